@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Set-up, build, run and test of Settings on Debian.
+#   ./build.sh run    install what is missing, build, start Settings
+#   ./build.sh test   install what is missing, build, run every test headless
+# SETTINGS_SANITIZE=1 builds into build-asan with AddressSanitizer and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev
+          libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool openbox x11-utils
+          x11-apps imagemagick)
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+BUILD_DIR=build
+CMAKE_ARGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${SETTINGS_SANITIZE:-0}" = 1 ]; then
+  BUILD_DIR=build-asan
+  CMAKE_ARGS=(-DCMAKE_BUILD_TYPE=Debug -DSETTINGS_SANITIZE=ON)
+fi
+
+build() {
+  cmake -S . -B "$BUILD_DIR" "${CMAKE_ARGS[@]}" >/dev/null
+  cmake --build "$BUILD_DIR" -j "$(nproc)"
+}
+
+run_on_virtual_display() {
+  echo "No display found: running Settings on a virtual X display (Xvfb) and saving a screenshot."
+  local disp=":$((90 + RANDOM % 100))"
+  Xvfb "$disp" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  local xvfb=$!
+  trap 'kill $xvfb 2>/dev/null || true' EXIT
+  for _ in $(seq 50); do DISPLAY=$disp xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  DISPLAY=$disp openbox >/dev/null 2>&1 &
+  DISPLAY=$disp "$BUILD_DIR/app/Settings" &
+  local app=$!
+  DISPLAY=$disp xdotool search --sync --name "^Instructions for Settings utility$" >/dev/null 2>&1 &
+  local waiter=$!
+  for _ in $(seq 100); do kill -0 $waiter 2>/dev/null || break; sleep 0.1; done
+  kill $waiter 2>/dev/null || true
+  sleep 1
+  local shot="$PWD/$BUILD_DIR/settings-screenshot.png"
+  DISPLAY=$disp import -window root "$shot"
+  echo "Screenshot of the main window: $shot"
+  kill $app 2>/dev/null || true
+  wait $app 2>/dev/null || true
+}
+
+case "${1:-}" in
+  run)
+    install_packages
+    build
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      run_on_virtual_display
+    else
+      exec "$BUILD_DIR/app/Settings"
+    fi
+    ;;
+  test)
+    install_packages
+    build
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,207 @@
+#pragma once
+// Published properties: each class lists the properties a page stores, in
+// declaration order, so the page reader can apply them in that order and the
+// page writer can write back those that differ from a fresh instance's values.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "Events.h"
+#include "TComponent.h"
+#include "TStrings.h"
+
+class TPicture;
+
+enum class TPropKind {
+  Bool,       // bool
+  Int,        // int64 (Integer, Byte, Cardinal, TColor written as a number)
+  Color,      // int64; written as a colour name where one exists ("clRed")
+  Float,      // double
+  String,     // std::string
+  Enum,       // int64 ordinal; EnumNames gives the identifiers
+  Set,        // int64 bit mask; EnumNames gives the identifier of each bit
+  Strings,    // std::vector<std::string> (Lines, Items)
+  Component,  // TComponent* (a link by name; resolved after every component exists)
+  Event,      // TNotifyEvent (bound to a published handler of the page's root by name)
+  Object,     // nested properties of a TPersistent (Font, Constraints)
+  Picture,    // std::string resource name of the embedded picture
+};
+
+using TPropValue = std::variant<std::monostate, bool, std::int64_t, double, std::string,
+                                std::vector<std::string>, TComponent*, TNotifyEvent>;
+
+struct TPropInfo {
+  std::string Name;
+  TPropKind Kind = TPropKind::Int;
+  std::vector<std::string> EnumNames;
+  std::function<TPropValue(TObject&)> Get;
+  std::function<void(TObject&, const TPropValue&)> Set;
+  std::string ObjectClass;                         // Object: class of the nested object
+  std::function<TPersistent*(TObject&)> GetObject;  // Object
+  std::function<TPicture*(TObject&)> GetPicture;    // Picture
+};
+
+struct TClassInfo {
+  std::string Name;
+  std::string Parent;  // empty for the root of a chain
+  std::function<TComponent*(TComponent* Owner)> Create;  // empty: not creatable by a page
+  std::vector<TPropInfo> Props;  // this class' own declarations, in order
+  // Published handlers of a page's root, by name.
+  std::map<std::string, std::function<TNotifyEvent(TObject& Root)>> Methods;
+  // Published fields of a page's root, filled with the component of that name.
+  std::map<std::string, std::function<bool(TObject& Root, TComponent* Value)>> Fields;
+};
+
+void RegisterClassInfo(TClassInfo Info);
+const TClassInfo* FindClassInfo(std::string_view Name);
+// Every property of the class, ancestors first; a redeclared property stands
+// where the most derived class declares it.
+std::vector<const TPropInfo*> AllProperties(std::string_view ClassName);
+const TPropInfo* FindProperty(std::string_view ClassName, std::string_view PropName);
+// Registers the platform's own classes (controls, forms, menus, standard controls).
+void RegisterPlatformClasses();
+
+// Fluent registration: TClassBuilder<TDipSwitch>("TDipSwitch", "TGraphicControl")
+//   .Creatable().Color("SwitchColor", &TDipSwitch::SwitchColor, &TDipSwitch::SetSwitchColor)...
+//   .Register();
+template <class C> class TClassBuilder {
+public:
+  TClassBuilder(std::string Name, std::string Parent) {
+    FInfo.Name = std::move(Name);
+    FInfo.Parent = std::move(Parent);
+  }
+  TClassBuilder& Creatable() {
+    FInfo.Create = [](TComponent* Owner) -> TComponent* { return new C(Owner); };
+    return *this;
+  }
+  template <class G, class S> TClassBuilder& Bool(std::string Name, G Get, S Set) {
+    return Add(std::move(Name), TPropKind::Bool, {},
+               [Get](TObject& o) -> TPropValue { return static_cast<bool>(std::invoke(Get, Self(o))); },
+               [Set](TObject& o, const TPropValue& v) { std::invoke(Set, Self(o), std::get<bool>(v)); });
+  }
+  template <class G, class S> TClassBuilder& Int(std::string Name, G Get, S Set) {
+    return Add(std::move(Name), TPropKind::Int, {}, IntGetter(Get), IntSetter(Set));
+  }
+  template <class G, class S> TClassBuilder& Color(std::string Name, G Get, S Set) {
+    return Add(std::move(Name), TPropKind::Color, {}, IntGetter(Get), IntSetter(Set));
+  }
+  template <class G, class S> TClassBuilder& Float(std::string Name, G Get, S Set) {
+    return Add(std::move(Name), TPropKind::Float, {},
+               [Get](TObject& o) -> TPropValue { return static_cast<double>(std::invoke(Get, Self(o))); },
+               [Set](TObject& o, const TPropValue& v) { std::invoke(Set, Self(o), std::get<double>(v)); });
+  }
+  template <class G, class S> TClassBuilder& String(std::string Name, G Get, S Set) {
+    return Add(std::move(Name), TPropKind::String, {},
+               [Get](TObject& o) -> TPropValue { return std::string(std::invoke(Get, Self(o))); },
+               [Set](TObject& o, const TPropValue& v) { std::invoke(Set, Self(o), std::get<std::string>(v)); });
+  }
+  // Enum: the getter returns and the setter takes the enumeration type.
+  template <class G, class S> TClassBuilder& Enum(std::string Name, G Get, S Set, std::vector<std::string> Names) {
+    return Add(std::move(Name), TPropKind::Enum, std::move(Names), IntGetter(Get), IntSetter(Set));
+  }
+  // Set: an unsigned bit mask; Names[i] is bit i.
+  template <class G, class S> TClassBuilder& SetOf(std::string Name, G Get, S Set, std::vector<std::string> Names) {
+    return Add(std::move(Name), TPropKind::Set, std::move(Names), IntGetter(Get), IntSetter(Set));
+  }
+  // A TStrings owned by the object; writing assigns the lines.
+  template <class G> TClassBuilder& Strings(std::string Name, G Get) {
+    return Add(std::move(Name), TPropKind::Strings, {},
+               [Get](TObject& o) -> TPropValue { return std::invoke(Get, Self(o))->Items(); },
+               [Get](TObject& o, const TPropValue& v) {
+                 std::invoke(Get, Self(o))->SetItems(std::get<std::vector<std::string>>(v));
+               });
+  }
+  // A link to another component; the setter takes the component's own type
+  // (a component of another class is refused by the reader).
+  template <class T, class G, class S> TClassBuilder& Component(std::string Name, G Get, S Set) {
+    return Add(std::move(Name), TPropKind::Component, {},
+               [Get](TObject& o) -> TPropValue { return static_cast<TComponent*>(std::invoke(Get, Self(o))); },
+               [Set](TObject& o, const TPropValue& v) {
+                 TComponent* c = std::get<TComponent*>(v);
+                 T* t = dynamic_cast<T*>(c);
+                 if (c && !t) throw EComponentError("component is of the wrong class");
+                 std::invoke(Set, Self(o), t);
+               });
+  }
+  // A TNotifyEvent field of the object.
+  template <class B> TClassBuilder& Event(std::string Name, TNotifyEvent B::*Member) {
+    return Add(std::move(Name), TPropKind::Event, {},
+               [Member](TObject& o) -> TPropValue { return Self(o).*Member; },
+               [Member](TObject& o, const TPropValue& v) { Self(o).*Member = std::get<TNotifyEvent>(v); });
+  }
+  // An event behind a setter (for example one that restarts a timer).
+  template <class G, class S> TClassBuilder& EventProp(std::string Name, G Get, S Set) {
+    return Add(std::move(Name), TPropKind::Event, {},
+               [Get](TObject& o) -> TPropValue { return TNotifyEvent(std::invoke(Get, Self(o))); },
+               [Set](TObject& o, const TPropValue& v) { std::invoke(Set, Self(o), std::get<TNotifyEvent>(v)); });
+  }
+  template <class G> TClassBuilder& Object(std::string Name, G Get, std::string ObjectClass) {
+    TPropInfo p;
+    p.Name = std::move(Name);
+    p.Kind = TPropKind::Object;
+    p.ObjectClass = std::move(ObjectClass);
+    p.GetObject = [Get](TObject& o) -> TPersistent* { return std::invoke(Get, Self(o)); };
+    FInfo.Props.push_back(std::move(p));
+    return *this;
+  }
+  template <class G> TClassBuilder& Picture(std::string Name, G Get) {
+    TPropInfo p;
+    p.Name = std::move(Name);
+    p.Kind = TPropKind::Picture;
+    p.GetPicture = [Get](TObject& o) -> TPicture* { return std::invoke(Get, Self(o)); };
+    FInfo.Props.push_back(std::move(p));
+    return *this;
+  }
+  // A published handler of a page root: void (C::*)(TObject* Sender).
+  template <class M> TClassBuilder& Method(std::string Name, M Handler) {
+    std::string n = Name;
+    FInfo.Methods[std::move(Name)] = [Handler, n](TObject& o) {
+      C* c = &Self(o);
+      return TNotifyEvent([c, Handler](TObject* Sender) { (c->*Handler)(Sender); }, n);
+    };
+    return *this;
+  }
+  // A published field of a page root: T* C::*.
+  template <class T> TClassBuilder& Field(std::string Name, T* C::*Member) {
+    FInfo.Fields[std::move(Name)] = [Member](TObject& o, TComponent* v) {
+      T* t = dynamic_cast<T*>(v);
+      if (v && !t) return false;
+      Self(o).*Member = t;
+      return true;
+    };
+    return *this;
+  }
+  void Register() { RegisterClassInfo(std::move(FInfo)); }
+
+private:
+  static C& Self(TObject& o) { return static_cast<C&>(o); }
+  template <class G> static auto IntGetter(G Get) {
+    return [Get](TObject& o) -> TPropValue { return static_cast<std::int64_t>(std::invoke(Get, Self(o))); };
+  }
+  template <class S> static auto IntSetter(S Set) {
+    return [Set](TObject& o, const TPropValue& v) {
+      using Arg = typename SetterArg<S>::type;
+      std::invoke(Set, Self(o), static_cast<Arg>(std::get<std::int64_t>(v)));
+    };
+  }
+  template <class S> struct SetterArg;
+  template <class B, class A> struct SetterArg<void (B::*)(A)> { using type = std::decay_t<A>; };
+  TClassBuilder& Add(std::string Name, TPropKind Kind, std::vector<std::string> Names,
+                     std::function<TPropValue(TObject&)> Get, std::function<void(TObject&, const TPropValue&)> Set) {
+    TPropInfo p;
+    p.Name = std::move(Name);
+    p.Kind = Kind;
+    p.EnumNames = std::move(Names);
+    p.Get = std::move(Get);
+    p.Set = std::move(Set);
+    FInfo.Props.push_back(std::move(p));
+    return *this;
+  }
+  TClassInfo FInfo;
+};

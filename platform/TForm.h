@@ -1,0 +1,95 @@
+#pragma once
+#include "TWinControl.h"
+
+class TMainMenu;
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderStyle = TFormBorderStyle;  // controls use bsNone and bsSingle
+enum TFormStyle { fsNormal, fsStayOnTop };
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poMainFormCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
+
+// A top-level window. Left, Top, Width and Height are the outer frame;
+// ClientWidth and ClientHeight the client area below the menu bar.
+// Setting Visible only shows or hides; Show also brings the window to the
+// front and activates it. Close runs OnClose with the action caHide (the main
+// form: the program ends); the close box and the system close key go through
+// Close. Activation changes arrive as WM_ACTIVATE (WParam WA_ACTIVE or WA_INACTIVE).
+class TForm : public TCustomControl {
+  T_CLASS(TForm, TCustomControl)
+  // An empty form (the CreateNew constructor); page content is added by the page reader.
+  explicit TForm(TComponent* AOwner);
+  ~TForm() override;
+
+  void SetCaption(const std::string& Value) override;
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  void SetClientWidth(int Value) override;
+  void SetClientHeight(int Value) override;
+  void SetVisible(bool Value) override;
+  bool Showing() const override;
+
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle Value);
+  TFormStyle FormStyle() const { return FFormStyle; }
+  void SetFormStyle(TFormStyle Value);
+  TPosition Position() const { return FPosition; }
+  void SetPosition(TPosition Value) { FPosition = Value; }
+  TWindowState WindowState() const { return FWindowState; }
+  void SetWindowState(TWindowState Value);
+  TMainMenu* Menu() const { return FMenu; }
+  void SetMenu(TMainMenu* Value);
+  bool AutoScroll() const { return FAutoScroll; }
+  void SetAutoScroll(bool Value) { FAutoScroll = Value; }
+  // True fits the form: the visible children move together so the top-left of
+  // the rectangle enclosing them lands at (0, 0) and the client area takes that
+  // rectangle's size. Switching it off keeps the size.
+  void SetAutoSize(bool Value) override;
+  int PixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
+  int TextHeight() const { return FTextHeight; }
+  void SetTextHeight(int Value) { FTextHeight = Value; }
+  bool KeyPreview() const { return FKeyPreview; }
+  void SetKeyPreview(bool Value) { FKeyPreview = Value; }
+
+  void Show();
+  void Hide() { SetVisible(false); }
+  void Close();
+  void BringToFront() override;
+  bool Active() const;
+  void SetFocus() override;
+  // Gives the focus to Control (a windowed control on this form).
+  void FocusControl(TWinControl* Control);
+  TWinControl* ActiveControl() const;
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TCloseEvent OnClose;
+
+  // Runs OnCreate; called by Application.CreateForm (after the page is read) and by the page reader.
+  virtual void DoCreate();
+
+protected:
+  void WndProc(TMessage& Message) override;
+  // WM_ACTIVATE: the default fires OnActivate/OnDeactivate.
+  virtual void WMActivate(TMessage& Message);
+  virtual void DoClose(TCloseAction& Action);
+
+private:
+  friend struct TFormAccess;
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  TFormStyle FFormStyle = fsNormal;
+  TPosition FPosition = poDefaultPosOnly;
+  TWindowState FWindowState = wsNormal;
+  TMainMenu* FMenu = nullptr;
+  bool FAutoScroll = true;
+  int FPixelsPerInch = 96;
+  int FTextHeight = 13;
+  bool FKeyPreview = false;
+  bool FPlaced = false;  // Position has been applied at the first show
+};

@@ -1,0 +1,127 @@
+#pragma once
+#include <vector>
+
+#include "TControl.h"
+
+struct TWidgetHandle;  // the native (Qt) widget behind a windowed control; platform-internal
+class TBitmap;
+
+// A control with a window of its own that can hold child controls. Controls()
+// is the z-order: graphic children are painted in list order over the
+// control's own painting; windowed children always lie above the graphic
+// ones. Destroying a windowed control destroys its child controls, whoever
+// owns them.
+class TWinControl : public TControl {
+  T_CLASS(TWinControl, TControl)
+  explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
+
+  int ControlCount() const { return static_cast<int>(FControls.size()); }
+  TControl* Controls(int Index) const { return FControls.at(static_cast<size_t>(Index)); }
+  int IndexOfControl(const TControl* Control) const;
+  bool ContainsControl(const TControl* Control) const;  // any depth
+  // The topmost child under a client point (windowed children first, then
+  // graphic ones from the end of the list); nullptr when none.
+  TControl* ControlAtPos(TPoint ClientPos, bool AllowDisabled, bool AllowWinControls = true) const;
+
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  void SetParent(TWinControl* AParent) override;
+  void SetVisible(bool Value) override;
+  void SetEnabled(bool Value) override;
+  void Invalidate() override;
+  void Update() override;
+  void BringToFront() override;
+  void SendToBack() override;
+
+  int TabOrder() const { return FTabOrder; }
+  void SetTabOrder(int Value);
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool Value);
+  int BorderWidth() const { return FBorderWidth; }
+  void SetBorderWidth(int Value);
+  virtual bool CanFocus() const;
+  virtual void SetFocus();
+  bool Focused() const;
+
+  // The control's window for PostMessage/SendMessage; 0 before it exists.
+  HWND Handle() const { return FHandleId; }
+  bool HandleAllocated() const { return FHandleId != 0; }
+  TWidgetHandle* Widget() const { return FWidget.get(); }
+
+  // Renders the control and its graphic children into Target (client size),
+  // the same pixels that go to the screen. For pixel tests.
+  void PaintTo(TBitmap& Target);
+
+protected:
+  // Subclasses that wrap a toolkit widget of their own create it here; the
+  // default makes a plain custom-painted surface.
+  void SetWidget(std::unique_ptr<TWidgetHandle> Widget);
+  // The control's own painting into its back buffer (TCustomControl::Paint).
+  virtual void PaintWindow(TCanvas& Canvas);
+  // Re-applies Align and Anchors of the children after a size change.
+  virtual void AlignControls();
+  void BoundsChanged() override;
+  void FontChanged() override;
+  virtual void ControlsChanged() {}
+
+private:
+  friend class TControl;
+  friend struct TWidgetHandle;
+  friend struct TControlAccess;
+  void InsertControl(TControl* Control);
+  void RemoveControl(TControl* Control);
+  std::vector<TControl*> FControls;
+  std::unique_ptr<TWidgetHandle> FWidget;
+  HWND FHandleId = 0;
+  int FTabOrder = -1;
+  bool FTabStop = false;
+  int FBorderWidth = 0;
+};
+
+// A control without a window: painted by its parent onto the parent's surface
+// (Canvas() is the parent's back buffer while Paint runs), hit-tested by the parent.
+class TGraphicControl : public TControl {
+  T_CLASS(TGraphicControl, TControl)
+  explicit TGraphicControl(TComponent* AOwner);
+  ~TGraphicControl() override;
+  // Called by the parent's painting with Canvas() set up; public so the host can reach it.
+  void PaintControl(TCanvas& Canvas);
+
+protected:
+  virtual void Paint() {}
+};
+
+// A windowed control that paints itself through Paint() on Canvas().
+class TCustomControl : public TWinControl {
+  T_CLASS(TCustomControl, TWinControl)
+  explicit TCustomControl(TComponent* AOwner);
+
+protected:
+  virtual void Paint() {}
+  void PaintWindow(TCanvas& Canvas) override;
+};
+
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+
+// A panel: background in Color (clBtnFace by default), optional bevels, caption centred.
+class TCustomPanel : public TCustomControl {
+  T_CLASS(TCustomPanel, TCustomControl)
+  explicit TCustomPanel(TComponent* AOwner);
+  TBevelCut BevelOuter() const { return FBevelOuter; }
+  void SetBevelOuter(TBevelCut Value);
+  TBevelCut BevelInner() const { return FBevelInner; }
+  void SetBevelInner(TBevelCut Value);
+  int BevelWidth() const { return FBevelWidth; }
+  void SetBevelWidth(int Value);
+  bool FullRepaint() const { return FFullRepaint; }
+  void SetFullRepaint(bool Value) { FFullRepaint = Value; }
+
+protected:
+  void Paint() override;
+
+private:
+  TBevelCut FBevelOuter = bvRaised;
+  TBevelCut FBevelInner = bvNone;
+  int FBevelWidth = 1;
+  bool FFullRepaint = true;
+};

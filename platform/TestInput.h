@@ -1,0 +1,37 @@
+#pragma once
+// Drives the real message flow from tests: pointer moves by screen point,
+// clicks, keys, idle moments and timers. Everything goes through the same
+// routing the toolkit's own events use.
+#include <functional>
+#include <string>
+
+#include "Graphics.h"
+
+class TControl;
+class TForm;
+class TMenuItem;
+
+namespace TestInput {
+// Moves the pointer (the toolkit's cursor position) and routes enter/leave.
+void MoveMouse(TPoint Screen);
+// Press and release of the left button at the point (moving there first).
+void Click(TPoint Screen);
+// A real double click: press, release, double-click press, release.
+void DoubleClick(TPoint Screen);
+// A key pressed in the active window ("Return", "Escape", "Space", "Tab", "Alt+F4").
+void PressKey(const std::string& Key);
+// The screen point at the centre of a control.
+TPoint CenterOf(const TControl* Control);
+// Chooses a menu entry as the user would (fires its click).
+void ChooseMenu(TMenuItem* Item);
+// Presses the title bar's close box of a form.
+void CloseBox(TForm* Form);
+// Handles all pending events (no idle moment).
+void ProcessEvents();
+// Lets the event loop run until it is idle once (runs OnIdle once).
+void Idle();
+// Runs the event loop until Condition holds or TimeoutMs passes; returns Condition().
+bool WaitUntil(const std::function<bool()>& Condition, int TimeoutMs = 2000);
+// Runs the event loop for about Ms milliseconds (timers fire).
+void RunFor(int Ms);
+}  // namespace TestInput
