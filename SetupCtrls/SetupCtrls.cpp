@@ -1,0 +1,8 @@
+#include "SetupCtrls/SetupCtrls.h"
+
+void RegisterSetupCtrls() {
+  RegisterPlatformClasses();
+  RegisterBoardViewClasses();
+  RegisterSettingControlClasses();
+  RegisterSetupSupportClasses();
+}
