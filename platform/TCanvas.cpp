@@ -477,6 +477,16 @@ void TCanvas::CopyRect(const TRect& DestRect, const TCanvas& Source, const TRect
     bits = copy.data();
   }
   const long long dw = d.Width(), dh = d.Height(), sWidth = s.Width(), sHeight = s.Height();
+  if (dw == sWidth && dh == sHeight) {
+    // One to one: whole row pieces, limited to what the source has.
+    const int dx = s.Left - d.Left, dy = s.Top - d.Top;
+    const TRect r = Intersect(vis, Rect(-dx, -dy, sw - dx, sh - dy));
+    for (int y = r.Top; y < r.Bottom; ++y)
+      std::memmove(FTarget->ScanLine(y) + static_cast<size_t>(r.Left) * 4,
+                   bits + (static_cast<size_t>(y + dy) * sw + static_cast<size_t>(r.Left + dx)) * 4,
+                   static_cast<size_t>(r.Width()) * 4);
+    return;
+  }
   for (int y = vis.Top; y < vis.Bottom; ++y) {
     // Nearest neighbour by pixel centres; the identity when the sizes match.
     const long long sy = s.Top + ((2LL * (y - d.Top) + 1) * sHeight) / (2 * dh);

@@ -267,6 +267,21 @@ TEST(Canvas, CopyRectCopiesAllFourBytesOrScalesByNearestNeighbour) {
       ASSERT_EQ(big.ScanLine(y)[x * 4 + 1], y / 2);
     }
 
+  // A source rectangle partly outside its bitmap, read through the source canvas' origin:
+  // only real pixels are copied.
+  TBitmap part(6, 3);
+  Blank(part);
+  src.Canvas()->SetOrigin({1, 0});
+  part.Canvas()->CopyRect(Rect(0, 0, 4, 2), *src.Canvas(), Rect(-2, 0, 2, 2));  // source columns -1..2
+  src.Canvas()->SetOrigin({0, 0});
+  EXPECT_EQ(part.Pixel(0, 0), kBack);
+  EXPECT_EQ(part.ScanLine(0)[3], 0x5A);
+  for (int x = 1; x < 4; ++x) {
+    EXPECT_EQ(part.ScanLine(1)[x * 4 + 0], x - 1);
+    EXPECT_EQ(part.ScanLine(1)[x * 4 + 3], 10 * (x - 1) + 1);
+  }
+  EXPECT_EQ(part.Pixel(4, 0), kBack);
+
   // Overlapping copy within one bitmap reads the pixels as they were.
   src.Canvas()->CopyRect(Rect(1, 0, 4, 2), *src.Canvas(), Rect(0, 0, 3, 2));
   for (int x = 1; x < 4; ++x) EXPECT_EQ(src.ScanLine(0)[x * 4], x - 1);
