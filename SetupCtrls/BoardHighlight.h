@@ -109,3 +109,15 @@ private:
 
 // The top-level menu caption of a circle type ("&Settings", "&Calibration", "&Options").
 const char* HighlightMenuCaption(THighlightType Type);
+
+// Walks the parent's child list by index up to the count read at the start;
+// only on a board image (a circle elsewhere reaches nobody, not even itself).
+template <class F> void TBoardHighlight::ForEachLinked(F&& Action) {
+  if (!BoardParent()) return;
+  TWinControl* Board = Parent();
+  const int Count = Board->ControlCount();
+  for (int I = 0; I < Count && I < Board->ControlCount(); ++I) {
+    TControl* Child = Board->Controls(I);
+    if (IsLinkedTo(Child)) Action(static_cast<TBoardHighlight*>(Child));
+  }
+}
