@@ -229,6 +229,19 @@ TEST_F(DipSwitchTest, OnMarkEndsUpWhereTheOrientationSays) {
   }
 }
 
+TEST_F(DipSwitchTest, SizeFollowsAnAxisChangeAfterTheFirstPaint) {
+  auto* D = Place<TDipSwitch>(Form, 10, 10);
+  Render(Form);
+  D->SetOrientation(otLeft);
+  EXPECT_EQ(D->Width(), 53);
+  Render(Form);
+  EXPECT_EQ(D->Width(), 43);
+  EXPECT_EQ(D->Height(), 53);
+  D->SetOrientation(otRight);
+  Render(Form);
+  EXPECT_EQ(D->Width(), 43);
+}
+
 TEST_F(DipSwitchTest, ClicksChangeNothing) {
   auto* D = MakeDip(2, "11");
   TestInput::Click(TestInput::CenterOf(D));

@@ -11,6 +11,62 @@ using TCountingThree = TRepaintCounting<TThreeJumper>;
 
 class JumperTest : public ControlHostTest {};
 
+// Counts the paints the platform runs (its own repaints included).
+template <class Base> class TPaintCounting : public Base {
+public:
+  using Base::Base;
+  int Paints = 0;
+
+protected:
+  void Paint() override {
+    ++Paints;
+    Base::Paint();
+  }
+};
+
+TEST_F(JumperTest, InitialState) {
+  auto* Two = Place<TTwoJumper>(Form, 10, 10);
+  EXPECT_EQ(Two->Width(), 34);
+  EXPECT_EQ(Two->Height(), 18);
+  EXPECT_FALSE(Two->Closed());
+  EXPECT_EQ(Two->BaseColor(), clGray);
+  EXPECT_EQ(Two->PinColor(), clYellow);
+  EXPECT_EQ(Two->JumperColor(), clMaroon);
+  EXPECT_EQ(Two->Orientation(), otUp);
+  EXPECT_EQ(Two->BorderStyle(), bsSingle);
+  EXPECT_TRUE(Two->ControlStyle() & csReplicatable);
+  EXPECT_FALSE(Two->OnClick.Assigned());
+  auto* Three = Place<TThreeJumper>(Form, 60, 10);
+  EXPECT_EQ(Three->Width(), 43);
+  EXPECT_EQ(Three->Height(), 18);
+  EXPECT_EQ(Three->JumperState(), jsOpen);
+  EXPECT_TRUE(Three->AllowOpen());
+  EXPECT_EQ(Three->BaseColor(), clGray);
+  EXPECT_EQ(Three->PinColor(), clYellow);
+  EXPECT_EQ(Three->JumperColor(), clMaroon);
+  EXPECT_EQ(Three->Orientation(), otUp);
+  EXPECT_EQ(Three->BorderStyle(), bsSingle);
+  EXPECT_TRUE(Three->ControlStyle() & csReplicatable);
+}
+
+// On screen: the platform's own paint exchanges the size, then repaints the
+// control in its new size.
+TEST_F(JumperTest, SizeExchangeThroughTheScreenRepaint) {
+  auto* J = Place<TPaintCounting<TThreeJumper>>(Form, 10, 10);
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return J->Paints > 0; }));
+  EXPECT_EQ(J->Width(), 43);
+  J->SetOrientation(otRight);
+  const int Before = J->Paints;
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return J->Width() == 18 && J->Paints >= Before + 2; }));
+  TestInput::ProcessEvents();
+  EXPECT_EQ(J->Width(), 18);
+  EXPECT_EQ(J->Height(), 43);
+  // The middle pin at the centre, the outer pins above and below it.
+  const TShot B = Render(Form);
+  EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 15, 18, 27), clYellow)), RectText(Rect(6, 18, 12, 24)));
+  EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 0, 18, 15), clYellow)), RectText(Rect(6, 7, 12, 13)));
+}
+
 TEST_F(JumperTest, TwoPinOpenAtInitialSize) {
   auto* J = Place<TTwoJumper>(Form, 10, 10);
   ASSERT_EQ(J->Width(), 34);
