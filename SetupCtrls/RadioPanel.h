@@ -2,6 +2,8 @@
 // The container a popup shows for one highlight circle: description lines and
 // live setting controls. Two-pin jumpers on it form one radio group while
 // RadioEnabled is True.
+#include <memory>
+
 #include "SetupCtrls/SetupTypes.h"
 
 class TTwoJumper;
@@ -35,6 +37,7 @@ class TRadioPanel : public TCustomPanel {
   TMemo* Memo() const { return FMemo; }
 
 protected:
+  // In a page designer the first paint hides the panel; then the standard panel.
   void Paint() override;
 
 private:
