@@ -42,6 +42,7 @@ protected:
 
 private:
   friend class TBoardHighlight;  // the popup builder moves the panel into its popup
+  friend struct TRadioPanelTestAccess;  // tests stand in for the popup builder
   bool FRadioEnabled = false;
   std::unique_ptr<TStrings> FLines;
   int FMemoHeight = 58;

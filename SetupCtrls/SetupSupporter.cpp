@@ -167,13 +167,16 @@ void TSetupSupporter::WndProc(TMessage& Message) {
   // nested loop of a message box or of the exception report) is dropped, so
   // passes never overlap.
   if (FInTick) return;
-  FInTick = true;
+  struct TickScope {
+    bool& Flag;
+    explicit TickScope(bool& F) : Flag(F) { Flag = true; }
+    ~TickScope() { Flag = false; }
+  } scope(FInTick);
   try {
     TimerTick();
   } catch (...) {
     Application->HandleException(this);
   }
-  FInTick = false;
 }
 
 void TSetupSupporter::UpdateTimer() {
