@@ -401,7 +401,8 @@ void TForm::DoClose(TCloseAction& Action) {
 void TForm::BringToFront() {
   TFormWindow* w = Window(this);
   if (!w) return;
-  w->raise();
+  // The offscreen platform has no stacking (and says so); our z-order is kept below.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
   Platform::FormRaised(this);
   Platform::RefreshMouseRouting();
 }

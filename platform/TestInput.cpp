@@ -91,6 +91,21 @@ void DoubleClick(TPoint Screen) {
   ProcessEvents();
 }
 
+void Drag(TPoint From, TPoint To) {
+  MoveMouse(From);
+  QPoint local;
+  QWidget* w = PressTarget(From, local);
+  if (!w) return;
+  QPointer<QWidget> guard(w);
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, local);
+  // The toolkit keeps sending to the pressed widget while the button is down.
+  QCursor::setPos(Q(To));
+  ProcessEvents();
+  Platform::RouteMouse(To);
+  if (guard) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->mapFromGlobal(Q(To)));
+  ProcessEvents();
+}
+
 void PressKey(const std::string& Key) {
   Qt::KeyboardModifiers mods;
   std::string name = Key;
@@ -127,6 +142,25 @@ void ChooseMenu(TMenuItem* Item) {
   else if (QAction* a = Item->ImplPtr()->Action)
     a->trigger();
   ProcessEvents();
+}
+
+std::vector<std::string> ShownMenuEntries(const TMenuItem* Item) {
+  std::vector<std::string> out;
+  if (!Item) return out;
+  QWidget* container = nullptr;
+  if (!Item->Parent() && Item->Menu())
+    container = Item->Menu()->ImplPtr()->Bar;
+  else
+    container = Item->ImplPtr()->Menu;
+  if (!container) return out;
+  for (QAction* a : container->actions()) {
+    if (!a->isVisible()) continue;
+    std::string text = a->isSeparator() ? "-" : a->text().toStdString();
+    if (a->isChecked()) text += " [x]";
+    if (!a->isEnabled()) text += " [-]";
+    out.push_back(text);
+  }
+  return out;
 }
 
 void CloseBox(TForm* Form) {

@@ -15,14 +15,13 @@ Bytes PixelBytes(const TBitmap& Bitmap, int X, int Y) {
   return {P[0], P[1], P[2], P[3]};
 }
 
-TBitmap Filled(int W, int H, Bytes Fill) {
-  TBitmap Bitmap(W, H);
+void Fill(TBitmap& Bitmap, Bytes Fill) {
+  const int W = Bitmap.Width(), H = Bitmap.Height();
   for (int Y = 0; Y < H; ++Y)
     for (int X = 0; X < W; ++X) {
       std::uint8_t* P = Bitmap.ScanLine(Y) + X * 4;
       for (int C = 0; C < 4; ++C) P[C] = static_cast<std::uint8_t>(Fill[C]);
     }
-  return Bitmap;
 }
 
 struct TImageKind {
@@ -45,7 +44,8 @@ struct TRingCase {
 void CheckRingTable(const TRingCase* Cases, size_t Count) {
   for (size_t I = 0; I < Count; ++I) {
     const TRingCase& C = Cases[I];
-    TBitmap Bitmap = Filled(65, 65, C.Background);
+    TBitmap Bitmap(65, 65);
+  Fill(Bitmap, C.Background);
     ShadeRing(Bitmap, 64, 64, C.Kind.Strength, clYellow, C.Kind.WhiteCore);
     EXPECT_EQ(PixelBytes(Bitmap, C.X, C.Y), C.Expected)
         << C.Kind.Name << " image, pixel (" << C.X << ", " << C.Y << "), case " << I;
@@ -103,10 +103,12 @@ TEST(RingShading, RingOverGreyKeepsFourthByteUnlessWhitened) {
 }
 
 TEST(RingShading, OptionsAndCalibrationColoursGoToTheirBytes) {
-  TBitmap Blue = Filled(65, 65, {0, 0, 0, 0});
+  TBitmap Blue(65, 65);
+  Fill(Blue, {0, 0, 0, 0});
   ShadeRing(Blue, 64, 64, 0.5f, clBlue, false);
   EXPECT_EQ(PixelBytes(Blue, 32, 4), (Bytes{128, 0, 0, 0}));
-  TBitmap Red = Filled(65, 65, {0, 0, 0, 0});
+  TBitmap Red(65, 65);
+  Fill(Red, {0, 0, 0, 0});
   ShadeRing(Red, 64, 64, 0.5f, clRed, false);
   EXPECT_EQ(PixelBytes(Red, 32, 4), (Bytes{0, 0, 128, 0}));
 }
@@ -114,7 +116,8 @@ TEST(RingShading, OptionsAndCalibrationColoursGoToTheirBytes) {
 TEST(RingShading, NonSquareCircleUsesEachAxisOwnStep) {
   // 57 x 37 (the "&In 2" circle): the ellipse spans the whole rectangle.
   const Bytes Back{40, 80, 120, 7};
-  TBitmap Bitmap = Filled(57, 37, Back);
+  TBitmap Bitmap(57, 37);
+  Fill(Bitmap, Back);
   ShadeRing(Bitmap, 56, 36, 0.75f, clYellow, false);
   // The ends of both axes lie on the ellipse and stay.
   for (TPoint P : {TPoint{0, 18}, TPoint{56, 18}, TPoint{28, 0}, TPoint{28, 36}})
@@ -136,14 +139,16 @@ TEST(RingShading, NarrowOrLowCircleShowsTheBackgroundUnchanged) {
     int W, H;
   };
   for (TSize S : {TSize{1, 65}, TSize{65, 1}, TSize{1, 1}, TSize{0, 0}}) {
-    TBitmap Bitmap = Filled(S.W, S.H, {10, 20, 30, 40});
+    TBitmap Bitmap(S.W, S.H);
+  Fill(Bitmap, {10, 20, 30, 40});
     ShadeRing(Bitmap, S.W - 1, S.H - 1, 1.0f, clYellow, true);
     for (int Y = 0; Y < S.H; ++Y)
       for (int X = 0; X < S.W; ++X)
         EXPECT_EQ(PixelBytes(Bitmap, X, Y), (Bytes{10, 20, 30, 40})) << S.W << " x " << S.H;
   }
   // Two pixels is the smallest ring: both corners lie on the ellipse.
-  TBitmap Two = Filled(2, 2, {10, 20, 30, 40});
+  TBitmap Two(2, 2);
+  Fill(Two, {10, 20, 30, 40});
   ShadeRing(Two, 1, 1, 1.0f, clYellow, true);
   EXPECT_EQ(PixelBytes(Two, 0, 0), (Bytes{10, 20, 30, 40}));
 }

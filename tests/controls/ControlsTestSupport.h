@@ -3,6 +3,8 @@
 // controls, rendering through the real paint path and pixel helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "SetupCtrls/DipSwitch.h"
@@ -27,10 +29,25 @@ public:
   }
 };
 
+// A rendering of a windowed control (bitmaps themselves do not copy).
+class TShot {
+public:
+  TShot() : FBitmap(std::make_unique<TBitmap>()) {}
+  operator const TBitmap&() const { return *FBitmap; }
+  TBitmap& Bitmap() { return *FBitmap; }
+  int Width() const { return FBitmap->Width(); }
+  int Height() const { return FBitmap->Height(); }
+  TColor Pixel(int X, int Y) const { return FBitmap->Pixel(X, Y); }
+
+private:
+  std::unique_ptr<TBitmap> FBitmap;
+};
+
 class ControlHostTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Form = new TForm(Application);
+    Form->SetPosition(poDesigned);  // stays where it is put
     Form->SetBounds(40, 40, 420, 320);
     // Not the button face: a jumper must not take the colour of a parent
     // that is not a radio panel.
@@ -44,9 +61,9 @@ protected:
   }
 
   // Renders Host with its graphic children, as it goes to the screen.
-  static TBitmap Render(TWinControl* Host) {
-    TBitmap B;
-    Host->PaintTo(B);
+  static TShot Render(TWinControl* Host) {
+    TShot B;
+    Host->PaintTo(B.Bitmap());
     return B;
   }
 
@@ -91,6 +108,19 @@ inline int CountColor(const TBitmap& B, const TControl* C, const TRect& Area, TC
   for (int y = Area.Top; y < Area.Bottom; ++y)
     for (int x = Area.Left; x < Area.Right; ++x)
       if (PixelOf(B, C, x, y) == Want) ++N;
+  return N;
+}
+
+// Pixels of white text on the black DIP body: the letters are smoothed, so
+// grey levels count too (all but the slots' exact clGray).
+inline int CountMarkPixels(const TBitmap& B, const TControl* C, const TRect& Area) {
+  int N = 0;
+  for (int y = Area.Top; y < Area.Bottom; ++y)
+    for (int x = Area.Left; x < Area.Right; ++x) {
+      const TColor P = PixelOf(B, C, x, y);
+      const int R = GetRValue(P);
+      if (R == GetGValue(P) && R == GetBValue(P) && R >= 0x40 && P != clGray) ++N;
+    }
   return N;
 }
 

@@ -113,10 +113,10 @@ TEST_F(DipSwitchTest, NoSwitches) {
   D->SetBinaryValueStr("11");
   EXPECT_EQ(D->BinaryValueStr(), "");
   EXPECT_EQ(D->Value(), 0u);
-  const TBitmap B = Render(Form);
+  const TShot B = Render(Form);
   const TRect Whole = Rect(0, 0, 53, 43);
   EXPECT_EQ(CountColor(B, D, Whole, clGray), 0);
-  EXPECT_GT(CountColor(B, D, Rect(0, 0, 30, 13), clWhite), 0);
+  EXPECT_GT(CountMarkPixels(B, D, Rect(0, 0, 30, 13)), 10);
   EXPECT_EQ(PixelOf(B, D, 40, 30), clBlack);
   D->SetNumSwitches(2);
   EXPECT_EQ(D->BinaryValueStr(), "00");
@@ -139,7 +139,7 @@ TEST_F(DipSwitchTest, FortySwitches) {
   EXPECT_EQ(D->BinaryValueStr(), std::string(39, '0') + "1");
   EXPECT_EQ(D->Value(), 1u);
   D->SetWidth(200);
-  const TBitmap B = Render(Form);  // 40 switches drawn without failing
+  const TShot B = Render(Form);  // 40 switches drawn without failing
   EXPECT_GT(CountColor(B, D, Rect(0, 13, 200, 40), clGray), 0);
   D->SetNumSwitches(3);
   EXPECT_EQ(D->BinaryValueStr(), "001");
@@ -149,7 +149,7 @@ TEST_F(DipSwitchTest, FortySwitches) {
 TEST_F(DipSwitchTest, UprightPicture) {
   auto* D = MakeDip(3, "100");
   D->SetSwitchColor(clLime);  // apart from the white ON mark
-  const TBitmap B = Render(Form);
+  const TShot B = Render(Form);
   // Switch 0 on: lever at the top next to the ON mark, slot below it.
   EXPECT_EQ(RectText(BoundsOfColor(B, D, Rect(0, 13, 19, 43), clLime)), RectText(Rect(6, 14, 16, 23)));
   EXPECT_EQ(RectText(BoundsOfColor(B, D, Rect(0, 13, 19, 43), clGray)), RectText(Rect(6, 24, 16, 39)));
@@ -165,15 +165,15 @@ TEST_F(DipSwitchTest, UprightPicture) {
   EXPECT_EQ(PixelOf(B, D, 18, 30), clBlack);  // the gap between switches
   EXPECT_EQ(PixelOf(B, D, 52, 42), clBlack);
   // The ON mark: white letters above the slots, nowhere else.
-  EXPECT_GT(CountColor(B, D, Rect(0, 0, 53, 13), clWhite), 10);
-  EXPECT_EQ(CountColor(B, D, Rect(0, 13, 53, 43), clWhite), 0);
-  EXPECT_EQ(CountColor(B, D, Rect(30, 0, 53, 13), clWhite), 0);
+  EXPECT_GT(CountMarkPixels(B, D, Rect(0, 0, 53, 13)), 10);
+  EXPECT_EQ(CountMarkPixels(B, D, Rect(0, 13, 53, 43)), 0);
+  EXPECT_EQ(CountMarkPixels(B, D, Rect(30, 0, 53, 13)), 0);
 }
 
 TEST_F(DipSwitchTest, OneSwitchSitsRightOfAGapAsWideAsItself) {
   auto* D = MakeDip(1, "0");
   D->SetSwitchColor(clLime);
-  const TBitmap B = Render(Form);
+  const TShot B = Render(Form);
   TRect Inside = BoundsOfColor(B, D, Rect(0, 14, 53, 39), clGray);
   EXPECT_EQ(RectText(Inside), RectText(Rect(27, 14, 50, 29)));
   EXPECT_EQ(PixelOf(B, D, 26, 20), clBlack);
@@ -190,7 +190,7 @@ TEST_F(DipSwitchTest, TurnedRightAsOnTheBoardPage) {
   D->SetBinaryValueStr("10");
   D->SetSwitchColor(clLime);
   Render(Form);
-  const TBitmap B = Render(Form);
+  const TShot B = Render(Form);
   ASSERT_EQ(D->Width(), 43);
   ASSERT_EQ(D->Height(), 33);
   // Upper switch (first character, '1'): rows 6..15, lever at the right end (columns 19..29).
@@ -203,8 +203,8 @@ TEST_F(DipSwitchTest, TurnedRightAsOnTheBoardPage) {
   EXPECT_EQ(PixelOf(B, D, 19, 10), clBlack);
   EXPECT_EQ(PixelOf(B, D, 3, 25), clBlack);
   // The ON mark at the top right, reading downwards.
-  EXPECT_GT(CountColor(B, D, Rect(30, 0, 43, 25), clWhite), 10);
-  EXPECT_EQ(CountColor(B, D, Rect(0, 0, 30, 33), clWhite), 0);
+  EXPECT_GT(CountMarkPixels(B, D, Rect(30, 0, 43, 25)), 10);
+  EXPECT_EQ(CountMarkPixels(B, D, Rect(0, 0, 30, 33)), 0);
 }
 
 TEST_F(DipSwitchTest, OnMarkEndsUpWhereTheOrientationSays) {
@@ -221,12 +221,25 @@ TEST_F(DipSwitchTest, OnMarkEndsUpWhereTheOrientationSays) {
     D->SetSwitchColor(clLime);
     const TPictureSize S = TurnedSize(c.O, 53, 43);
     D->SetBounds(10, 10, S.Width, S.Height);
-    const TBitmap B = Render(Form);
-    const int InMark = CountColor(B, D, c.Mark, clWhite);
+    const TShot B = Render(Form);
+    const int InMark = CountMarkPixels(B, D, c.Mark);
     EXPECT_GT(InMark, 10);
-    EXPECT_EQ(CountColor(B, D, Rect(0, 0, S.Width, S.Height), clWhite), InMark);
+    EXPECT_EQ(CountMarkPixels(B, D, Rect(0, 0, S.Width, S.Height)), InMark);
     delete D;
   }
+}
+
+TEST_F(DipSwitchTest, SizeFollowsAnAxisChangeAfterTheFirstPaint) {
+  auto* D = Place<TDipSwitch>(Form, 10, 10);
+  Render(Form);
+  D->SetOrientation(otLeft);
+  EXPECT_EQ(D->Width(), 53);
+  Render(Form);
+  EXPECT_EQ(D->Width(), 43);
+  EXPECT_EQ(D->Height(), 53);
+  D->SetOrientation(otRight);
+  Render(Form);
+  EXPECT_EQ(D->Width(), 43);
 }
 
 TEST_F(DipSwitchTest, ClicksChangeNothing) {

@@ -11,11 +11,67 @@ using TCountingThree = TRepaintCounting<TThreeJumper>;
 
 class JumperTest : public ControlHostTest {};
 
+// Counts the paints the platform runs (its own repaints included).
+template <class Base> class TPaintCounting : public Base {
+public:
+  using Base::Base;
+  int Paints = 0;
+
+protected:
+  void Paint() override {
+    ++Paints;
+    Base::Paint();
+  }
+};
+
+TEST_F(JumperTest, InitialState) {
+  auto* Two = Place<TTwoJumper>(Form, 10, 10);
+  EXPECT_EQ(Two->Width(), 34);
+  EXPECT_EQ(Two->Height(), 18);
+  EXPECT_FALSE(Two->Closed());
+  EXPECT_EQ(Two->BaseColor(), clGray);
+  EXPECT_EQ(Two->PinColor(), clYellow);
+  EXPECT_EQ(Two->JumperColor(), clMaroon);
+  EXPECT_EQ(Two->Orientation(), otUp);
+  EXPECT_EQ(Two->BorderStyle(), bsSingle);
+  EXPECT_TRUE(Two->ControlStyle() & csReplicatable);
+  EXPECT_FALSE(Two->OnClick.Assigned());
+  auto* Three = Place<TThreeJumper>(Form, 60, 10);
+  EXPECT_EQ(Three->Width(), 43);
+  EXPECT_EQ(Three->Height(), 18);
+  EXPECT_EQ(Three->JumperState(), jsOpen);
+  EXPECT_TRUE(Three->AllowOpen());
+  EXPECT_EQ(Three->BaseColor(), clGray);
+  EXPECT_EQ(Three->PinColor(), clYellow);
+  EXPECT_EQ(Three->JumperColor(), clMaroon);
+  EXPECT_EQ(Three->Orientation(), otUp);
+  EXPECT_EQ(Three->BorderStyle(), bsSingle);
+  EXPECT_TRUE(Three->ControlStyle() & csReplicatable);
+}
+
+// On screen: the platform's own paint exchanges the size, then repaints the
+// control in its new size.
+TEST_F(JumperTest, SizeExchangeThroughTheScreenRepaint) {
+  auto* J = Place<TPaintCounting<TThreeJumper>>(Form, 10, 10);
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return J->Paints > 0; }));
+  EXPECT_EQ(J->Width(), 43);
+  J->SetOrientation(otRight);
+  const int Before = J->Paints;
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return J->Width() == 18 && J->Paints >= Before + 2; }));
+  TestInput::ProcessEvents();
+  EXPECT_EQ(J->Width(), 18);
+  EXPECT_EQ(J->Height(), 43);
+  // The middle pin at the centre, the outer pins above and below it.
+  const TShot B = Render(Form);
+  EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 15, 18, 27), clYellow)), RectText(Rect(6, 18, 12, 24)));
+  EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 0, 18, 15), clYellow)), RectText(Rect(6, 7, 12, 13)));
+}
+
 TEST_F(JumperTest, TwoPinOpenAtInitialSize) {
   auto* J = Place<TTwoJumper>(Form, 10, 10);
   ASSERT_EQ(J->Width(), 34);
   ASSERT_EQ(J->Height(), 18);
-  const TBitmap B = Render(Form);
+  const TShot B = Render(Form);
   const TRect Whole = Rect(0, 0, 34, 18);
   // Pins, one per half.
   EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 0, 17, 18), clYellow)), RectText(Rect(8, 6, 14, 12)));
@@ -42,14 +98,16 @@ TEST_F(JumperTest, TwoPinClosedCoversTheControl) {
     auto* J = Place<TTwoJumper>(Form, 10, 40);
     J->SetClosed(true);
     J->SetBorderStyle(c.Style);
-    const TBitmap B = Render(Form);
+    const TShot B = Render(Form);
     EXPECT_EQ(PixelOf(B, J, 0, 0), c.Corner);
     EXPECT_EQ(PixelOf(B, J, 33, 17), c.Corner);
     EXPECT_EQ(PixelOf(B, J, 17, 9), clMaroon);
     EXPECT_EQ(PixelOf(B, J, 1, 1), clMaroon);
     EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 0, 17, 18), clYellow)), RectText(Rect(8, 6, 14, 12)));
     // bsNone: one plain block, no black anywhere.
-    if (c.Style == bsNone) EXPECT_EQ(CountColor(B, J, Rect(0, 0, 34, 18), clBlack), 0);
+    if (c.Style == bsNone) {
+      EXPECT_EQ(CountColor(B, J, Rect(0, 0, 34, 18), clBlack), 0);
+    }
     delete J;
   }
 }
@@ -57,7 +115,7 @@ TEST_F(JumperTest, TwoPinClosedCoversTheControl) {
 TEST_F(JumperTest, TwoPinOfEighteenPixelsHasPinsOfRadiusFour) {
   auto* J = Place<TTwoJumper>(Form, 10, 10);
   J->SetWidth(56);
-  const TBitmap B = Render(Form);
+  const TShot B = Render(Form);
   EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 0, 28, 18), clYellow)), RectText(Rect(13, 5, 21, 13)));
   EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(28, 0, 56, 18), clYellow)), RectText(Rect(35, 5, 43, 13)));
 }
@@ -68,7 +126,7 @@ TEST_F(JumperTest, BackgroundIsTheRadioPanelsColour) {
   Panel->SetVisible(true);
   auto* J = Place<TTwoJumper>(Panel, 20, 20);
   auto* T = Place<TThreeJumper>(Panel, 80, 20);
-  const TBitmap B = Render(Panel);
+  const TShot B = Render(Panel);
   for (TControl* C : std::vector<TControl*>{J, T}) {
     EXPECT_EQ(PixelOf(B, C, 0, 0), clAqua);
     EXPECT_EQ(PixelOf(B, C, 0, 9), clAqua);
@@ -78,7 +136,7 @@ TEST_F(JumperTest, BackgroundIsTheRadioPanelsColour) {
   auto* Plain = Place<TCustomPanel>(Form, 200, 0);
   Plain->SetColor(clAqua);
   auto* K = Place<TTwoJumper>(Plain, 5, 5);
-  const TBitmap P = Render(Plain);
+  const TShot P = Render(Plain);
   EXPECT_EQ(PixelOf(P, K, 0, 0), ColorToRGB(clBtnFace));
 }
 
@@ -95,7 +153,7 @@ TEST_F(JumperTest, ThreePinCapsAndPins) {
     auto* J = Place<TThreeJumper>(Form, 10, 10);
     J->SetJumperState(c.State);
     J->SetBorderStyle(c.Style);
-    const TBitmap B = Render(Form);
+    const TShot B = Render(Form);
     const TRect Whole = Rect(0, 0, 43, 18);
     EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 0, 15, 18), clYellow)), RectText(Rect(7, 6, 13, 12)));
     EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(15, 0, 27, 18), clYellow)), RectText(Rect(18, 6, 24, 12)));
@@ -149,7 +207,7 @@ TEST_F(JumperTest, TurnedPicturesMatchTheUprightOnePixelForPixel) {
       const int W = Up->Width(), H = Up->Height();
       const TPictureSize S = TurnedSize(O, W, H);
       Turned->SetBounds(Turned->Left(), Turned->Top(), S.Width, S.Height);
-      const TBitmap B = Render(Form);
+      const TShot B = Render(Form);
       ASSERT_EQ(Turned->Width(), S.Width);  // the first paint did not exchange the size
       ASSERT_EQ(Turned->Height(), S.Height);
       int Mismatches = 0;
@@ -180,7 +238,7 @@ TEST_F(JumperTest, ThreePinCapOnScreenByOrientation) {
     const TPictureSize S = TurnedSize(c.O, 43, 18);
     J->SetBounds(10, 10, S.Width, S.Height);
     J->SetJumperState(jsLeft);
-    TBitmap B = Render(Form);
+    TShot B = Render(Form);
     EXPECT_EQ(PixelOf(B, J, c.Covered.X, c.Covered.Y), clMaroon);
     EXPECT_EQ(PixelOf(B, J, c.Uncovered.X, c.Uncovered.Y), clGray);
     J->SetJumperState(jsRight);
@@ -199,7 +257,7 @@ TEST_F(JumperTest, SizeFollowsAnAxisChangeOnlyAfterTheFirstPaint) {
   Render(Form);  // this paint exchanges the size
   EXPECT_EQ(J->Width(), 18);
   EXPECT_EQ(J->Height(), 34);
-  TBitmap B = Render(Form);  // the repaint in the new size
+  TShot B = Render(Form);  // the repaint in the new size
   EXPECT_EQ(J->Width(), 18);  // exchanged once only
   // Pins one above the other.
   EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 0, 18, 17), clYellow)), RectText(Rect(6, 8, 12, 14)));
@@ -226,7 +284,7 @@ TEST_F(JumperTest, PageSizedTurnedJumperKeepsItsSizeAtTheFirstPaint) {
   auto* J = Place<TTwoJumper>(Form, 208, 8);
   J->SetBounds(208, 8, 18, 34);
   J->SetOrientation(otRight);
-  TBitmap B = Render(Form);
+  TShot B = Render(Form);
   B = Render(Form);
   EXPECT_EQ(J->Width(), 18);
   EXPECT_EQ(J->Height(), 34);
@@ -302,7 +360,7 @@ TEST_F(JumperTest, ThreePinClickCycles) {
     };
     for (size_t i = 0; i < c.Seen.size(); ++i) {
       TestInput::Click(TestInput::CenterOf(J));
-      TestInput::RunFor(450);  // apart enough not to make a double click
+      TestInput::ProcessEvents();
     }
     EXPECT_EQ(Seen, c.Seen);
     delete J;
@@ -314,7 +372,7 @@ TEST_F(JumperTest, TwoPinClickTogglesThenFiresOnClick) {
   std::vector<bool> Seen;
   J->OnClick = [&](TObject*) { Seen.push_back(J->Closed()); };
   TestInput::Click(TestInput::CenterOf(J));
-  TestInput::RunFor(450);
+  TestInput::ProcessEvents();
   TestInput::Click(TestInput::CenterOf(J));
   EXPECT_EQ(Seen, (std::vector<bool>{true, false}));
 }
@@ -329,12 +387,12 @@ TEST_F(JumperTest, DisabledJumpersIgnoreClicksAndLookTheSame) {
   Two->SetEnabled(false);
   Three->SetEnabled(false);
   TestInput::Click(TestInput::CenterOf(Two));
-  TestInput::RunFor(450);
+  TestInput::ProcessEvents();
   TestInput::Click(TestInput::CenterOf(Three));
   EXPECT_FALSE(Two->Closed());
   EXPECT_EQ(Three->JumperState(), jsOpen);
   EXPECT_EQ(Clicks, 0);
-  const TBitmap B = Render(Form);
+  const TShot B = Render(Form);
   int Differences = 0;
   for (int y = 0; y < 18; ++y)
     for (int x = 0; x < 34; ++x)
@@ -349,7 +407,7 @@ TEST_F(JumperTest, DoubleClickCountsAsOneClick) {
   Two->OnClick = [&](TObject*) { ++Clicks; };
   Three->OnClick = [&](TObject*) { ++Clicks; };
   TestInput::DoubleClick(TestInput::CenterOf(Two));
-  TestInput::RunFor(450);
+  TestInput::ProcessEvents();
   TestInput::DoubleClick(TestInput::CenterOf(Three));
   EXPECT_TRUE(Two->Closed());
   EXPECT_EQ(Three->JumperState(), jsLeft);

@@ -81,7 +81,7 @@ TEST_F(RadioPanelTest, PaintsAPlainPanelWithoutCaption) {
   P->SetParent(Form);
   P->SetColor(clAqua);
   P->SetVisible(true);
-  const TBitmap B = Render(P);
+  const TShot B = Render(P);
   ASSERT_EQ(B.Width(), 194);
   ASSERT_EQ(B.Height(), 100);
   int Other = 0;
