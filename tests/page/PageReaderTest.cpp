@@ -341,7 +341,7 @@ TEST_F(PageReaderTest, WriterRoundTripGivesTheSameTree) {
   ReadPage(*Form, RichPage);
   const std::string written = WritePage(*Form);
 
-  auto* second = new TProbeForm(Application);
+  auto* second = new TProbeForm(nullptr);  // two forms of one name cannot share an owner
   Log.clear();
   ReadPage(*second, written);
   EXPECT_EQ(Log.back(), "FormCreate");
