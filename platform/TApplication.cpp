@@ -182,7 +182,9 @@ void ReleasePlatform() {
   delete Screen;
   Screen = nullptr;
   Platform::ReleaseMessageWindows();
-  delete QCoreApplication::instance();
+  // The toolkit application itself stays: some of the toolkit's own globals
+  // made after start-up (input devices) are gone by now, and deleting it then
+  // would touch them. It stays reachable, so it is no leak.
 }
 }  // namespace
 
