@@ -21,6 +21,7 @@ class TLabel : public TGraphicControl {
   // AutoSize True (the default) sizes the label to its text.
   void SetAutoSize(bool Value) override;
   void SetCaption(const std::string& Value) override;
+  void SetParent(TWinControl* AParent) override;
 
 protected:
   void Paint() override;
@@ -44,6 +45,9 @@ class TButton : public TWinControl {
   bool Cancel() const { return FCancel; }
   void SetCancel(bool Value) { FCancel = Value; }
 
+protected:
+  void FontChanged() override;
+
 private:
   bool FDefault = false;
   bool FCancel = false;
@@ -57,6 +61,9 @@ class TRadioButton : public TWinControl {
   void SetCaption(const std::string& Value) override;
   bool Checked() const { return FChecked; }
   void SetChecked(bool Value);
+
+protected:
+  void FontChanged() override;
 
 private:
   bool FChecked = false;
@@ -77,8 +84,15 @@ class TRadioGroup : public TWinControl {
   // The screen rectangle of button Index, for pointer-driven tests.
   TRect ButtonScreenRect(int Index) const;
 
+protected:
+  void FontChanged() override;
+  void BoundsChanged() override;
+  void Loaded() override;
+
 private:
   void ItemsChanged(TObject* Sender);
+  void RebuildButtons();
+  void LayoutButtons();
   std::unique_ptr<TStrings> FItems;
   int FItemIndex = -1;
   int FColumns = 1;

@@ -62,6 +62,11 @@ class TApplication : public TComponent {
 
   // Internal: called by the idle hook of the event loop.
   void DoIdle();
+  // Tests that close a main form start the next one with a fresh flag.
+  void ResetTerminatedForTesting() { FTerminated = false; }
+
+protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
   void FormCreated(TForm* Form);

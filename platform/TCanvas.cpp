@@ -19,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include "QtGraphics.h"
 #include "Raster.h"
 #include "TBitmap.h"
 #include "TGraphic.h"
@@ -101,32 +102,6 @@ void DrawSpans(TBitmap& Target, const TRect& Clip, int X, int Y, const std::vect
   }
 }
 
-// Pixel size and family of a desktop font on this system. Families Linux does
-// not have are pinned to installed ones of similar metrics, so pictures do not
-// depend on what fontconfig would substitute today.
-QFont MakeQFont(const TFont& Font) {
-  QString name = QString::fromStdString(Font.Name());
-  const QString key = name.toLower();
-  QString family;
-  if (key == "courier new" || key == "courier" || key == "lucida console" || key == "consolas" ||
-      key == "fixedsys")
-    family = "DejaVu Sans Mono";
-  else if (key == "times new roman" || key == "times" || key == "georgia")
-    family = "DejaVu Serif";
-  else if (key.startsWith("dejavu") || key.startsWith("noto") || key.startsWith("liberation"))
-    family = QFontDatabase::hasFamily(name) ? name : QString("DejaVu Sans");
-  else
-    family = "DejaVu Sans";  // MS Sans Serif, Tahoma, Verdana, Arial and other desktop families
-  QFont f(family);
-  int px = Font.Height() < 0 ? -Font.Height() : Font.Height() > 0 ? std::max(1, Font.Height() * 11 / 13) : 11;
-  f.setPixelSize(std::max(1, px));
-  f.setBold((Font.Style() & fsBold) != 0);
-  f.setItalic((Font.Style() & fsItalic) != 0);
-  f.setUnderline((Font.Style() & fsUnderline) != 0);
-  f.setStrikeOut((Font.Style() & fsStrikeOut) != 0);
-  return f;
-}
-
 QString ToQ(const std::string& S) { return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size())); }
 
 // A Qt image over the bitmap's own bytes.
@@ -197,6 +172,40 @@ std::vector<std::string> WrapLine(const std::string& Line, int Width, const QFon
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Fonts and colours for the toolkit
+
+// Families Linux does not have are pinned to installed ones of similar
+// metrics, so pictures do not depend on what fontconfig would substitute today.
+std::string PinnedFontFamily(const std::string& Name) {
+  const QString name = QString::fromStdString(Name);
+  const QString key = name.toLower();
+  if (key == "courier new" || key == "courier" || key == "lucida console" || key == "consolas" || key == "fixedsys")
+    return "DejaVu Sans Mono";
+  if (key == "times new roman" || key == "times" || key == "georgia") return "DejaVu Serif";
+  if ((key.startsWith("dejavu") || key.startsWith("noto") || key.startsWith("liberation")) &&
+      QFontDatabase::hasFamily(name))
+    return Name;
+  return "DejaVu Sans";  // MS Sans Serif, Tahoma, Verdana, Arial and other desktop families
+}
+
+QFont ToQFont(const TFont& Font) {
+  QFont f(QString::fromStdString(PinnedFontFamily(Font.Name())));
+  // Height < 0 is the character height in pixels; > 0 the cell height (about 13/11 of it).
+  const int px = Font.Height() < 0 ? -Font.Height() : Font.Height() > 0 ? Font.Height() * 11 / 13 : 11;
+  f.setPixelSize(std::max(1, px));
+  f.setBold((Font.Style() & fsBold) != 0);
+  f.setItalic((Font.Style() & fsItalic) != 0);
+  f.setUnderline((Font.Style() & fsUnderline) != 0);
+  f.setStrikeOut((Font.Style() & fsStrikeOut) != 0);
+  return f;
+}
+
+QColor ToQColor(TColor Color) {
+  const TColor c = ColorToRGB(Color);
+  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 // ---------------------------------------------------------------------------
 // Shape rows
@@ -390,14 +399,14 @@ void TCanvas::SetPixel(int X, int Y, TColor Color) {
 }
 
 int TCanvas::TextWidth(const std::string& Text) const {
-  return QFontMetrics(MakeQFont(Font)).horizontalAdvance(ToQ(Text));
+  return QFontMetrics(ToQFont(Font)).horizontalAdvance(ToQ(Text));
 }
 
-int TCanvas::TextHeight(const std::string& /*Text*/) const { return QFontMetrics(MakeQFont(Font)).height(); }
+int TCanvas::TextHeight(const std::string& /*Text*/) const { return QFontMetrics(ToQFont(Font)).height(); }
 
 void TCanvas::TextOut(int X, int Y, const std::string& Text) {
   if (!FTarget || FTarget->Empty()) return;
-  const QFont font = MakeQFont(Font);
+  const QFont font = ToQFont(Font);
   const QFontMetrics metrics(font);
   const QString text = ToQ(Text);
   const TRect box = Offset(Bounds(X, Y, metrics.horizontalAdvance(text), metrics.height()), FOrigin);
@@ -416,8 +425,7 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
   QPainter p(&image);
   p.setClipRect(QRect(touched.Left, touched.Top, touched.Width(), touched.Height()));
   p.setFont(font);
-  const TColor c = ColorToRGB(Font.Color());
-  p.setPen(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+  p.setPen(ToQColor(Font.Color()));
   p.drawText(QPoint(box.Left, box.Top + metrics.ascent()), text);
 }
 
@@ -428,7 +436,7 @@ void TCanvas::TextRect(const TRect& R, const std::string& Text, TTextAlign Align
   if (Brush.Style != bsClear)
     for (int y = clip.Top; y < clip.Bottom; ++y) PutRun(*FTarget, clip, y, clip.Left, clip.Right, ToBgr(Brush.Color));
   if (IsEmpty(clip) || Text.empty()) return;
-  const QFont font = MakeQFont(Font);
+  const QFont font = ToQFont(Font);
   const QFontMetrics metrics(font);
   std::vector<std::string> lines;
   for (const std::string& line : SplitLines(Text)) {
@@ -449,8 +457,7 @@ void TCanvas::TextRect(const TRect& R, const std::string& Text, TTextAlign Align
   QPainter p(&image);
   p.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
   p.setFont(font);
-  const TColor c = ColorToRGB(Font.Color());
-  p.setPen(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+  p.setPen(ToQColor(Font.Color()));
   for (const std::string& line : lines) {
     const QString text = ToQ(line);
     const int w = metrics.horizontalAdvance(text);

@@ -113,6 +113,8 @@ class TControl : public TComponent {
 
   const std::string& Caption() const { return FCaption; }
   virtual void SetCaption(const std::string& Value);
+  // A control whose caption still equals its name (csSetCaption) takes the new name as caption.
+  void SetName(const std::string& NewName) override;
   const std::string& Hint() const { return FHint; }
   void SetHint(const std::string& Value) { FHint = Value; }
   bool ShowHint() const { return FShowHint; }
@@ -200,6 +202,14 @@ private:
   TComponent* FPopupMenu = nullptr;
   bool FLeftPressed = false;
   TCanvas* FCanvas = nullptr;
+  // Centre and parent client size for controls anchored neither left nor right (top nor bottom).
+  int FAnchorCenterY = 0;
+  int FAnchorParentWidth = 0, FAnchorParentHeight = 0;
+  bool FApplyingParentFont = false;
+  void UpdateAnchorRules();
+  void ApplyAnchorRules();
+  void FontChangedByOwner();
+  void NotifyChildrenColor();
 };
 
 // The form that contains the control (its top-level window), or nullptr.

@@ -79,6 +79,8 @@ protected:
   // WM_ACTIVATE: the default fires OnActivate/OnDeactivate.
   virtual void WMActivate(TMessage& Message);
   virtual void DoClose(TCloseAction& Action);
+  void BoundsChanged() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
   friend struct TFormAccess;
@@ -92,4 +94,8 @@ private:
   int FTextHeight = 13;
   bool FKeyPreview = false;
   bool FPlaced = false;  // Position has been applied at the first show
+  bool FCreateDone = false;  // OnCreate has run
+  bool FFitting = false;  // AutoSize is moving the children
+  void ApplyWindowFlags();
+  void ApplyConstraintsToWindow();
 };

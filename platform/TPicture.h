@@ -46,6 +46,8 @@ class TPicture : public TPersistent {
   TNotifyEvent OnChange;
 
 private:
+  // Takes the graphic and the name it came from, then raises OnChange once.
+  void Install(std::unique_ptr<TGraphic> Value, std::string ResourceName);
   void GraphicChanged(TObject* Sender);
   std::unique_ptr<TGraphic> FGraphic;
   std::string FResourceName;

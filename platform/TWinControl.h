@@ -63,6 +63,9 @@ protected:
   void BoundsChanged() override;
   void FontChanged() override;
   virtual void ControlsChanged() {}
+  // Frees the child controls (last first) and then the owned components;
+  // forms call it early so children go while the form is still whole.
+  void DestroyChildren();
 
 private:
   friend class TControl;
@@ -76,6 +79,7 @@ private:
   int FTabOrder = -1;
   bool FTabStop = false;
   int FBorderWidth = 0;
+  bool FAligning = false;
 };
 
 // A control without a window: painted by its parent onto the parent's surface

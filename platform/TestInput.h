@@ -4,6 +4,7 @@
 // routing the toolkit's own events use.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Graphics.h"
 
@@ -18,12 +19,18 @@ void MoveMouse(TPoint Screen);
 void Click(TPoint Screen);
 // A real double click: press, release, double-click press, release.
 void DoubleClick(TPoint Screen);
+// Press at From, move to To with the button held, release there.
+void Drag(TPoint From, TPoint To);
 // A key pressed in the active window ("Return", "Escape", "Space", "Tab", "Alt+F4").
 void PressKey(const std::string& Key);
 // The screen point at the centre of a control.
 TPoint CenterOf(const TControl* Control);
 // Chooses a menu entry as the user would (fires its click).
 void ChooseMenu(TMenuItem* Item);
+// The entries the toolkit shows in Item's sub-menu (for a main menu's root:
+// the menu bar), captions as given; a checked entry ends in " [x]", a
+// disabled one in " [-]"; hidden entries are left out.
+std::vector<std::string> ShownMenuEntries(const TMenuItem* Item);
 // Presses the title bar's close box of a form.
 void CloseBox(TForm* Form);
 // Handles all pending events (no idle moment).

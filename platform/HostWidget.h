@@ -1,0 +1,59 @@
+#pragma once
+// Platform-internal: the Qt widgets behind windowed controls.
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "platform/TBitmap.h"
+#include "platform/WidgetHandle.h"
+
+class TWinControl;
+class TForm;
+class QMenuBar;
+
+// The surface of a custom-painted windowed control (and a form's client area):
+// paints the control's back buffer and turns left-button input into messages.
+class THostWidget : public QWidget {
+public:
+  THostWidget(TWinControl* Control, QWidget* Parent = nullptr);
+  TWinControl* Control;
+
+protected:
+  void paintEvent(QPaintEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  void mouseDoubleClickEvent(QMouseEvent* Event) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+  TBitmap FBuffer;
+  QImage FScreenImage;
+};
+
+// A form's top-level window: optional menu bar on top, the client host below.
+class TFormWindow : public QWidget {
+public:
+  explicit TFormWindow(TForm* Form);
+  TForm* Form;
+  THostWidget* Client = nullptr;
+  QPointer<QMenuBar> MenuBar;
+  int MenuHeight = 0;
+  // Places the menu bar and the client host in the current size.
+  void LayoutFrame();
+  // Frame size minus widget size (0 where the toolkit draws no frame).
+  int FrameExtraWidth() const;
+  int FrameExtraHeight() const;
+
+protected:
+  bool event(QEvent* Event) override;
+  void closeEvent(QCloseEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+  void moveEvent(QMoveEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+};
+
+// The control a widget belongs to (set on every control's widget), or nullptr.
+TWinControl* ControlOfWidget(const QWidget* Widget);
+void SetControlOfWidget(QWidget* Widget, TWinControl* Control);

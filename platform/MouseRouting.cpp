@@ -1,0 +1,188 @@
+// Pointer routing: one function decides which control is under the pointer,
+// by our own z-order of forms, and sends enter/leave when that changes.
+#include <QCursor>
+#include <QEvent>
+#include <QCoreApplication>
+#include <QObject>
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/HostWidget.h"
+#include "platform/PlatformInternal.h"
+#include "platform/TApplication.h"
+#include "platform/TForm.h"
+
+namespace {
+struct TRoutingState {
+  TControl* Hover = nullptr;
+  TControl* Pressed = nullptr;
+  bool Routing = false;
+  bool Again = false;
+  TPoint AgainPoint;
+  std::unordered_map<const TForm*, unsigned long long> Stamps;  // last shown or raised
+  unsigned long long NextStamp = 1;
+  unsigned long long Idles = 0;
+  bool WakeAfterIdle = false;
+};
+
+TRoutingState& State() {
+  static auto* state = new TRoutingState;
+  return *state;
+}
+
+bool FormVisible(const TForm* Form) {
+  const TWidgetHandle* h = Form->Widget();
+  return h && h->Widget && h->Widget->isVisible();
+}
+
+// Visible forms, topmost first: stay-on-top ones above the others, then the
+// most recently shown or raised.
+std::vector<TForm*> FormsTopFirst() {
+  std::vector<TForm*> forms;
+  if (!Screen) return forms;
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (FormVisible(Screen->Forms(i))) forms.push_back(Screen->Forms(i));
+  auto& stamps = State().Stamps;
+  std::stable_sort(forms.begin(), forms.end(), [&stamps](TForm* a, TForm* b) {
+    const bool ta = a->FormStyle() == fsStayOnTop, tb = b->FormStyle() == fsStayOnTop;
+    if (ta != tb) return ta;
+    return stamps[a] > stamps[b];
+  });
+  return forms;
+}
+
+class TRoutingFilter : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    switch (Event->type()) {
+      case QEvent::MouseMove:
+      case QEvent::Enter:
+      case QEvent::Leave:
+      case QEvent::HoverMove:
+        if (Watched->isWidgetType()) Platform::RefreshMouseRouting();
+        break;
+      default: break;
+    }
+    return false;
+  }
+};
+
+// The deepest control at a client point of Start, walking into windowed children.
+TControl* Descend(TControl* Start, TPoint Client, bool AllowDisabled) {
+  TControl* c = Start;
+  TPoint p = Client;
+  while (auto* w = dynamic_cast<TWinControl*>(c)) {
+    TControl* child = w->ControlAtPos(p, AllowDisabled, true);
+    if (!child) break;
+    p = {p.X - child->Left(), p.Y - child->Top()};
+    c = child;
+  }
+  return c;
+}
+
+void PerformGuarded(TControl* Target, unsigned Msg, TPoint Screen) {
+  const TPoint p = Target->ScreenToClient(Screen);
+  Platform::Guarded(Target, [&] { Target->Perform(Msg, Msg == WM_MOUSEMOVE ? 0 : 1, MakeMousePos(p.X, p.Y)); });
+}
+}  // namespace
+
+namespace Platform {
+
+TForm* FormAt(TPoint Screen) {
+  for (TForm* f : FormsTopFirst()) {
+    const QRect frame = f->Widget()->Widget->frameGeometry();
+    if (frame.contains(QPoint(Screen.X, Screen.Y))) return f;
+  }
+  return nullptr;
+}
+
+TControl* DeepestControlAt(TForm* Form, TPoint Screen, bool AllowDisabled) {
+  if (!Form) return nullptr;
+  return Descend(Form, Form->ScreenToClient(Screen), AllowDisabled);
+}
+
+void RouteMouse(TPoint Screen) {
+  TRoutingState& s = State();
+  if (s.Routing) {
+    // A handler showed or hid a window, or moved the pointer: route again afterwards.
+    s.Again = true;
+    s.AgainPoint = Screen;
+    return;
+  }
+  s.Routing = true;
+  TPoint point = Screen;
+  for (int round = 0; round < 8; ++round) {
+    s.Again = false;
+    TControl* target = DeepestControlAt(FormAt(point), point, true);
+    if (target != s.Hover) {
+      TControl* old = s.Hover;
+      s.Hover = target;
+      if (old) Guarded(old, [old] { old->Perform(CM_MOUSELEAVE, 0, 0); });
+      // The new target may have been destroyed by the leave handler.
+      if (target && s.Hover == target) Guarded(target, [target] { target->Perform(CM_MOUSEENTER, 0, 0); });
+    }
+    if (!s.Again) break;
+    point = s.AgainPoint;
+  }
+  s.Routing = false;
+}
+
+void RefreshMouseRouting() {
+  if (!QCoreApplication::instance()) return;
+  const QPoint p = QCursor::pos();
+  RouteMouse({p.x(), p.y()});
+}
+
+TControl* HoverControl() { return State().Hover; }
+
+void MousePress(TWinControl* Host, TPoint Screen) {
+  TControl* target = Descend(Host, Host->ScreenToClient(Screen), false);
+  State().Pressed = target;
+  PerformGuarded(target, WM_LBUTTONDOWN, Screen);
+}
+
+void MouseRelease(TWinControl* Host, TPoint Screen) {
+  // The release goes where the press went (the mouse is captured).
+  TControl* target = State().Pressed ? State().Pressed : Descend(Host, Host->ScreenToClient(Screen), false);
+  State().Pressed = nullptr;
+  PerformGuarded(target, WM_LBUTTONUP, Screen);
+}
+
+void MouseDoubleClick(TWinControl* Host, TPoint Screen) {
+  TControl* target = Descend(Host, Host->ScreenToClient(Screen), false);
+  State().Pressed = target;
+  PerformGuarded(target, WM_LBUTTONDBLCLK, Screen);
+}
+
+void MouseMove(TWinControl* Host, TPoint Screen) {
+  RouteMouse(Screen);
+  TControl* target = State().Pressed ? State().Pressed : Descend(Host, Host->ScreenToClient(Screen), false);
+  if (target) PerformGuarded(target, WM_MOUSEMOVE, Screen);
+}
+
+void ControlDestroyed(TControl* Control) {
+  TRoutingState& s = State();
+  if (s.Hover == Control) s.Hover = nullptr;
+  if (s.Pressed == Control) s.Pressed = nullptr;
+}
+
+void FormRaised(TForm* Form) { State().Stamps[Form] = State().NextStamp++; }
+
+void FormDestroyed(TForm* Form) {
+  State().Stamps.erase(Form);
+  ControlDestroyed(Form);
+}
+
+void InstallRoutingFilter() {
+  QCoreApplication* app = QCoreApplication::instance();
+  app->installEventFilter(new TRoutingFilter(app));
+}
+
+unsigned long long IdleCount() { return State().Idles; }
+void NoteIdle() { ++State().Idles; }
+void SetWakeAfterIdle(bool Wake) { State().WakeAfterIdle = Wake; }
+bool WakeAfterIdle() { return State().WakeAfterIdle; }
+
+}  // namespace Platform

@@ -1,0 +1,79 @@
+#pragma once
+// Platform-internal plumbing shared by the platform's .cpp files: window
+// handles, pointer routing, the form z-order and the exception boundary.
+// Only platform .cpp files include this header.
+#include <exception>
+#include <utility>
+
+#include "platform/Graphics.h"
+#include "platform/Messages.h"
+
+class TObject;
+class TControl;
+class TWinControl;
+class TForm;
+class TBitmap;
+
+namespace Platform {
+
+// Window handles: controls and hidden message windows share one numbering.
+HWND RegisterControlHandle(TWinControl* Control);
+void UnregisterControlHandle(HWND Handle);
+TWinControl* ControlOfHandle(HWND Handle);
+// Frees every message window (at platform release, before the toolkit goes).
+void ReleaseMessageWindows();
+
+// Pointer routing: the one function that decides which control is under the
+// pointer and sends CM_MOUSELEAVE / CM_MOUSEENTER when that changes.
+void RouteMouse(TPoint Screen);
+// Routes again at the current pointer position (windows shown or hidden).
+void RefreshMouseRouting();
+TControl* HoverControl();
+// The visible form under a screen point by our own z-order (nullptr: none).
+TForm* FormAt(TPoint Screen);
+// The deepest visible control of Form under the point; disabled controls are
+// skipped unless AllowDisabled (clicks pass through them to the parent).
+TControl* DeepestControlAt(TForm* Form, TPoint Screen, bool AllowDisabled);
+// Left button on a custom-painted host: WM_LBUTTONDOWN/UP/DBLCLK to the right control.
+void MousePress(TWinControl* Host, TPoint Screen);
+void MouseRelease(TWinControl* Host, TPoint Screen);
+void MouseDoubleClick(TWinControl* Host, TPoint Screen);
+void MouseMove(TWinControl* Host, TPoint Screen);
+// A control is going away: forget it as hover or press target.
+void ControlDestroyed(TControl* Control);
+// Z-order bookkeeping of top-level forms.
+void FormRaised(TForm* Form);
+void FormDestroyed(TForm* Form);
+// Installs the application-wide event filter feeding RouteMouse.
+void InstallRoutingFilter();
+
+// Idle moments counted by the event loop hook (for TestInput::Idle).
+unsigned long long IdleCount();
+void NoteIdle();
+void SetWakeAfterIdle(bool Wake);
+bool WakeAfterIdle();
+
+// The exception boundary: call inside a catch block.
+void HandleBoundaryException(TObject* Sender);
+// For paint handlers: reports the current exception later, from the event loop.
+void DeferBoundaryException();
+
+template <class F> void Guarded(TObject* Sender, F&& Fn) {
+  try {
+    std::forward<F>(Fn)();
+  } catch (...) {
+    HandleBoundaryException(Sender);
+  }
+}
+
+}  // namespace Platform
+
+// Reaches the protected and private parts of controls from the platform's
+// toolkit glue (host widgets, routing).
+struct TControlAccess {
+  static void PaintInto(TWinControl& Control, TBitmap& Buffer);
+  static void SetBoundsFields(TControl& Control, int L, int T, int W, int H);
+  static void AlignControls(TWinControl& Control);
+  static bool LeftPressed(const TControl& Control);
+  static void UpdateAnchorRules(TControl& Control);
+};

@@ -1,0 +1,203 @@
+#include "platform/TApplication.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QScreen>
+#include <cstdlib>
+
+#include "platform/HostWidget.h"
+#include "platform/PlatformInternal.h"
+
+TApplication* Application = nullptr;
+TScreen* Screen = nullptr;
+
+// ---- TApplication ----
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+  BeginDestroy();
+  DestroyComponents();
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::FormCreated(TForm* Form) {
+  if (!FMainForm) {
+    FMainForm = Form;
+    Form->FreeNotification(this);
+  }
+  Form->DoCreate();
+}
+
+void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
+  if (Operation == TOperation::opRemove && AComponent == FMainForm) FMainForm = nullptr;
+  TComponent::Notification(AComponent, Operation);
+}
+
+void TApplication::Run() {
+  if (!FMainForm || FTerminated) return;
+  FRunning = true;
+  FMainForm->Show();
+  if (!FTerminated) QApplication::exec();
+  FRunning = false;
+}
+
+void TApplication::Terminate() {
+  FTerminated = true;
+  // Only the application's own loop ends; nested loops of tests keep going.
+  if (FRunning) QCoreApplication::quit();
+}
+
+void TApplication::ProcessMessages() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  DoIdle();
+}
+
+void TApplication::DoIdle() {
+  static bool inIdle = false;
+  if (inIdle) return;
+  inIdle = true;
+  Platform::NoteIdle();
+  bool done = true;
+  if (OnIdle) {
+    try {
+      OnIdle(this, done);
+    } catch (...) {
+      HandleException(this);
+    }
+  }
+  inIdle = false;
+  // Done = false asks for another idle call without waiting for an event.
+  if (!done || Platform::WakeAfterIdle())
+    if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
+}
+
+int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags) {
+  TMessageBoxRequest request{Text, Caption, Flags};
+  FMessageBoxLog.push_back(request);
+  if (FMessageBoxHook) return FMessageBoxHook(request);
+
+  QMessageBox box;
+  box.setText(QString::fromStdString(Text));
+  box.setWindowTitle(QString::fromStdString(Caption));
+  switch (Flags & 0xF0) {
+    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  if (Flags & MB_TOPMOST) box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+  struct Choice {
+    QMessageBox::StandardButton Button;
+    int Id;
+  };
+  std::vector<Choice> choices;
+  switch (Flags & 0xF) {
+    case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    case MB_YESNO: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+    case MB_RETRYCANCEL: choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    default: choices = {{QMessageBox::Ok, IDOK}}; break;
+  }
+  QMessageBox::StandardButtons buttons;
+  for (const Choice& c : choices) buttons |= c.Button;
+  box.setStandardButtons(buttons);
+  const size_t def = (Flags & MB_DEFBUTTON2) && choices.size() > 1 ? 1 : 0;
+  box.setDefaultButton(choices[def].Button);
+  const int answer = box.exec();
+  for (const Choice& c : choices)
+    if (answer == c.Button) return c.Id;
+  return choices.size() > 1 ? IDCANCEL : IDOK;
+}
+
+void TApplication::HandleException(TObject*) {
+  std::exception_ptr current = std::current_exception();
+  if (!current) return;
+  try {
+    std::rethrow_exception(current);
+  } catch (const std::exception& e) {
+    ShowException(e);
+  } catch (...) {
+    MessageBox("An unknown error occurred.", QCoreApplication::applicationName().toStdString(),
+               MB_OK | MB_ICONERROR);
+  }
+}
+
+void TApplication::ShowException(const std::exception& E) {
+  MessageBox(E.what(), QCoreApplication::applicationName().toStdString(), MB_OK | MB_ICONERROR);
+}
+
+// ---- TScreen ----
+
+TScreen::TScreen() : TComponent(nullptr) {}
+
+int TScreen::Width() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().width() : 0;
+}
+
+int TScreen::Height() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().height() : 0;
+}
+
+TForm* TScreen::ActiveForm() const {
+  for (TForm* f : FForms)
+    if (f->Active()) return f;
+  return nullptr;
+}
+
+// ---- boundary and start-up ----
+
+namespace Platform {
+void HandleBoundaryException(TObject* Sender) {
+  if (Application)
+    Application->HandleException(Sender);
+}
+
+void DeferBoundaryException() {
+  std::exception_ptr current = std::current_exception();
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [current] {
+        try {
+          std::rethrow_exception(current);
+        } catch (...) {
+          HandleBoundaryException(nullptr);
+        }
+      },
+      Qt::QueuedConnection);
+}
+}  // namespace Platform
+
+namespace {
+void ReleasePlatform() {
+  delete Application;
+  Application = nullptr;
+  delete Screen;
+  Screen = nullptr;
+  Platform::ReleaseMessageWindows();
+  delete QCoreApplication::instance();
+}
+}  // namespace
+
+void InitPlatform(int& argc, char** argv) {
+  if (Application) return;
+  // The plain Unix event dispatcher reports "about to block" once per idle
+  // moment, after the queue is drained; the glib one also reports before.
+  setenv("QT_NO_GLIB", "1", 1);
+  auto* app = new QApplication(argc, argv);
+  app->setQuitOnLastWindowClosed(false);
+  Screen = new TScreen();
+  Application = new TApplication();
+  Platform::InstallRoutingFilter();
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [] {
+    if (Application) Application->DoIdle();
+  });
+  std::atexit(ReleasePlatform);
+}

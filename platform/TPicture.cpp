@@ -1,0 +1,177 @@
+// JPEG images (libjpeg-turbo) and the picture that holds a graphic.
+#include "TPicture.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+// jpeglib.h needs size_t and FILE declared first.
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include "Exceptions.h"
+#include "Resources.h"
+
+namespace {
+
+// libjpeg reports fatal errors through error_exit, which must not return.
+// Unwinding C++ exceptions through the C library is not safe, so error_exit
+// jumps back to DecodeJpeg, which cleans up and reports; the caller throws.
+struct JpegErrorManager {
+  jpeg_error_mgr Base;
+  std::jmp_buf Jump;
+  char Message[JMSG_LENGTH_MAX];
+  bool Truncated;
+};
+
+extern "C" void JpegErrorExit(j_common_ptr Info) {
+  auto* err = reinterpret_cast<JpegErrorManager*>(Info->err);
+  (*Info->err->format_message)(Info, err->Message);
+  std::longjmp(err->Jump, 1);
+}
+
+// Warnings are not printed; a premature end of data makes the image invalid
+// (a truncated picture would otherwise be shown half grey).
+extern "C" void JpegEmitMessage(j_common_ptr Info, int Level) {
+  auto* err = reinterpret_cast<JpegErrorManager*>(Info->err);
+  if (Level < 0 && Info->err->msg_code == JWRN_JPEG_EOF) err->Truncated = true;
+}
+
+// Beyond this the data is more likely damaged than a real picture.
+constexpr unsigned long kMaxPixels = 64UL * 1024 * 1024;
+
+// Decodes into Target (four bytes per pixel: blue, green, red, 0xFF). Returns
+// false with Message filled on failure. Only trivially destructible locals
+// live here because libjpeg leaves through longjmp.
+bool DecodeJpeg(const unsigned char* Data, unsigned long Size, TBitmap* Target, char* Message, size_t MessageSize) {
+  jpeg_decompress_struct info;
+  JpegErrorManager err;
+  std::memset(&info, 0, sizeof info);
+  std::memset(&err, 0, sizeof err);
+  info.err = jpeg_std_error(&err.Base);
+  err.Base.error_exit = JpegErrorExit;
+  err.Base.emit_message = JpegEmitMessage;
+  if (setjmp(err.Jump)) {
+    jpeg_destroy_decompress(&info);
+    std::snprintf(Message, MessageSize, "JPEG error: %s", err.Message);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, Data, Size);
+  jpeg_read_header(&info, TRUE);
+  if (static_cast<unsigned long>(info.image_width) * info.image_height > kMaxPixels) {
+    jpeg_destroy_decompress(&info);
+    std::snprintf(Message, MessageSize, "JPEG image too large (%u x %u)", info.image_width, info.image_height);
+    return false;
+  }
+  info.out_color_space = JCS_EXT_BGRX;
+  jpeg_start_decompress(&info);
+  Target->SetSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = Target->ScanLine(static_cast<int>(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  if (err.Truncated) {
+    std::snprintf(Message, MessageSize, "JPEG error: %s", "Premature end of JPEG file");
+    return false;
+  }
+  return true;
+}
+
+std::unique_ptr<TGraphic> CloneGraphic(const TGraphic& Source) {
+  std::unique_ptr<TGraphic> copy;
+  if (Source.ClassNameIs("TJPEGImage"))
+    copy = std::make_unique<TJPEGImage>();
+  else if (Source.ClassNameIs("TBitmap"))
+    copy = std::make_unique<TBitmap>();
+  else
+    throw EComponentError(std::string("Cannot assign a ") + Source.ClassName() + " to a TPicture");
+  copy->Assign(Source);
+  return copy;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// TJPEGImage
+
+TJPEGImage::TJPEGImage() = default;
+TJPEGImage::~TJPEGImage() = default;
+
+void TJPEGImage::LoadFromData(const std::vector<unsigned char>& Data) {
+  if (Data.empty()) throw EInvalidGraphic("JPEG error: empty data");
+  TBitmap decoded;
+  char message[JMSG_LENGTH_MAX + 64];
+  if (!DecodeJpeg(Data.data(), static_cast<unsigned long>(Data.size()), &decoded, message, sizeof message))
+    throw EInvalidGraphic(message);
+  FBitmap.Assign(decoded);
+  FData = Data;
+  Changed();
+}
+
+int TJPEGImage::Width() const { return FBitmap.Width(); }
+int TJPEGImage::Height() const { return FBitmap.Height(); }
+bool TJPEGImage::Empty() const { return FBitmap.Empty(); }
+
+void TJPEGImage::Assign(const TPersistent& Source) {
+  if (&Source == this) return;
+  const auto* other = dynamic_cast<const TJPEGImage*>(&Source);
+  if (!other) {
+    TGraphic::Assign(Source);
+    return;
+  }
+  FBitmap.Assign(other->FBitmap);
+  FData = other->FData;
+  SetTransparent(other->Transparent());
+  Changed();
+}
+
+void TJPEGImage::Draw(TCanvas& Target, const TRect& Dest) const { FBitmap.Draw(Target, Dest); }
+
+// ---------------------------------------------------------------------------
+// TPicture
+
+TPicture::TPicture() = default;
+
+TPicture::~TPicture() {
+  if (FGraphic) FGraphic->OnChange.Clear();
+}
+
+void TPicture::Install(std::unique_ptr<TGraphic> Value, std::string ResourceName) {
+  if (FGraphic) FGraphic->OnChange.Clear();
+  FGraphic = std::move(Value);
+  FResourceName = std::move(ResourceName);
+  if (FGraphic) FGraphic->OnChange = TNotifyEvent::Of(this, &TPicture::GraphicChanged);
+  if (OnChange) OnChange(this);
+}
+
+void TPicture::SetGraphic(std::unique_ptr<TGraphic> Value) { Install(std::move(Value), {}); }
+
+void TPicture::LoadFromResource(const std::string& Name) {
+  const std::vector<unsigned char>* data = FindResource(Name);
+  if (!data) throw EInvalidGraphic("Picture resource not found: " + Name);
+  if (data->size() < 2 || (*data)[0] != 0xFF || (*data)[1] != 0xD8)
+    throw EInvalidGraphic("Unknown picture format in resource " + Name);
+  auto jpeg = std::make_unique<TJPEGImage>();
+  jpeg->LoadFromData(*data);
+  Install(std::move(jpeg), Name);
+}
+
+void TPicture::Assign(const TPersistent& Source) {
+  if (&Source == this) return;
+  if (const auto* other = dynamic_cast<const TPicture*>(&Source)) {
+    Install(other->FGraphic ? CloneGraphic(*other->FGraphic) : nullptr, other->FResourceName);
+    return;
+  }
+  if (const auto* graphic = dynamic_cast<const TGraphic*>(&Source)) {
+    Install(CloneGraphic(*graphic), {});
+    return;
+  }
+  TPersistent::Assign(Source);
+}
+
+void TPicture::GraphicChanged(TObject* /*Sender*/) {
+  if (OnChange) OnChange(this);
+}

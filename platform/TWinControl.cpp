@@ -1,0 +1,459 @@
+#include "platform/TWinControl.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVariant>
+#include <algorithm>
+
+#include "platform/HostWidget.h"
+#include "platform/PlatformInternal.h"
+#include "platform/TBitmap.h"
+#include "platform/TCanvas.h"
+#include "platform/TForm.h"
+
+TWidgetHandle::~TWidgetHandle() {
+  if (Widget) delete Widget.data();
+}
+
+namespace {
+const char* const kControlProperty = "settingsControl";
+
+bool IsForm(const TWinControl* Control) { return Control->InheritsFrom("TForm"); }
+}  // namespace
+
+TWinControl* ControlOfWidget(const QWidget* Widget) {
+  if (!Widget) return nullptr;
+  QVariant v = Widget->property(kControlProperty);
+  return v.isValid() ? reinterpret_cast<TWinControl*>(v.value<quintptr>()) : nullptr;
+}
+
+void SetControlOfWidget(QWidget* Widget, TWinControl* Control) {
+  if (Widget) Widget->setProperty(kControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(Control)));
+}
+
+// ---- THostWidget ----
+
+THostWidget::THostWidget(TWinControl* AControl, QWidget* Parent) : QWidget(Parent), Control(AControl) {
+  // Every pixel comes from the back buffer: no toolkit erase in between.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  SetControlOfWidget(this, AControl);
+}
+
+void THostWidget::paintEvent(QPaintEvent*) {
+  if (!Control) return;
+  const int w = width(), h = height();
+  if (w <= 0 || h <= 0) return;
+  if (FBuffer.Width() != w || FBuffer.Height() != h) FBuffer.SetSize(w, h);
+  try {
+    TControlAccess::PaintInto(*Control, FBuffer);
+  } catch (...) {
+    Platform::DeferBoundaryException();
+  }
+  // The fourth byte of the buffer is data; the screen copy is made opaque.
+  if (FScreenImage.width() != w || FScreenImage.height() != h) FScreenImage = QImage(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y) {
+    const auto* src = reinterpret_cast<const quint32*>(FBuffer.ScanLine(y));
+    auto* dst = reinterpret_cast<quint32*>(FScreenImage.scanLine(y));
+    for (int x = 0; x < w; ++x) dst[x] = src[x] | 0xFF000000u;
+  }
+  QPainter painter(this);
+  painter.drawImage(0, 0, FScreenImage);
+}
+
+namespace {
+TPoint GlobalOf(const QMouseEvent* Event) {
+  const QPoint g = Event->globalPosition().toPoint();
+  return {g.x(), g.y()};
+}
+}  // namespace
+
+void THostWidget::mousePressEvent(QMouseEvent* Event) {
+  Event->accept();
+  if (Control && Event->button() == Qt::LeftButton) Platform::MousePress(Control, GlobalOf(Event));
+}
+
+void THostWidget::mouseReleaseEvent(QMouseEvent* Event) {
+  Event->accept();
+  if (Control && Event->button() == Qt::LeftButton) Platform::MouseRelease(Control, GlobalOf(Event));
+}
+
+void THostWidget::mouseDoubleClickEvent(QMouseEvent* Event) {
+  Event->accept();
+  if (Control && Event->button() == Qt::LeftButton) Platform::MouseDoubleClick(Control, GlobalOf(Event));
+}
+
+void THostWidget::mouseMoveEvent(QMouseEvent* Event) {
+  Event->accept();
+  if (Control) Platform::MouseMove(Control, GlobalOf(Event));
+}
+
+void THostWidget::keyPressEvent(QKeyEvent* Event) { Event->ignore(); }
+
+// ---- TWinControl ----
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
+  FWidget = std::make_unique<TWidgetHandle>(new THostWidget(this));
+  FWidget->Widget->hide();
+  FHandleId = Platform::RegisterControlHandle(this);
+}
+
+void TWinControl::DestroyChildren() {
+  while (!FControls.empty()) {
+    TControl* c = FControls.back();
+    delete c;  // leaves the list in its destructor
+    if (!FControls.empty() && FControls.back() == c) FControls.pop_back();
+  }
+  DestroyComponents();
+}
+
+TWinControl::~TWinControl() {
+  BeginDestroy();
+  Platform::ControlDestroyed(this);
+  DestroyChildren();
+  Platform::UnregisterControlHandle(FHandleId);
+  FHandleId = 0;
+  if (FWidget) {
+    if (auto* host = dynamic_cast<THostWidget*>(FWidget->Widget.data())) host->Control = nullptr;
+    if (auto* host = dynamic_cast<THostWidget*>(FWidget->Client.data())) host->Control = nullptr;
+    SetControlOfWidget(FWidget->Widget, nullptr);
+    SetControlOfWidget(FWidget->Client, nullptr);
+    FWidget.reset();
+  }
+}
+
+void TWinControl::SetWidget(std::unique_ptr<TWidgetHandle> Widget) {
+  std::unique_ptr<TWidgetHandle> old = std::move(FWidget);
+  FWidget = std::move(Widget);
+  SetControlOfWidget(FWidget->Widget, this);
+  SetControlOfWidget(FWidget->Client, this);
+  // Child controls' widgets move over to the new client area.
+  for (TControl* c : FControls)
+    if (auto* w = dynamic_cast<TWinControl*>(c); w && w->FWidget && w->FWidget->Widget) {
+      w->FWidget->Widget->setParent(FWidget->Client);
+      w->FWidget->Widget->setGeometry(w->Left(), w->Top(), w->Width(), w->Height());
+      w->FWidget->Widget->setVisible(w->Visible());
+    }
+  if (!IsForm(this)) {
+    QWidget* qw = FWidget->Widget;
+    qw->setParent(FParent && FParent->FWidget ? FParent->FWidget->Client.data() : nullptr);
+    qw->setGeometry(Left(), Top(), Width(), Height());
+    qw->setEnabled(Enabled());
+    qw->setVisible(Visible() && FParent);
+  }
+  if (old) {
+    if (auto* host = dynamic_cast<THostWidget*>(old->Widget.data())) host->Control = nullptr;
+    if (auto* host = dynamic_cast<THostWidget*>(old->Client.data())) host->Control = nullptr;
+    old.reset();
+  }
+}
+
+int TWinControl::IndexOfControl(const TControl* Control) const {
+  auto it = std::find(FControls.begin(), FControls.end(), Control);
+  return it == FControls.end() ? -1 : static_cast<int>(it - FControls.begin());
+}
+
+bool TWinControl::ContainsControl(const TControl* Control) const {
+  for (const TControl* c = Control ? Control->Parent() : nullptr; c; c = c->Parent())
+    if (c == this) return true;
+  return false;
+}
+
+TControl* TWinControl::ControlAtPos(TPoint ClientPos, bool AllowDisabled, bool AllowWinControls) const {
+  auto hit = [&](const TControl* c) {
+    return c->Visible() && (AllowDisabled || c->Enabled()) && c->BoundsRect().Contains(ClientPos);
+  };
+  if (AllowWinControls)
+    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
+      if (dynamic_cast<TWinControl*>(*it) && hit(*it)) return *it;
+  for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
+    if (!dynamic_cast<TWinControl*>(*it) && hit(*it)) return *it;
+  return nullptr;
+}
+
+void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
+void TWinControl::BoundsChanged() {
+  if (FWidget && FWidget->Widget && !IsForm(this)) FWidget->Widget->setGeometry(Left(), Top(), Width(), Height());
+  AlignControls();
+}
+
+void TWinControl::SetParent(TWinControl* AParent) {
+  TControl::SetParent(AParent);
+  if (IsForm(this) || !FWidget || !FWidget->Widget) return;
+  QWidget* qw = FWidget->Widget;
+  qw->setParent(FParent && FParent->FWidget ? FParent->FWidget->Client.data() : nullptr);
+  qw->setGeometry(Left(), Top(), Width(), Height());
+  qw->setVisible(Visible() && FParent);
+}
+
+void TWinControl::SetVisible(bool Value) {
+  TControl::SetVisible(Value);
+  if (IsForm(this) || !FWidget || !FWidget->Widget) return;
+  FWidget->Widget->setVisible(Value && FParent);
+}
+
+void TWinControl::SetEnabled(bool Value) {
+  TControl::SetEnabled(Value);
+  if (FWidget && FWidget->Widget) FWidget->Widget->setEnabled(Value);
+}
+
+void TWinControl::Invalidate() {
+  if (FWidget && FWidget->Client) FWidget->Client->update();
+}
+
+void TWinControl::Update() {
+  if (FWidget && FWidget->Client && FWidget->Client->isVisible()) FWidget->Client->repaint();
+}
+
+void TWinControl::BringToFront() {
+  TControl::BringToFront();
+  if (FWidget && FWidget->Widget) FWidget->Widget->raise();
+}
+
+void TWinControl::SendToBack() {
+  TControl::SendToBack();
+  if (FWidget && FWidget->Widget) FWidget->Widget->lower();
+}
+
+void TWinControl::SetTabOrder(int Value) { FTabOrder = Value; }
+
+void TWinControl::SetTabStop(bool Value) {
+  FTabStop = Value;
+  if (FWidget && FWidget->Widget && dynamic_cast<THostWidget*>(FWidget->Widget.data()))
+    FWidget->Widget->setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TWinControl::SetBorderWidth(int Value) {
+  if (FBorderWidth == Value) return;
+  FBorderWidth = Value;
+  AlignControls();
+  Invalidate();
+}
+
+bool TWinControl::CanFocus() const { return Enabled() && Showing(); }
+
+void TWinControl::SetFocus() {
+  if (FWidget && FWidget->Widget) FWidget->Widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const {
+  return FWidget && FWidget->Widget && (FWidget->Widget->hasFocus() || (FWidget->Client && FWidget->Client->hasFocus()));
+}
+
+void TWinControl::PaintTo(TBitmap& Target) {
+  Target.SetSize(ClientWidth(), ClientHeight());
+  TControlAccess::PaintInto(*this, Target);
+}
+
+void TWinControl::PaintWindow(TCanvas&) {}
+
+void TWinControl::AlignControls() {
+  if (FAligning) return;
+  FAligning = true;
+  try {
+    TRect r = ClientRect();
+    r.Left += FBorderWidth;
+    r.Top += FBorderWidth;
+    r.Right -= FBorderWidth;
+    r.Bottom -= FBorderWidth;
+    auto aligned = [&](TAlign a) {
+      std::vector<TControl*> list;
+      for (TControl* c : FControls)
+        if (c->Visible() && c->Align() == a) list.push_back(c);
+      // Edge-aligned controls stack in the order of their position toward that edge.
+      std::stable_sort(list.begin(), list.end(), [a](TControl* x, TControl* y) {
+        switch (a) {
+          case alTop: return x->Top() < y->Top();
+          case alBottom: return x->Top() + x->Height() > y->Top() + y->Height();
+          case alLeft: return x->Left() < y->Left();
+          case alRight: return x->Left() + x->Width() > y->Left() + y->Width();
+          default: return false;
+        }
+      });
+      return list;
+    };
+    for (TControl* c : aligned(alTop)) {
+      c->SetBounds(r.Left, r.Top, r.Width(), c->Height());
+      r.Top += c->Height();
+    }
+    for (TControl* c : aligned(alBottom)) {
+      c->SetBounds(r.Left, r.Bottom - c->Height(), r.Width(), c->Height());
+      r.Bottom -= c->Height();
+    }
+    for (TControl* c : aligned(alLeft)) {
+      c->SetBounds(r.Left, r.Top, c->Width(), r.Height());
+      r.Left += c->Width();
+    }
+    for (TControl* c : aligned(alRight)) {
+      c->SetBounds(r.Right - c->Width(), r.Top, c->Width(), r.Height());
+      r.Right -= c->Width();
+    }
+    for (TControl* c : aligned(alClient)) c->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    for (TControl* c : std::vector<TControl*>(FControls))
+      if (c->Align() == alNone) c->ApplyAnchorRules();
+  } catch (...) {
+    FAligning = false;
+    throw;
+  }
+  FAligning = false;
+  ControlsChanged();
+}
+
+void TWinControl::FontChanged() {
+  Invalidate();
+  for (TControl* c : std::vector<TControl*>(FControls)) c->ParentFontChanged();
+}
+
+void TWinControl::InsertControl(TControl* Control) {
+  FControls.push_back(Control);
+  Control->FParent = this;
+  ControlsChanged();
+}
+
+void TWinControl::RemoveControl(TControl* Control) {
+  auto it = std::find(FControls.begin(), FControls.end(), Control);
+  if (it == FControls.end()) return;
+  FControls.erase(it);
+  Control->FParent = nullptr;
+  if (!HasState(csDestroying)) ControlsChanged();
+}
+
+void TControlAccess::AlignControls(TWinControl& Control) { Control.AlignControls(); }
+
+// The back-buffer pipeline: background, the control's own painting, then each
+// visible graphic child on the same buffer with its origin and clip.
+void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer) {
+  TCanvas canvas(&Buffer);
+  canvas.ResetClip();
+  canvas.Font.Assign(*Control.Font());
+  canvas.Brush.Color = Control.Color();
+  canvas.Brush.Style = bsSolid;
+  canvas.FillRect(Rect(0, 0, Buffer.Width(), Buffer.Height()));
+  Control.SetCanvasForPaint(&canvas);
+  try {
+    Control.PaintWindow(canvas);
+  } catch (...) {
+    Control.SetCanvasForPaint(nullptr);
+    throw;
+  }
+  Control.SetCanvasForPaint(nullptr);
+  const TRect client = Rect(0, 0, Buffer.Width(), Buffer.Height());
+  for (TControl* c : std::vector<TControl*>(Control.FControls)) {
+    auto* g = dynamic_cast<TGraphicControl*>(c);
+    if (!g || !g->Visible() || Control.IndexOfControl(g) < 0) continue;
+    TRect b = g->BoundsRect();
+    TRect clip = Rect(std::max(b.Left, client.Left), std::max(b.Top, client.Top), std::min(b.Right, client.Right),
+                      std::min(b.Bottom, client.Bottom));
+    if (clip.Right <= clip.Left || clip.Bottom <= clip.Top) continue;
+    TCanvas child(&Buffer);
+    child.SetOrigin({b.Left, b.Top});
+    child.SetClipRect(clip);
+    child.Font.Assign(*g->Font());
+    child.Brush.Color = g->Color();
+    g->PaintControl(child);
+  }
+}
+
+// ---- TGraphicControl ----
+
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
+TGraphicControl::~TGraphicControl() = default;
+
+void TGraphicControl::PaintControl(TCanvas& Canvas) {
+  SetCanvasForPaint(&Canvas);
+  try {
+    Paint();
+  } catch (...) {
+    SetCanvasForPaint(nullptr);
+    throw;
+  }
+  SetCanvasForPaint(nullptr);
+}
+
+// ---- TCustomControl ----
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {
+  SetControlStyle(ControlStyle() | csAcceptsControls);
+}
+
+void TCustomControl::PaintWindow(TCanvas&) { Paint(); }
+
+// ---- TCustomPanel ----
+
+TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
+  SetControlStyle(csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csOpaque | csDoubleClicks |
+                  csReplicatable);
+  SetColor(clBtnFace);
+  SetBounds(0, 0, 185, 41);
+}
+
+void TCustomPanel::SetBevelOuter(TBevelCut Value) {
+  if (FBevelOuter == Value) return;
+  FBevelOuter = Value;
+  AlignControls();
+  Invalidate();
+}
+
+void TCustomPanel::SetBevelInner(TBevelCut Value) {
+  if (FBevelInner == Value) return;
+  FBevelInner = Value;
+  AlignControls();
+  Invalidate();
+}
+
+void TCustomPanel::SetBevelWidth(int Value) {
+  if (FBevelWidth == Value) return;
+  FBevelWidth = Value;
+  AlignControls();
+  Invalidate();
+}
+
+namespace {
+constexpr TColor kBevelLight = clWhite;
+constexpr TColor kBevelShadow = clGray;
+
+// Lines of the given width: top and left in TopLeft, bottom and right in BottomRight; shrinks R.
+void Frame3D(TCanvas& Canvas, TRect& R, TColor TopLeft, TColor BottomRight, int Width) {
+  for (int i = 0; i < Width && R.Width() > 0 && R.Height() > 0; ++i) {
+    Canvas.Brush.Color = TopLeft;
+    Canvas.FillRect(Rect(R.Left, R.Top, R.Right, R.Top + 1));
+    Canvas.FillRect(Rect(R.Left, R.Top, R.Left + 1, R.Bottom));
+    Canvas.Brush.Color = BottomRight;
+    Canvas.FillRect(Rect(R.Left, R.Bottom - 1, R.Right, R.Bottom));
+    Canvas.FillRect(Rect(R.Right - 1, R.Top, R.Right, R.Bottom));
+    R = Rect(R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1);
+  }
+}
+
+void Bevel(TCanvas& Canvas, TRect& R, TBevelCut Cut, int Width) {
+  if (Cut == bvNone) return;
+  if (Cut == bvSpace) {
+    R = Rect(R.Left + Width, R.Top + Width, R.Right - Width, R.Bottom - Width);
+    return;
+  }
+  const bool raised = Cut == bvRaised;
+  Frame3D(Canvas, R, raised ? kBevelLight : kBevelShadow, raised ? kBevelShadow : kBevelLight, Width);
+}
+}  // namespace
+
+void TCustomPanel::Paint() {
+  TCanvas& canvas = *Canvas();
+  TRect r = ClientRect();
+  Bevel(canvas, r, FBevelOuter, FBevelWidth);
+  r = Rect(r.Left + BorderWidth(), r.Top + BorderWidth(), r.Right - BorderWidth(), r.Bottom - BorderWidth());
+  Bevel(canvas, r, FBevelInner, FBevelWidth);
+  canvas.Brush.Color = Color();
+  canvas.Brush.Style = bsSolid;
+  if (r.Width() > 0 && r.Height() > 0) canvas.FillRect(r);
+  if (!Caption().empty()) {
+    canvas.Font.Assign(*Font());
+    canvas.Brush.Style = bsClear;
+    canvas.TextRect(ClientRect(), Caption(), taCenter, tlCenter, false);
+  }
+}

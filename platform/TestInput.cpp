@@ -1,0 +1,200 @@
+#include "platform/TestInput.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest/QTest>
+#include <sstream>
+
+#include "platform/HostWidget.h"
+#include "platform/MenuImpl.h"
+#include "platform/PlatformInternal.h"
+#include "platform/TApplication.h"
+#include "platform/TForm.h"
+
+namespace {
+QPoint Q(TPoint P) { return {P.X, P.Y}; }
+
+// The toolkit widget that receives a press at the point: the widget of the
+// control our routing finds (disabled controls let it through), then, inside
+// native widgets such as push buttons and group boxes, the child under it.
+QWidget* PressTarget(TPoint Screen, QPoint& Local) {
+  TForm* form = Platform::FormAt(Screen);
+  if (!form) return nullptr;
+  TControl* target = Platform::DeepestControlAt(form, Screen, false);
+  auto* win = dynamic_cast<TWinControl*>(target);
+  if (!win) win = target->Parent();
+  QWidget* w = win && win->Widget() ? win->Widget()->Client.data() : nullptr;
+  if (!w) return nullptr;
+  Local = w->mapFromGlobal(Q(Screen));
+  if (!w->rect().contains(Local)) {  // the menu bar or frame of a form
+    w = w->window();
+    Local = w->mapFromGlobal(Q(Screen));
+  }
+  if (QWidget* child = w->childAt(Local)) {
+    bool ours = false;
+    for (QWidget* p = child; p && p != w; p = p->parentWidget())
+      if (ControlOfWidget(p)) ours = true;
+    if (!ours) {
+      w = child;
+      Local = w->mapFromGlobal(Q(Screen));
+    }
+  }
+  return w;
+}
+
+QWidget* KeyTarget() {
+  if (QWidget* f = QApplication::focusWidget()) return f;
+  if (QWidget* a = QApplication::activeWindow()) return a;
+  if (!Screen) return nullptr;
+  // The topmost visible form.
+  for (int i = Screen->FormCount() - 1; i >= 0; --i)
+    if (Screen->Forms(i)->Showing()) return Screen->Forms(i)->Widget()->Widget;
+  return nullptr;
+}
+}  // namespace
+
+namespace TestInput {
+
+void MoveMouse(TPoint Screen) {
+  QCursor::setPos(Q(Screen));
+  ProcessEvents();
+  Platform::RouteMouse(Screen);
+}
+
+void Click(TPoint Screen) {
+  MoveMouse(Screen);
+  QPoint local;
+  QWidget* w = PressTarget(Screen, local);
+  if (!w) return;
+  QPointer<QWidget> guard(w);
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, local);
+  if (guard) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, local);
+  ProcessEvents();
+}
+
+void DoubleClick(TPoint Screen) {
+  MoveMouse(Screen);
+  QPoint local;
+  QWidget* w = PressTarget(Screen, local);
+  if (!w) return;
+  QPointer<QWidget> guard(w);
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, local);
+  if (guard) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, local);
+  if (guard) QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, local);
+  if (guard) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, local);
+  ProcessEvents();
+}
+
+void Drag(TPoint From, TPoint To) {
+  MoveMouse(From);
+  QPoint local;
+  QWidget* w = PressTarget(From, local);
+  if (!w) return;
+  QPointer<QWidget> guard(w);
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, local);
+  // The toolkit keeps sending to the pressed widget while the button is down.
+  QCursor::setPos(Q(To));
+  ProcessEvents();
+  Platform::RouteMouse(To);
+  if (guard) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->mapFromGlobal(Q(To)));
+  ProcessEvents();
+}
+
+void PressKey(const std::string& Key) {
+  Qt::KeyboardModifiers mods;
+  std::string name = Key;
+  for (;;) {
+    const size_t plus = name.find('+');
+    if (plus == std::string::npos) break;
+    const std::string mod = name.substr(0, plus);
+    if (mod == "Alt") mods |= Qt::AltModifier;
+    if (mod == "Ctrl") mods |= Qt::ControlModifier;
+    if (mod == "Shift") mods |= Qt::ShiftModifier;
+    name = name.substr(plus + 1);
+  }
+  Qt::Key key = Qt::Key_unknown;
+  if (name == "Return") key = Qt::Key_Return;
+  else if (name == "Escape") key = Qt::Key_Escape;
+  else if (name == "Space") key = Qt::Key_Space;
+  else if (name == "Tab") key = Qt::Key_Tab;
+  else if (name.size() >= 2 && name[0] == 'F') key = static_cast<Qt::Key>(Qt::Key_F1 + std::stoi(name.substr(1)) - 1);
+  else if (name.size() == 1) key = static_cast<Qt::Key>(QChar(name[0]).toUpper().unicode());
+  QWidget* target = KeyTarget();
+  if (!target || key == Qt::Key_unknown) return;
+  QTest::keyClick(target, key, mods);
+  ProcessEvents();
+}
+
+TPoint CenterOf(const TControl* Control) {
+  return Control->ClientToScreen({Control->ClientWidth() / 2, Control->ClientHeight() / 2});
+}
+
+void ChooseMenu(TMenuItem* Item) {
+  if (!Item) return;
+  if (Item->Count() > 0)
+    Platform::Guarded(Item, [Item] { Item->Click(); });
+  else if (QAction* a = Item->ImplPtr()->Action)
+    a->trigger();
+  ProcessEvents();
+}
+
+std::vector<std::string> ShownMenuEntries(const TMenuItem* Item) {
+  std::vector<std::string> out;
+  if (!Item) return out;
+  QWidget* container = nullptr;
+  if (!Item->Parent() && Item->Menu())
+    container = Item->Menu()->ImplPtr()->Bar;
+  else
+    container = Item->ImplPtr()->Menu;
+  if (!container) return out;
+  for (QAction* a : container->actions()) {
+    if (!a->isVisible()) continue;
+    std::string text = a->isSeparator() ? "-" : a->text().toStdString();
+    if (a->isChecked()) text += " [x]";
+    if (!a->isEnabled()) text += " [-]";
+    out.push_back(text);
+  }
+  return out;
+}
+
+void CloseBox(TForm* Form) {
+  if (!Form || !Form->Widget() || !Form->Widget()->Widget) return;
+  QCloseEvent event;
+  QApplication::sendEvent(Form->Widget()->Widget, &event);
+  ProcessEvents();
+}
+
+void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void Idle() {
+  const unsigned long long before = Platform::IdleCount();
+  Platform::SetWakeAfterIdle(true);
+  while (Platform::IdleCount() == before) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  Platform::SetWakeAfterIdle(false);
+}
+
+bool WaitUntil(const std::function<bool()>& Condition, int TimeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!Condition()) {
+    if (clock.elapsed() >= TimeoutMs) return Condition();
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return true;
+}
+
+void RunFor(int Ms) {
+  QEventLoop loop;
+  QTimer::singleShot(Ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+}  // namespace TestInput

@@ -1,0 +1,237 @@
+// Top-level forms: geometry, placement, showing and activation, close paths.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "Probes.h"
+
+namespace {
+using namespace TestInput;
+
+class FormTest : public ::testing::Test {
+protected:
+  void TearDown() override {
+    Application->SetMessageBoxHook(nullptr);
+    MoveMouse({1270, 1010});
+  }
+};
+
+TEST_F(FormTest, OuterAndClientSizes) {
+  TForm form(nullptr);
+  EXPECT_EQ(form.Width(), 320);
+  EXPECT_EQ(form.Height(), 240);
+  EXPECT_FALSE(form.Visible());
+  form.SetClientWidth(260);
+  form.SetClientHeight(174);
+  // The offscreen test screen draws no frame: outer and client sizes agree.
+  EXPECT_EQ(form.Width(), 260);
+  EXPECT_EQ(form.Height(), 174);
+  EXPECT_EQ(form.ClientRect(), Rect(0, 0, 260, 174));
+  // Minimum constraints hold the outer size, also for later resizes.
+  form.Constraints()->SetMinWidth(300);
+  EXPECT_EQ(form.Width(), 300);
+  form.SetWidth(100);
+  EXPECT_EQ(form.Width(), 300);
+  form.Constraints()->SetMaxHeight(150);
+  EXPECT_EQ(form.Height(), 150);
+}
+
+TEST_F(FormTest, ScreenListsEveryFormInCreationOrder) {
+  const int before = Screen->FormCount();
+  auto a = std::make_unique<TForm>(nullptr);
+  auto b = std::make_unique<TForm>(nullptr);
+  b->Show();
+  ASSERT_EQ(Screen->FormCount(), before + 2);
+  EXPECT_EQ(Screen->Forms(before), a.get());
+  EXPECT_EQ(Screen->Forms(before + 1), b.get());
+  a.reset();
+  EXPECT_EQ(Screen->FormCount(), before + 1);
+  EXPECT_EQ(Screen->Forms(before), b.get());
+  EXPECT_EQ(Screen->Width(), 1280);
+  EXPECT_EQ(Screen->Height(), 1024);
+}
+
+TEST_F(FormTest, PositionIsAppliedAtTheFirstShowOnly) {
+  TForm centred(nullptr);
+  centred.SetBounds(181, 92, 400, 300);
+  centred.SetPosition(poScreenCenter);
+  EXPECT_EQ(centred.Left(), 181);
+  centred.SetVisible(true);
+  ProcessEvents();
+  EXPECT_EQ(centred.Left(), (1280 - 400) / 2);
+  EXPECT_EQ(centred.Top(), (1024 - 300) / 2);
+  centred.SetVisible(false);
+  centred.SetLeft(10);
+  centred.SetVisible(true);
+  EXPECT_EQ(centred.Left(), 10);
+
+  TForm designed(nullptr);
+  designed.SetPosition(poDesigned);
+  designed.SetBounds(33, 44, 200, 100);
+  designed.SetVisible(true);
+  ProcessEvents();
+  EXPECT_EQ(designed.BoundsRect(), Bounds(33, 44, 200, 100));
+}
+
+TEST_F(FormTest, MaximisedWindowFillsTheScreen) {
+  TForm form(nullptr);
+  form.SetBounds(181, 92, 826, 769);
+  form.SetPosition(poScreenCenter);
+  form.SetWindowState(wsMaximized);
+  form.Show();
+  EXPECT_TRUE(WaitUntil([&] { return form.Width() == 1280; }));
+  EXPECT_EQ(form.BoundsRect(), Bounds(0, 0, 1280, 1024));
+  EXPECT_EQ(form.ClientWidth(), 1280);
+}
+
+TEST_F(FormTest, ShowActivatesAndActivationArrivesAsMessages) {
+  TForm a(nullptr), b(nullptr);
+  std::vector<std::string> log;
+  a.OnActivate = TNotifyEvent([&](TObject*) { log.push_back("a+"); });
+  a.OnDeactivate = TNotifyEvent([&](TObject*) { log.push_back("a-"); });
+  b.OnActivate = TNotifyEvent([&](TObject*) { log.push_back("b+"); });
+  a.Show();
+  EXPECT_TRUE(WaitUntil([&] { return a.Active(); }));
+  b.Show();
+  EXPECT_TRUE(WaitUntil([&] { return b.Active(); }));
+  EXPECT_FALSE(a.Active());
+  std::sort(log.begin(), log.end());
+  EXPECT_EQ(log, (std::vector<std::string>{"a+", "a-", "b+"}));
+  // Direct WM_ACTIVATE takes the same path.
+  log.clear();
+  a.Perform(WM_ACTIVATE, WA_CLICKACTIVE, 0);
+  a.Perform(WM_ACTIVATE, WA_INACTIVE, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"a+", "a-"}));
+}
+
+enum class CloseWay { Close, CloseBox, AltF4 };
+
+void CloseBy(CloseWay Way, TForm& Form) {
+  switch (Way) {
+    case CloseWay::Close: Form.Close(); break;
+    case CloseWay::CloseBox: CloseBox(&Form); break;
+    case CloseWay::AltF4:
+      Form.Show();
+      ASSERT_TRUE(WaitUntil([&] { return Form.Active(); }));
+      PressKey("Alt+F4");
+      break;
+  }
+}
+
+class FormCloseTest : public FormTest, public ::testing::WithParamInterface<CloseWay> {};
+
+TEST_P(FormCloseTest, EveryWayRunsOnCloseAndHidesByDefault) {
+  TForm form(nullptr);
+  int closes = 0;
+  TCloseAction seen = caNone;
+  TCloseAction answer = caNone;
+  form.OnClose = TEvent<void(TObject*, TCloseAction&)>([&](TObject* Sender, TCloseAction& Action) {
+    EXPECT_EQ(Sender, &form);
+    ++closes;
+    seen = Action;
+    Action = answer;
+  });
+  form.Show();
+  // OnClose may refuse.
+  answer = caNone;
+  CloseBy(GetParam(), form);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(seen, caHide);
+  EXPECT_TRUE(form.Visible());
+  EXPECT_TRUE(form.Showing());
+  answer = caHide;
+  CloseBy(GetParam(), form);
+  EXPECT_EQ(closes, 2);
+  EXPECT_FALSE(form.Visible());
+  EXPECT_FALSE(form.Showing());
+  EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_P(FormCloseTest, ClosingTheMainFormEndsTheProgram) {
+  ASSERT_EQ(Application->MainForm(), nullptr);
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  ASSERT_EQ(Application->MainForm(), main);
+  main->Show();
+  CloseBy(GetParam(), *main);
+  EXPECT_TRUE(Application->Terminated());
+  delete main;
+  EXPECT_EQ(Application->MainForm(), nullptr);
+  Application->ResetTerminatedForTesting();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FormCloseTest, ::testing::Values(CloseWay::Close, CloseWay::CloseBox, CloseWay::AltF4));
+
+TEST_F(FormTest, CloseWithCaFreeReleasesTheFormLater) {
+  auto* form = new TForm(nullptr);
+  const int before = Screen->FormCount();
+  form->OnClose = TEvent<void(TObject*, TCloseAction&)>([](TObject*, TCloseAction& Action) { Action = caFree; });
+  form->Show();
+  form->Close();
+  EXPECT_EQ(Screen->FormCount(), before);  // still there while the caller runs
+  ProcessEvents();
+  EXPECT_EQ(Screen->FormCount(), before - 1);
+}
+
+TEST_F(FormTest, CreateFormRunsOnCreateOnce) {
+  struct TCounted : TForm {
+    explicit TCounted(TComponent* Owner) : TForm(Owner) {
+      OnCreate = TNotifyEvent([this](TObject*) { ++Created; });
+    }
+    int Created = 0;
+  };
+  TCounted* form = nullptr;
+  Application->CreateForm(form);
+  EXPECT_EQ(form->Created, 1);
+  EXPECT_EQ(form->Owner(), Application);
+  form->DoCreate();
+  EXPECT_EQ(form->Created, 1);
+  delete form;
+  EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+TEST_F(FormTest, AutoSizeFitsTheVisibleChildren) {
+  TForm form(nullptr);
+  auto* a = new TCustomPanel(&form);
+  a->SetParent(&form);
+  a->SetBounds(20, 30, 50, 40);
+  auto* b = new TCustomPanel(&form);
+  b->SetParent(&form);
+  b->SetBounds(100, 50, 30, 30);
+  b->SetAnchors(akRight | akBottom);
+  auto* hidden = new TCustomPanel(&form);
+  hidden->SetParent(&form);
+  hidden->SetBounds(0, 0, 5, 5);
+  hidden->SetVisible(false);
+  form.SetAutoSize(true);
+  form.SetAutoSize(false);
+  EXPECT_EQ(a->BoundsRect(), Bounds(0, 0, 50, 40));
+  EXPECT_EQ(b->BoundsRect(), Bounds(80, 20, 30, 30));
+  EXPECT_EQ(form.ClientWidth(), 110);
+  EXPECT_EQ(form.ClientHeight(), 50);
+  EXPECT_EQ(hidden->BoundsRect(), Bounds(0, 0, 5, 5));
+  // Anchors work from the fitted size on.
+  form.SetClientWidth(130);
+  EXPECT_EQ(b->Left(), 100);
+  EXPECT_EQ(a->Left(), 0);
+}
+
+TEST_F(FormTest, FocusAndActiveControl) {
+  TForm form(nullptr);
+  auto* a = new TCustomPanel(&form);
+  a->SetParent(&form);
+  auto* b = new TCustomPanel(&form);
+  b->SetParent(&form);
+  b->SetLeft(200);
+  form.Show();
+  ASSERT_TRUE(WaitUntil([&] { return form.Active(); }));
+  form.FocusControl(b);
+  EXPECT_TRUE(WaitUntil([&] { return form.ActiveControl() == b; }));
+  EXPECT_TRUE(b->Focused());
+  b->SetVisible(false);
+  EXPECT_FALSE(b->CanFocus());
+  form.FocusControl(a);
+  EXPECT_TRUE(WaitUntil([&] { return form.ActiveControl() == a; }));
+}
+}  // namespace

@@ -1,0 +1,132 @@
+// The back-buffer pipeline: a windowed control paints, then its graphic
+// children paint on the same buffer, each reading back what lies beneath it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Probes.h"
+
+namespace {
+
+class TStripePanel : public TCustomControl {
+  T_CLASS(TStripePanel, TCustomControl)
+  using TCustomControl::TCustomControl;
+  int Paints = 0;
+
+protected:
+  // Left half red, right half lime.
+  void Paint() override {
+    ++Paints;
+    Canvas()->Brush.Color = clRed;
+    Canvas()->FillRect(Rect(0, 0, Width() / 2, Height()));
+    Canvas()->Brush.Color = clLime;
+    Canvas()->FillRect(Rect(Width() / 2, 0, Width(), Height()));
+  }
+};
+
+// Reads the pixels beneath its corners, then covers more than its own bounds.
+class TReader : public TGraphicControl {
+  T_CLASS(TReader, TGraphicControl)
+  TReader(TComponent* Owner, TColor AFill) : TGraphicControl(Owner), Fill(AFill) {}
+  TColor Fill;
+  TColor BeneathTopLeft = -1, BeneathBottomRight = -1;
+
+protected:
+  void Paint() override {
+    BeneathTopLeft = Canvas()->Pixel(0, 0);
+    BeneathBottomRight = Canvas()->Pixel(Width() - 1, Height() - 1);
+    Canvas()->Brush.Color = Fill;
+    Canvas()->FillRect(Rect(-5, -5, Width() + 5, Height() + 5));
+  }
+};
+
+TEST(PaintPipelineTest, GraphicChildrenReadBackWhatTheParentPainted) {
+  TStripePanel panel(nullptr);
+  panel.SetBounds(0, 0, 100, 40);
+  auto* a = new TReader(&panel, clBlue);
+  a->SetParent(&panel);
+  a->SetBounds(40, 10, 20, 20);  // straddles the red/lime edge at x = 50
+  auto* b = new TReader(&panel, clYellow);
+  b->SetParent(&panel);
+  b->SetBounds(55, 15, 10, 10);  // later in the list: over a
+  TBitmap bmp;
+  panel.PaintTo(bmp);
+  ASSERT_EQ(bmp.Width(), 100);
+  ASSERT_EQ(bmp.Height(), 40);
+  EXPECT_EQ(a->BeneathTopLeft, clRed);
+  EXPECT_EQ(a->BeneathBottomRight, clLime);
+  // b sees a's blue where they overlap, and the lime outside.
+  EXPECT_EQ(b->BeneathTopLeft, clBlue);
+  EXPECT_EQ(b->BeneathBottomRight, clLime);
+  // Each child is clipped to its own bounds.
+  EXPECT_EQ(bmp.Pixel(39, 20), clRed);
+  EXPECT_EQ(bmp.Pixel(40, 10), clBlue);
+  EXPECT_EQ(bmp.Pixel(59, 10), clBlue);
+  EXPECT_EQ(bmp.Pixel(60, 10), clLime);
+  EXPECT_EQ(bmp.Pixel(45, 30), clRed);
+  EXPECT_EQ(bmp.Pixel(56, 16), clYellow);
+  EXPECT_EQ(bmp.Pixel(64, 24), clYellow);
+  EXPECT_EQ(bmp.Pixel(65, 24), clLime);
+  EXPECT_EQ(a->Canvas(), nullptr);  // only while painting
+
+  // BringToFront changes the painting order; hidden children are not painted.
+  a->BringToFront();
+  panel.PaintTo(bmp);
+  EXPECT_EQ(bmp.Pixel(56, 16), clBlue);
+  a->SetVisible(false);
+  b->SetVisible(false);
+  panel.PaintTo(bmp);
+  EXPECT_EQ(bmp.Pixel(45, 20), clRed);
+  EXPECT_EQ(bmp.Pixel(56, 16), clLime);
+}
+
+TEST(PaintPipelineTest, PanelBackgroundAndBevels) {
+  TCustomPanel panel(nullptr);
+  panel.SetBounds(0, 0, 30, 20);
+  panel.SetColor(clTeal);
+  TBitmap bmp;
+  panel.PaintTo(bmp);
+  // Raised outer bevel: light top-left, shadow bottom-right, colour inside.
+  EXPECT_EQ(bmp.Pixel(0, 0), clWhite);
+  EXPECT_EQ(bmp.Pixel(29, 19), clGray);
+  EXPECT_EQ(bmp.Pixel(15, 10), clTeal);
+  panel.SetBevelOuter(bvNone);
+  panel.PaintTo(bmp);
+  EXPECT_EQ(bmp.Pixel(0, 0), clTeal);
+}
+
+TEST(PaintPipelineTest, ShownFormPaintsThroughThePipeline) {
+  TForm form(nullptr);
+  form.SetPosition(poDesigned);
+  form.SetBounds(0, 0, 120, 80);
+  auto* panel = new TStripePanel(&form);
+  panel->SetParent(&form);
+  panel->SetBounds(10, 10, 60, 40);
+  form.SetVisible(true);
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return panel->Paints > 0; }));
+  // Invalidate asks for a repaint; Update paints now.
+  const int before = panel->Paints;
+  panel->Invalidate();
+  panel->Update();
+  EXPECT_GT(panel->Paints, before);
+  // Paint errors are reported from the event loop, never thrown through it.
+  std::vector<std::string> shown;
+  Application->SetMessageBoxHook([&](const TMessageBoxRequest& r) {
+    shown.push_back(r.Text);
+    return IDOK;
+  });
+  struct TBroken : TGraphicControl {
+    using TGraphicControl::TGraphicControl;
+    void Paint() override { throw Exception("paint failed"); }
+  };
+  auto* broken = new TBroken(&form);
+  broken->SetParent(&form);
+  broken->SetBounds(80, 10, 10, 10);
+  form.Update();
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return !shown.empty(); }));
+  EXPECT_EQ(shown.front(), "paint failed");
+  delete broken;
+  TestInput::ProcessEvents();
+  Application->SetMessageBoxHook(nullptr);
+}
+}  // namespace

@@ -1,0 +1,175 @@
+// Pointer routing: enter/leave between graphic controls, windowed controls and
+// top-level windows; the click rules.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Probes.h"
+
+namespace {
+using namespace TestInput;
+
+class RoutingTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    MoveMouse({1270, 1010});  // away from every window
+    Form = std::make_unique<TProbeForm>(nullptr, &Log);
+    PlaceForm(*Form, "Form", 100, 100, 400, 300);
+    Panel = MakeControl<TProbePanel>(Form.get(), "Panel", 10, 10, 200, 150, &Log);
+    G1 = MakeControl<TProbeGraphic>(Panel, "G1", 10, 10, 20, 20, &Log);
+    G2 = MakeControl<TProbeGraphic>(Panel, "G2", 50, 10, 20, 20, &Log);
+    G3 = MakeControl<TProbeGraphic>(Form.get(), "G3", 250, 10, 30, 30, &Log);
+    Form->SetVisible(true);
+    ProcessEvents();
+    Log.clear();
+  }
+  void TearDown() override {
+    MoveMouse({1270, 1010});
+    Form.reset();
+  }
+  TLog Take() {
+    TLog out;
+    out.swap(Log);
+    return out;
+  }
+  TLog Log;
+  std::unique_ptr<TProbeForm> Form;
+  TProbePanel* Panel = nullptr;
+  TProbeGraphic *G1 = nullptr, *G2 = nullptr, *G3 = nullptr;
+};
+
+TEST_F(RoutingTest, EnterAndLeaveFollowThePointerAndReachTheParents) {
+  MoveMouse(CenterOf(G1));
+  EXPECT_EQ(Take(), (TLog{"enter:G1", "enter:Panel<G1", "enter:Form<G1"}));
+  MoveMouse(CenterOf(G2));
+  EXPECT_EQ(Take(), (TLog{"leave:G1", "leave:Panel<G1", "leave:Form<G1", "enter:G2", "enter:Panel<G2",
+                          "enter:Form<G2"}));
+  // Within the same control nothing is sent.
+  TPoint p = CenterOf(G2);
+  MoveMouse({p.X + 3, p.Y + 3});
+  EXPECT_TRUE(Take().empty());
+  // The panel's own area, then a graphic control of the form, then nowhere.
+  MoveMouse(Panel->ClientToScreen({150, 100}));
+  EXPECT_EQ(Take(), (TLog{"leave:G2", "leave:Panel<G2", "leave:Form<G2", "enter:Panel", "enter:Form<Panel"}));
+  MoveMouse(CenterOf(G3));
+  EXPECT_EQ(Take(), (TLog{"leave:Panel", "leave:Form<Panel", "enter:G3", "enter:Form<G3"}));
+  MoveMouse({1270, 1010});
+  EXPECT_EQ(Take(), (TLog{"leave:G3", "leave:Form<G3"}));
+}
+
+TEST_F(RoutingTest, DisabledAndOverlappingGraphicControls) {
+  // Disabled controls still hear enter and leave.
+  G1->SetEnabled(false);
+  MoveMouse(CenterOf(G1));
+  EXPECT_EQ(Take(), (TLog{"enter:G1", "enter:Panel<G1", "enter:Form<G1"}));
+  // A later graphic control lies on top; BringToFront puts the earlier one above.
+  G2->SetBounds(15, 15, 20, 20);
+  MoveMouse(Panel->ClientToScreen({20, 20}));
+  EXPECT_EQ(Take(), (TLog{"leave:G1", "leave:Panel<G1", "leave:Form<G1", "enter:G2", "enter:Panel<G2",
+                          "enter:Form<G2"}));
+  G1->BringToFront();
+  MoveMouse(Panel->ClientToScreen({21, 21}));
+  EXPECT_EQ(Take(), (TLog{"leave:G2", "leave:Panel<G2", "leave:Form<G2", "enter:G1", "enter:Panel<G1",
+                          "enter:Form<G1"}));
+  // An invisible control is not under the pointer.
+  G1->SetVisible(false);
+  MoveMouse(Panel->ClientToScreen({22, 22}));
+  EXPECT_EQ(Take().back(), "enter:Form<G2");
+}
+
+TEST_F(RoutingTest, HoverTargetDestroyedWhileHovered) {
+  MoveMouse(CenterOf(G1));
+  Take();
+  delete G1;
+  EXPECT_EQ(Panel->ControlCount(), 1);
+  MoveMouse(CenterOf(G2));
+  // No leave for the destroyed control; the new one enters.
+  EXPECT_EQ(Take(), (TLog{"enter:G2", "enter:Panel<G2", "enter:Form<G2"}));
+}
+
+TEST_F(RoutingTest, TopLevelWindowsByOwnZOrder) {
+  // B is stay-on-top, C an ordinary window shown later; both overlap Form's G3.
+  TProbeForm b(nullptr, &Log), c(nullptr, &Log);
+  PlaceForm(b, "B", 330, 100, 100, 100);
+  b.SetFormStyle(fsStayOnTop);
+  b.SetBorderStyle(bsSizeToolWin);
+  PlaceForm(c, "C", 300, 80, 200, 200);
+  b.SetVisible(true);
+  c.SetVisible(true);
+  ProcessEvents();
+  Take();
+  const TPoint overlap{360, 120};  // inside Form's G3, B and C
+  MoveMouse(overlap);
+  EXPECT_EQ(Take(), (TLog{"enter:B"}));
+  // Hiding B routes again at once: the pointer is now over C, shown after Form.
+  b.SetVisible(false);
+  EXPECT_EQ(Take(), (TLog{"leave:B", "enter:C"}));
+  // Raising Form puts it above C.
+  Form->BringToFront();
+  EXPECT_EQ(Take(), (TLog{"leave:C", "enter:G3", "enter:Form<G3"}));
+  c.Show();
+  EXPECT_EQ(Take(), (TLog{"leave:G3", "leave:Form<G3", "enter:C"}));
+  MoveMouse({1270, 1010});
+}
+
+// ---- clicks ----
+
+TEST_F(RoutingTest, ClickIsPressAndReleaseOnTheSameEnabledControl) {
+  Click(CenterOf(G1));
+  EXPECT_EQ(G1->Clicks, 1);
+  EXPECT_EQ(Panel->Clicks, 0);
+  // Released over another control: no click anywhere.
+  Drag(CenterOf(G1), CenterOf(G2));
+  EXPECT_EQ(G1->Clicks, 1);
+  EXPECT_EQ(G2->Clicks, 0);
+  // Released outside the pressed control but on its parent: still no click.
+  Drag(CenterOf(G2), Panel->ClientToScreen({150, 120}));
+  EXPECT_EQ(G2->Clicks, 0);
+  EXPECT_EQ(Panel->Clicks, 0);
+  // A windowed control's own area.
+  Click(Panel->ClientToScreen({150, 120}));
+  EXPECT_EQ(Panel->Clicks, 1);
+  EXPECT_EQ(Form->Clicks, 0);
+  Click(Form->ClientToScreen({350, 250}));
+  EXPECT_EQ(Form->Clicks, 1);
+}
+
+TEST_F(RoutingTest, DisabledControlsAreTransparentToClicks) {
+  G1->SetEnabled(false);
+  Click(CenterOf(G1));
+  EXPECT_EQ(G1->Clicks, 0);
+  EXPECT_EQ(Panel->Clicks, 1);
+  // A disabled windowed control passes the click to its parent.
+  Panel->SetEnabled(false);
+  Click(CenterOf(G2));
+  EXPECT_EQ(G2->Clicks, 0);
+  EXPECT_EQ(Panel->Clicks, 1);
+  EXPECT_EQ(Form->Clicks, 1);
+}
+
+TEST_F(RoutingTest, SecondPressOfADoubleClickIsNotAClick) {
+  DoubleClick(CenterOf(G1));
+  EXPECT_EQ(G1->Clicks, 1);
+  EXPECT_EQ(G1->DblClicks, 1);
+  // Without csDoubleClicks the second press counts as an ordinary press.
+  G2->SetControlStyle(G2->ControlStyle() & ~csDoubleClicks);
+  DoubleClick(CenterOf(G2));
+  EXPECT_EQ(G2->Clicks, 2);
+  EXPECT_EQ(G2->DblClicks, 0);
+}
+
+TEST_F(RoutingTest, ExceptionInAClickHandlerIsReportedAndTheProgramGoesOn) {
+  std::vector<std::string> shown;
+  Application->SetMessageBoxHook([&](const TMessageBoxRequest& r) {
+    shown.push_back(r.Text);
+    EXPECT_EQ(r.Flags & MB_ICONERROR, MB_ICONERROR);
+    return IDOK;
+  });
+  G1->OnClick = TNotifyEvent([](TObject*) { throw Exception("click failed"); });
+  Click(CenterOf(G1));
+  EXPECT_EQ(shown, (std::vector<std::string>{"click failed"}));
+  Click(CenterOf(G2));
+  EXPECT_EQ(G2->Clicks, 1);
+  Application->SetMessageBoxHook(nullptr);
+}
+}  // namespace
