@@ -10,4 +10,6 @@ public:
 
 protected:
   void nextCheckState() override {}
+  // The whole control answers the pointer, not only the circle and the text.
+  bool hitButton(const QPoint& Pos) const override { return rect().contains(Pos); }
 };

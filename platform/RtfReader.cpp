@@ -355,7 +355,7 @@ std::string RtfToHtml(const TRtfDocument& Document, const std::function<std::str
     bool empty = true;
     for (const auto& run : paragraph.Runs) empty = empty && run.Text.empty();
     if (empty) {
-      html += "<p style=\"margin-top:0px; margin-bottom:0px;\"><br /></p>\n";
+      html += "<p style=\"-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;\"><br /></p>\n";
       continue;
     }
     html += "<p style=\"margin-top:0px; margin-bottom:0px;\">";

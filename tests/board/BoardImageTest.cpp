@@ -69,8 +69,9 @@ TEST(BoardImage, StretchedPictureFillsThePanelDistorted) {
   Image.PaintTo(Shot);
   ASSERT_EQ(Shot.Width(), 40);
   EXPECT_EQ(Shot.Pixel(0, 0) & 0xFFFFFF, clWhite);
-  EXPECT_EQ(Shot.Pixel(19, 9) & 0xFFFFFF, clWhite);
-  EXPECT_EQ(Shot.Pixel(20, 0) & 0xFFFFFF, clBlack);
+  // The scaling may blend the pixels next to the edge between the halves.
+  EXPECT_EQ(Shot.Pixel(12, 9) & 0xFFFFFF, clWhite);
+  EXPECT_EQ(Shot.Pixel(28, 0) & 0xFFFFFF, clBlack);
   EXPECT_EQ(Shot.Pixel(39, 9) & 0xFFFFFF, clBlack);
   Image.SetParent(nullptr);
 }

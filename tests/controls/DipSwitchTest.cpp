@@ -73,6 +73,18 @@ TEST_F(DipSwitchTest, ValueWrites) {
   }
 }
 
+TEST_F(DipSwitchTest, LookWritersRepaintOnlyOnChange) {
+  auto* D = MakeDip(3, "000");
+  D->SetSwitchColor(clWhite);
+  D->SetOrientation(otUp);
+  EXPECT_EQ(D->Repaints, 0);
+  D->SetSwitchColor(clLime);
+  EXPECT_EQ(D->Repaints, 1);
+  D->SetOrientation(otDown);
+  EXPECT_EQ(D->Repaints, 2);
+  EXPECT_EQ(D->Width(), 53);  // same axis: the size stays
+}
+
 TEST_F(DipSwitchTest, SwitchCountWrites) {
   struct Case { int From; std::string Start; int To; std::string Text; std::uint32_t Value; } Cases[] = {
       {3, "101", 2, "01", 1},    // the most significant switch goes

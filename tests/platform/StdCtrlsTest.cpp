@@ -1,0 +1,343 @@
+// The standard controls through the real message flow: labels painted on
+// their parent, buttons and radio buttons clicked with the pointer, the radio
+// group's click rules, memo and rich edit text, the status bar's panels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+#include <stdexcept>
+#include <string>
+
+#include "platform/TestInput.h"
+#include "platform/Vcl.h"
+
+namespace {
+using namespace TestInput;
+using TLog = std::vector<std::string>;
+
+class StdCtrlsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    MoveMouse({1270, 1010});
+    Application->SetMessageBoxHook([](const TMessageBoxRequest&) { return IDOK; });
+    Application->ClearMessageBoxLog();
+    Form = std::make_unique<TForm>(nullptr);
+    Form->SetPosition(poDesigned);
+    Form->SetBounds(100, 100, 500, 400);
+    Panel = new TCustomPanel(Form.get());
+    Panel->SetParent(Form.get());
+    Panel->SetBevelOuter(bvNone);
+    Panel->SetBounds(0, 0, 300, 200);
+    Panel->SetColor(clYellow);
+  }
+  void TearDown() override {
+    MoveMouse({1270, 1010});
+    Form.reset();
+    Application->SetMessageBoxHook(nullptr);
+  }
+  template <class T> T* Make(TWinControl* Parent, int L, int T_, int W, int H) {
+    auto* c = new T(Form.get());
+    c->SetParent(Parent);
+    c->SetBounds(L, T_, W, H);
+    return c;
+  }
+  void ShowForm() {
+    Form->Show();
+    ProcessEvents();
+  }
+  std::unique_ptr<TForm> Form;
+  TCustomPanel* Panel = nullptr;
+};
+
+bool Reddish(TColor C) { return GetRValue(C) > 120 && GetGValue(C) < 100 && GetBValue(C) < 100; }
+
+TEST_F(StdCtrlsTest, LabelPaintsItsColourBehindItsTextOrThePanelsColour) {
+  // The board page's factory label: 16-point red text on black, centred on two lines.
+  auto* factory = new TLabel(Form.get());
+  factory->SetParent(Panel);
+  factory->SetAutoSize(false);
+  factory->SetBounds(8, 8, 145, 73);
+  factory->SetCaption("Factory\r\nUse Only!");
+  factory->SetAlignment(taCenter);
+  factory->SetLayout(tlCenter);
+  factory->SetWordWrap(true);
+  factory->Font()->SetSize(factory->Font()->Size() * 2);
+  factory->Font()->SetColor(clRed);
+  factory->SetColor(clBlack);
+  // A plain label shows the panel's colour behind its text.
+  auto* plain = new TLabel(Form.get());
+  plain->SetParent(Panel);
+  plain->SetBounds(200, 10, 0, 0);
+  plain->SetCaption("IN2");
+
+  TBitmap b;
+  Panel->PaintTo(b);
+  EXPECT_EQ(b.Pixel(8, 8), clBlack);
+  EXPECT_EQ(b.Pixel(152, 80), clBlack);
+  EXPECT_EQ(b.Pixel(7, 8), clYellow);
+  EXPECT_EQ(b.Pixel(153, 80), clYellow);
+  int top = -1, bottom = -1, left = 1000, right = -1;
+  for (int y = 8; y < 81; ++y)
+    for (int x = 8; x < 153; ++x) {
+      const TColor c = b.Pixel(x, y);
+      ASSERT_TRUE(c == clBlack || GetBValue(c) < 40) << x << "," << y;  // only black and red shades
+      if (Reddish(c)) {
+        if (top < 0) top = y;
+        bottom = y;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  ASSERT_GE(top, 0);
+  EXPECT_GT(bottom - top, 30);                           // two lines of 21-pixel type
+  EXPECT_LE(std::abs((top - 8) - (80 - bottom)), 8);     // centred vertically
+  EXPECT_LE(std::abs((left - 8) - (152 - right)), 6);    // and horizontally
+  EXPECT_EQ(b.Pixel(plain->Left(), plain->Top()), clYellow);
+  EXPECT_EQ(b.Pixel(plain->Left() + plain->Width() - 1, plain->Top() + plain->Height() - 1), clYellow);
+
+  // Transparent: what the parent painted shows through.
+  factory->SetTransparent(true);
+  Panel->PaintTo(b);
+  EXPECT_EQ(b.Pixel(8, 8), clYellow);
+}
+
+TEST_F(StdCtrlsTest, LabelAutoSizeFollowsTheTextUnlessSwitchedOffOrAligned) {
+  auto* label = new TLabel(Form.get());
+  EXPECT_TRUE(label->AutoSize());
+  label->SetParent(Panel);
+  label->SetCaption("INT 3.3V PCI");
+  TBitmap scratch(1, 1);
+  scratch.Canvas()->Font.Assign(*label->Font());
+  EXPECT_EQ(label->Width(), scratch.Canvas()->TextWidth("INT 3.3V PCI"));
+  EXPECT_EQ(label->Height(), 13);
+  label->SetCaption("two\r\nlines");
+  EXPECT_EQ(label->Height(), 26);
+
+  auto* fixed = new TLabel(Form.get());
+  fixed->SetParent(Panel);
+  fixed->SetAutoSize(false);
+  fixed->SetBounds(160, 8, 89, 17);
+  fixed->SetCaption("a much longer caption than fits");
+  EXPECT_EQ(fixed->Width(), 89);
+  EXPECT_EQ(fixed->Height(), 17);
+
+  // A header across the top: the alignment gives the width, the text the height.
+  auto* header = new TLabel(Form.get());
+  header->SetParent(Form.get());
+  header->SetAlign(alTop);
+  header->Font()->SetName("Tahoma");
+  header->Font()->SetSize(18);
+  header->Font()->SetStyle(fsBold);
+  header->SetCaption("QX-400A Series Settings Program");
+  EXPECT_EQ(header->Width(), Form->ClientWidth());
+  EXPECT_EQ(header->Height(), 28);
+}
+
+TEST_F(StdCtrlsTest, ButtonClickFiresOnClickAndExceptionsGoToTheReport) {
+  auto* button = Make<TButton>(Form.get(), 320, 20, 75, 25);
+  button->SetCaption("Start");
+  int clicks = 0;
+  button->OnClick = [&](TObject* Sender) {
+    EXPECT_EQ(Sender, button);
+    ++clicks;
+  };
+  ShowForm();
+  Click(CenterOf(button));
+  EXPECT_EQ(clicks, 1);
+  button->SetEnabled(false);
+  Click(CenterOf(button));
+  EXPECT_EQ(clicks, 1);
+  button->SetEnabled(true);
+
+  button->OnClick = [](TObject*) { throw Exception("The handler failed"); };
+  Click(CenterOf(button));
+  ProcessEvents();
+  ASSERT_EQ(Application->MessageBoxLog().size(), 1u);
+  EXPECT_EQ(Application->MessageBoxLog()[0].Text, "The handler failed");
+  EXPECT_TRUE(Application->MessageBoxLog()[0].Flags & MB_ICONERROR);
+
+  // Enter presses the default button, Esc the cancel button.
+  int defaults = 0, cancels = 0;
+  button->OnClick = [&](TObject*) { ++defaults; };
+  button->SetDefault(true);
+  auto* cancel = Make<TButton>(Form.get(), 320, 60, 75, 25);
+  cancel->SetCancel(true);
+  cancel->OnClick = [&](TObject*) { ++cancels; };
+  PressKey("Return");
+  PressKey("Escape");
+  EXPECT_EQ(defaults, 1);
+  EXPECT_EQ(cancels, 1);
+}
+
+TEST_F(StdCtrlsTest, RadioButtonsUncheckTheirSiblingsAndClickOnlyWhenChecked) {
+  TLog log;
+  auto* r0 = Make<TRadioButton>(Panel, 8, 8, 145, 17);
+  auto* r1 = Make<TRadioButton>(Panel, 8, 32, 169, 17);
+  auto* r2 = Make<TRadioButton>(Panel, 8, 56, 169, 17);
+  auto* other = Make<TRadioButton>(Form.get(), 320, 150, 100, 17);  // another parent
+  r0->SetName("R0");
+  r1->SetName("R1");
+  r2->SetName("R2");
+  other->SetName("Other");
+  for (TRadioButton* r : {r0, r1, r2, other})
+    r->OnClick = [&log](TObject* Sender) { log.push_back(static_cast<TComponent*>(Sender)->Name()); };
+  other->SetChecked(true);
+  log.clear();
+
+  // From code: checking fires OnClick (the platform's exception to the rule), unchecking does not.
+  r1->SetChecked(true);
+  EXPECT_EQ(log, (TLog{"R1"}));
+  r1->SetChecked(true);  // unchanged
+  r0->SetChecked(false);
+  EXPECT_EQ(log, (TLog{"R1"}));
+  r2->SetChecked(true);
+  EXPECT_FALSE(r1->Checked());
+  EXPECT_TRUE(other->Checked());
+
+  // By the pointer: an unchecked button becomes checked; a checked one ignores the click.
+  ShowForm();
+  log.clear();
+  Click(CenterOf(r0));
+  EXPECT_EQ(log, (TLog{"R0"}));
+  EXPECT_TRUE(r0->Checked());
+  EXPECT_FALSE(r2->Checked());
+  Click(CenterOf(r0));
+  Click(CenterOf(r0));
+  EXPECT_EQ(log, (TLog{"R0"}));
+  EXPECT_TRUE(r0->Checked());
+  EXPECT_TRUE(other->Checked());
+}
+
+TEST_F(StdCtrlsTest, RadioGroupClicksWhenItsIndexChangesExceptWhileLoading) {
+  auto* group = Make<TRadioGroup>(Panel, 104, 8, 81, 89);
+  group->SetCaption("Position");
+  int clicks = 0;
+  group->OnClick = [&](TObject*) { ++clicks; };
+
+  // As the page reader sets it: no click while loading, the index survives the load.
+  group->SetLoadingState();
+  group->SetItemIndex(0);
+  group->Items()->SetItems({"1st", "2nd", "3rd", "4th"});
+  static_cast<TComponent*>(group)->Loaded();
+  EXPECT_EQ(group->ItemIndex(), 0);
+  EXPECT_EQ(clicks, 0);
+
+  group->SetItemIndex(3);
+  EXPECT_EQ(clicks, 1);
+  group->SetItemIndex(3);
+  EXPECT_EQ(clicks, 1);
+  group->SetItemIndex(99);  // beyond the items: the last one
+  EXPECT_EQ(group->ItemIndex(), 3);
+  group->SetItemIndex(-7);
+  EXPECT_EQ(group->ItemIndex(), -1);
+  EXPECT_EQ(clicks, 2);
+
+  // The buttons share the height below the caption line: 17 pixels each from row 15.
+  const TPoint origin = group->ClientToScreen({0, 0});
+  for (int i = 0; i < 4; ++i) {
+    const TRect r = group->ButtonScreenRect(i);
+    EXPECT_EQ(r.Top - origin.Y, 15 + 17 * i);
+    EXPECT_EQ(r.Height(), 17);
+    EXPECT_EQ(r.Left - origin.X, 8);
+  }
+  EXPECT_EQ(group->ButtonScreenRect(4), TRect{});
+
+  ShowForm();
+  auto centre = [&](int i) {
+    const TRect r = group->ButtonScreenRect(i);
+    return TPoint{r.Left + 8, (r.Top + r.Bottom) / 2};
+  };
+  Click(centre(1));
+  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_EQ(clicks, 3);
+  Click(centre(1));  // the chosen item again: nothing
+  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_EQ(clicks, 3);
+  Click(centre(2));
+  EXPECT_EQ(group->ItemIndex(), 2);
+  EXPECT_EQ(clicks, 4);
+}
+
+TEST_F(StdCtrlsTest, MemoShowsItsLinesAndTypingUpdatesThem) {
+  auto* memo = Make<TMemo>(Form.get(), 8, 210, 305, 89);
+  memo->SetScrollBars(ssVertical);
+  memo->Lines()->Add("first");
+  memo->Lines()->Add("second");
+  EXPECT_EQ(memo->DisplayedText(), "first\nsecond");
+  memo->Lines()->SetText("There are several ways.\r\n\r\nIn order to provide");
+  EXPECT_EQ(memo->DisplayedText(), "There are several ways.\n\nIn order to provide");
+  memo->Lines()->Clear();
+  EXPECT_EQ(memo->DisplayedText(), "");
+
+  ShowForm();
+  memo->SetFocus();
+  ProcessEvents();
+  PressKey("A");
+  PressKey("B");
+  EXPECT_EQ(memo->Lines()->Text().substr(0, 2), "ab");
+  EXPECT_EQ(memo->Lines()->Count(), 1);
+
+  // Read-only: typing changes nothing.
+  memo->SetReadOnly(true);
+  PressKey("C");
+  EXPECT_EQ(memo->DisplayedText(), "ab");
+}
+
+TEST_F(StdCtrlsTest, RichEditReadsRtfFromItsLines) {
+  auto* rich = Make<TRichEdit>(Form.get(), 0, 210, 305, 73);
+  rich->SetReadOnly(true);
+  rich->SetColor(static_cast<TColor>(0x00DDDDDD));
+  rich->Lines()->LoadFromStream(
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"
+      "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n"
+      "{\\b TORVEX QX-400A Series Settings Program}\\par\\par\\fs24\r\n"
+      "{\\cf1\\fs24\\b Yellow circles} provide information \\emdash  on jumpers.\\par\\par\r\n}");
+  EXPECT_EQ(rich->PlainText(),
+            "TORVEX QX-400A Series Settings Program\n\nYellow circles provide information \u2014 on jumpers.\n\n");
+  ASSERT_EQ(rich->Lines()->Count(), 5);
+  EXPECT_EQ(rich->Lines()->Get(0), "TORVEX QX-400A Series Settings Program");
+  EXPECT_EQ(rich->Lines()->Get(2), "Yellow circles provide information \u2014 on jumpers.");
+  const std::string html = rich->Html();
+  EXPECT_NE(html.find("font-size:16pt; font-weight:700;"), std::string::npos) << html;
+  EXPECT_NE(html.find("color:#ffff40;\">Yellow circles"), std::string::npos) << html;
+  EXPECT_NE(html.find("font-family:'DejaVu Sans'"), std::string::npos) << html;  // Verdana pinned
+
+  // Plain lines written afterwards replace the rich text.
+  rich->Lines()->SetText("plain");
+  EXPECT_EQ(rich->PlainText(), "plain");
+  EXPECT_EQ(rich->Html(), "");
+}
+
+TEST_F(StdCtrlsTest, StatusBarPaintsItsPanelsAtTheGivenHeight) {
+  auto* bar = Make<TStatusBar>(Form.get(), 0, 300, 260, 19);
+  bar->SetAlign(alNone);
+  bar->SetBounds(0, 300, 260, 19);
+  EXPECT_EQ(bar->Height(), 19);
+  TStatusPanel& first = bar->AddPanel();
+  first.Bevel = bvNone;
+  TBitmap b;
+  bar->PaintTo(b);
+  ASSERT_EQ(b.Height(), 19);
+  const TColor face = ColorToRGB(clBtnFace);
+  for (int y = 0; y < 19; ++y)
+    for (int x = 0; x < 260; ++x) ASSERT_EQ(b.Pixel(x, y), face);
+
+  first.Bevel = bvLowered;
+  first.Width = 50;
+  TStatusPanel& second = bar->AddPanel();
+  second.Bevel = bvLowered;
+  second.Text = "Ready";
+  bar->PaintTo(b);
+  EXPECT_EQ(b.Pixel(0, 2), clGray);     // top-left of a lowered panel is in shadow
+  EXPECT_EQ(b.Pixel(49, 18), clWhite);  // bottom-right in light
+  EXPECT_EQ(b.Pixel(50, 10), face);     // the gap between panels
+  EXPECT_EQ(b.Pixel(259, 18), clWhite);  // the last panel reaches the right edge
+  int ink = 0;
+  for (int y = 3; y < 18; ++y)
+    for (int x = 53; x < 100; ++x) ink += b.Pixel(x, y) != face ? 1 : 0;
+  EXPECT_GT(ink, 10);  // its text
+}
+
+}  // namespace
