@@ -587,7 +587,9 @@ TEST(BoardPageChild, DISABLED_CloseEndsTheRun) {
     } else if (how == "closebox") {
       TestInput::CloseBox(MainForm);
     } else {
+      // The help window may have taken the focus by now; the key goes to the main window.
       MainForm->SetFocus();
+      TestInput::WaitUntil([] { return MainForm->Active(); });
       TestInput::PressKey("Alt+F4");
     }
   });
