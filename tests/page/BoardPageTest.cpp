@@ -416,6 +416,31 @@ TEST_F(BoardPageTest, EveryValueAsThePageStatesIt) {
   EXPECT_EQ(Installed.HandlerName(), "ApplicationIdle");
 }
 
+// The writer on the real page: reading what it wrote (into a main window
+// emptied of its page) gives the same tree and the same text again.
+TEST_F(BoardPageTest, WrittenBoardPageReadsBackTheSame) {
+  const std::string written = WritePage(*Form);
+  EXPECT_NE(written.find(R"("Picture": "BoardPhoto.jpg")"), std::string::npos);
+  EXPECT_NE(written.find(R"("JumperState": "jsRight")"), std::string::npos);
+  EXPECT_NE(written.find(R"("OnClick": "V3RadioClick")"), std::string::npos);
+  EXPECT_NE(written.find("board\xE2\x80\x99s"), std::string::npos);
+
+  TIdleEvent saved = Application->OnIdle;
+  auto* second = new TMainForm(nullptr);
+  Application->OnIdle = saved;
+  while (second->ComponentCount() > 0) delete second->Components(second->ComponentCount() - 1);
+  second->SetMenu(nullptr);
+  ReadPage(*second, written);
+  ASSERT_EQ(second->ComponentCount(), Form->ComponentCount());
+  for (int i = 0; i < Form->ComponentCount(); ++i)
+    EXPECT_EQ(second->Components(i)->Name(), Form->Components(i)->Name());
+  EXPECT_EQ(second->V3Jumper->Parent(), second->V3Panel);
+  EXPECT_EQ(second->InHighlight->RadioPanel(), second->InPanel);
+  EXPECT_EQ(second->FactoryLabel->Font()->Size(), 16);
+  EXPECT_EQ(WritePage(*second), written);
+  delete second;
+}
+
 TEST_F(BoardPageTest, FormCreateRestylesTheFactoryLabelOnce) {
   TFont* font = Form->FactoryLabel->Font();
   EXPECT_EQ(font->Size(), 16);
