@@ -441,6 +441,39 @@ TEST_F(BoardPageTest, WrittenBoardPageReadsBackTheSame) {
   delete second;
 }
 
+// The embedded photograph: a progressive JPEG, 8 bits, three components,
+// 600 x 559, with JFIF and Exif headers.
+TEST_F(BoardPageTest, PhotographIsAProgressiveJpegWithJfifAndExif) {
+  const std::vector<unsigned char>* photo = FindResource("BoardPhoto.jpg");
+  ASSERT_NE(photo, nullptr);
+  const std::vector<unsigned char>& d = *photo;
+  ASSERT_GT(d.size(), 1000u);
+  EXPECT_EQ(d[0], 0xFF);
+  EXPECT_EQ(d[1], 0xD8);
+  bool jfif = false, exif = false, progressive = false;
+  for (size_t i = 2; i + 4 < d.size();) {
+    if (d[i] != 0xFF) break;
+    const unsigned marker = d[i + 1];
+    const size_t length = (static_cast<size_t>(d[i + 2]) << 8) | d[i + 3];
+    const std::string head(d.begin() + static_cast<long>(i) + 4,
+                           d.begin() + static_cast<long>(std::min(d.size(), i + 10)));
+    if (marker == 0xE0 && head.compare(0, 5, std::string("JFIF\0", 5)) == 0) jfif = true;
+    if (marker == 0xE1 && head.compare(0, 6, std::string("Exif\0\0", 6)) == 0) exif = true;
+    if (marker == 0xC2) {
+      progressive = true;
+      EXPECT_EQ(d[i + 4], 8);                          // bits per sample
+      EXPECT_EQ((d[i + 5] << 8) | d[i + 6], 559);      // height
+      EXPECT_EQ((d[i + 7] << 8) | d[i + 8], 600);      // width
+      EXPECT_EQ(d[i + 9], 3);                          // components
+    }
+    if (marker == 0xDA) break;  // the scans follow
+    i += 2 + length;
+  }
+  EXPECT_TRUE(jfif);
+  EXPECT_TRUE(exif);
+  EXPECT_TRUE(progressive);
+}
+
 TEST_F(BoardPageTest, FormCreateRestylesTheFactoryLabelOnce) {
   TFont* font = Form->FactoryLabel->Font();
   EXPECT_EQ(font->Size(), 16);
