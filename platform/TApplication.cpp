@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
 #include <cstdlib>
@@ -182,9 +183,7 @@ void ReleasePlatform() {
   delete Screen;
   Screen = nullptr;
   Platform::ReleaseMessageWindows();
-  // The toolkit application itself stays: some of the toolkit's own globals
-  // made after start-up (input devices) are gone by now, and deleting it then
-  // would touch them. It stays reachable, so it is no leak.
+  delete QCoreApplication::instance();
 }
 }  // namespace
 
@@ -201,5 +200,9 @@ void InitPlatform(int& argc, char** argv) {
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [] {
     if (Application) Application->DoIdle();
   });
+  // Qt registers its input devices in a list built on first use; building it
+  // now, before the exit handler is registered, keeps it alive until the
+  // exit handler has deleted the application (which unregisters them).
+  QPointingDevice::primaryPointingDevice();
   std::atexit(ReleasePlatform);
 }
