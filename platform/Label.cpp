@@ -78,6 +78,8 @@ void TLabel::FontChanged() {
 // The text's extent: widest line by the number of lines (a one-line blank for
 // an empty caption). A label aligned to an edge keeps the size its alignment gives.
 bool TLabel::CanAutoSize(int& NewWidth, int& NewHeight) {
+  // While a page loads, the stored size stands; Loaded sizes the label if AutoSize is still on.
+  if (HasState(csLoading)) return false;
   TBitmap scratch(1, 1);
   TCanvas& canvas = *scratch.Canvas();
   canvas.Font.Assign(*Font());
