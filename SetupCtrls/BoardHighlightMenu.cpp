@@ -1,5 +1,5 @@
 // The circles' entries in the main menu and the walkthrough between them.
-#include <initializer_list>
+#include <array>
 
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
@@ -9,14 +9,15 @@ namespace {
 struct TTopMenu {
   const char* Caption;
   const char* NameStem;
-  // The new top-level menu goes before the first item with one of these captions.
-  std::initializer_list<const char*> Before;
+  // The new top-level menu goes before the first item with one of these
+  // captions (unused slots are null).
+  std::array<const char*, 3> Before;
 };
 
 TTopMenu TopMenuOf(THighlightType Type) {
   switch (Type) {
-    case htOptions: return {"&Options", "Options", {"&Help"}};
-    case htCalibration: return {"&Calibration", "Calibration", {"&Options", "&Help"}};
+    case htOptions: return {"&Options", "Options", {"&Help", nullptr, nullptr}};
+    case htCalibration: return {"&Calibration", "Calibration", {"&Options", "&Help", nullptr}};
     case htSettings: break;
   }
   return {"&Settings", "Settings", {"&Calibration", "&Options", "&Help"}};
@@ -79,7 +80,7 @@ void TBoardHighlight::AddMenuEntry() {
   int Position = N;
   for (int I = 0; I < N && Position == N; ++I)
     for (const char* Caption : Kind.Before)
-      if (Bar->Items(I)->Caption() == Caption) {
+      if (Caption && Bar->Items(I)->Caption() == Caption) {
         Position = I;
         break;
       }

@@ -1,7 +1,9 @@
 // TLabel: text painted on the parent's surface.
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "Raster.h"
 #include "StdCtrls.h"
 #include "TBitmap.h"
 
@@ -22,18 +24,6 @@ std::string ShownCaption(const std::string& Caption) {
   return out;
 }
 
-std::vector<std::string> CaptionLines(const std::string& Text) {
-  std::vector<std::string> lines(1);
-  for (size_t i = 0; i < Text.size(); ++i) {
-    if (Text[i] == '\r' || Text[i] == '\n') {
-      if (Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
-      lines.emplace_back();
-    } else {
-      lines.back() += Text[i];
-    }
-  }
-  return lines;
-}
 }  // namespace
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
@@ -88,47 +78,24 @@ void TLabel::FontChanged() {
 // The text's extent: widest line by the number of lines (a one-line blank for
 // an empty caption). A label aligned to an edge keeps the size its alignment gives.
 bool TLabel::CanAutoSize(int& NewWidth, int& NewHeight) {
+  // While a page loads, the stored size stands; Loaded sizes the label if AutoSize is still on.
+  if (HasState(csLoading)) return false;
   TBitmap scratch(1, 1);
   TCanvas& canvas = *scratch.Canvas();
   canvas.Font.Assign(*Font());
   std::string text = ShownCaption(Caption());
   if (text.empty()) text = " ";
   const int lineHeight = canvas.TextHeight("Ag");
-  int width = 0, lines = 0;
-  if (FWordWrap) {
-    // Wrapped at the current width: count the lines the canvas would draw.
-    TBitmap measure(std::max(1, Width()), 1);
-    lines = 0;
-    for (const std::string& line : CaptionLines(text)) {
-      int count = 1;
-      std::string current;
-      size_t i = 0;
-      while (i < line.size()) {
-        size_t end = line.find(' ', i);
-        if (end == std::string::npos) end = line.size();
-        const std::string word = line.substr(i, end - i);
-        const std::string candidate = current.empty() ? word : current + " " + word;
-        if (!current.empty() && canvas.TextWidth(candidate) > Width()) {
-          ++count;
-          current = word;
-        } else {
-          current = candidate;
-        }
-        i = end + 1;
-      }
-      lines += count;
-    }
-    width = Width();
-  } else {
-    for (const std::string& line : CaptionLines(text)) {
-      width = std::max(width, canvas.TextWidth(line));
-      ++lines;
-    }
+  const std::vector<std::string> lines = TextLines(canvas, text, NewWidth, FWordWrap);
+  int width = NewWidth;
+  if (!FWordWrap) {
+    width = 0;
+    for (const std::string& line : lines) width = std::max(width, canvas.TextWidth(line));
   }
   const bool keepWidth = Align() == alTop || Align() == alBottom || Align() == alClient;
   const bool keepHeight = Align() == alLeft || Align() == alRight || Align() == alClient;
   if (!keepWidth) NewWidth = width;
-  if (!keepHeight) NewHeight = lines * lineHeight;
+  if (!keepHeight) NewHeight = static_cast<int>(lines.size()) * lineHeight;
   return true;
 }
 

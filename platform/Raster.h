@@ -2,6 +2,7 @@
 // Pixel-exact shape rasterising and pixel transfers shared by the canvas and
 // the graphic classes (platform-internal; no toolkit types).
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Graphics.h"
@@ -20,6 +21,11 @@ struct TSpan {
 std::vector<TSpan> EllipseSpans(int W, int H);
 // A W x H rectangle whose corners are the quarters of a CornerW x CornerH ellipse.
 std::vector<TSpan> RoundRectSpans(int W, int H, int CornerW, int CornerH);
+
+// The lines TextRect draws for Text in Width pixels: CR LF, LF and CR end a
+// line; with WordWrap lines are broken at blanks (a word wider than Width
+// stands alone). Measured with Canvas' font.
+std::vector<std::string> TextLines(const TCanvas& Canvas, const std::string& Text, int Width, bool WordWrap);
 
 // The part of the canvas' target that drawing may touch: ClipRect within the target's bounds.
 TRect CanvasDrawableRect(const TCanvas& Canvas);

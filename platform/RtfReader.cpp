@@ -55,7 +55,12 @@ bool IsSkippedDestination(std::string_view W) {
   return std::find(std::begin(kSkipped), std::end(kSkipped), W) != std::end(kSkipped);
 }
 
-constexpr int kMaxTableIndex = 4095;  // font and colour numbers beyond this are ignored
+constexpr int kMaxTableIndex = 4095;
+
+bool SameFormat(const TRtfRun& A, const TRtfRun& B) {
+  return A.Bold == B.Bold && A.Italic == B.Italic && A.Underline == B.Underline && A.HalfPoints == B.HalfPoints &&
+         A.HasColor == B.HasColor && A.Color == B.Color && A.FontName == B.FontName;
+}  // font and colour numbers beyond this are ignored
 
 class Reader {
 public:
@@ -296,12 +301,7 @@ private:
     if (FState.FontIndex >= 0 && static_cast<size_t>(FState.FontIndex) < FDoc.Fonts.size())
       format.FontName = FDoc.Fonts[static_cast<size_t>(FState.FontIndex)];
     auto& runs = FDoc.Paragraphs.back().Runs;
-    if (!runs.empty()) {
-      TRtfRun& last = runs.back();
-      format.Text = last.Text;
-      if (format == last) return last;
-      format.Text.clear();
-    }
+    if (!runs.empty() && SameFormat(runs.back(), format)) return runs.back();
     runs.push_back(std::move(format));
     return runs.back();
   }

@@ -21,7 +21,7 @@ void TBitmap::SetSize(int Width, int Height) {
   std::unique_ptr<std::uint8_t[]> bits(bytes ? new std::uint8_t[bytes]() : nullptr);
   const int keepW = std::min(Width, FWidth);
   const int keepH = std::min(Height, FHeight);
-  for (int y = 0; y < keepH; ++y)
+  for (int y = 0; keepW > 0 && y < keepH; ++y)
     std::memcpy(bits.get() + static_cast<size_t>(y) * Width * 4, FBits.get() + static_cast<size_t>(y) * FWidth * 4,
                 static_cast<size_t>(keepW) * 4);
   const TRect oldBounds = Rect(0, 0, FWidth, FHeight);

@@ -134,43 +134,6 @@ private:
   std::vector<std::uint8_t> FSaved;
 };
 
-// Lines of a text: CR LF, LF and CR each end a line.
-std::vector<std::string> SplitLines(const std::string& Text) {
-  std::vector<std::string> lines(1);
-  for (size_t i = 0; i < Text.size(); ++i) {
-    const char c = Text[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
-      lines.emplace_back();
-    } else {
-      lines.back() += c;
-    }
-  }
-  return lines;
-}
-
-// Greedy word wrap at blanks: a word wider than the width stands alone on its line.
-std::vector<std::string> WrapLine(const std::string& Line, int Width, const QFontMetrics& Metrics) {
-  std::vector<std::string> out;
-  std::string current;
-  size_t i = 0;
-  while (i < Line.size()) {
-    size_t wordEnd = Line.find(' ', i);
-    if (wordEnd == std::string::npos) wordEnd = Line.size();
-    const std::string word = Line.substr(i, wordEnd - i);
-    const std::string candidate = current.empty() ? word : current + " " + word;
-    if (!current.empty() && Metrics.horizontalAdvance(ToQ(candidate)) > Width) {
-      out.push_back(current);
-      current = word;
-    } else {
-      current = candidate;
-    }
-    i = wordEnd + 1;
-  }
-  out.push_back(current);
-  return out;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -281,6 +244,41 @@ std::vector<TSpan> RoundRectSpans(int W, int H, int CornerW, int CornerH) {
     spans[static_cast<size_t>(H - 1 - i)] = TSpan{insetB, W - insetB};
   }
   return spans;
+}
+
+std::vector<std::string> TextLines(const TCanvas& Canvas, const std::string& Text, int Width, bool WordWrap) {
+  std::vector<std::string> lines(1);
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const char c = Text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  if (!WordWrap) return lines;
+  // Greedy wrap at blanks.
+  std::vector<std::string> wrapped;
+  for (const std::string& line : lines) {
+    std::string current;
+    size_t i = 0;
+    do {
+      size_t end = line.find(' ', i);
+      if (end == std::string::npos) end = line.size();
+      const std::string word = line.substr(i, end - i);
+      const std::string candidate = current.empty() ? word : current + " " + word;
+      if (!current.empty() && Canvas.TextWidth(candidate) > Width) {
+        wrapped.push_back(current);
+        current = word;
+      } else {
+        current = candidate;
+      }
+      i = end + 1;
+    } while (i < line.size());
+    wrapped.push_back(current);
+  }
+  return wrapped;
 }
 
 TRect CanvasDrawableRect(const TCanvas& Canvas) {
@@ -438,14 +436,7 @@ void TCanvas::TextRect(const TRect& R, const std::string& Text, TTextAlign Align
   if (IsEmpty(clip) || Text.empty()) return;
   const QFont font = ToQFont(Font);
   const QFontMetrics metrics(font);
-  std::vector<std::string> lines;
-  for (const std::string& line : SplitLines(Text)) {
-    if (!WordWrap) {
-      lines.push_back(line);
-      continue;
-    }
-    for (std::string& part : WrapLine(line, r.Width(), metrics)) lines.push_back(std::move(part));
-  }
+  const std::vector<std::string> lines = TextLines(*this, Text, r.Width(), WordWrap);
   const int lineHeight = metrics.height();
   const int total = lineHeight * static_cast<int>(lines.size());
   int y = r.Top;

@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <jerror.h>
@@ -40,6 +41,16 @@ extern "C" void JpegEmitMessage(j_common_ptr Info, int Level) {
 // Beyond this the data is more likely damaged than a real picture.
 constexpr unsigned long kMaxPixels = 64UL * 1024 * 1024;
 
+// Sizes the target before decoding starts; false when memory runs out.
+bool AllocateTarget(TBitmap* Target, int Width, int Height) {
+  try {
+    Target->SetSize(Width, Height);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
 // Decodes into Target (four bytes per pixel: blue, green, red, 0xFF). Returns
 // false with Message filled on failure. Only trivially destructible locals
 // live here because libjpeg leaves through longjmp.
@@ -65,8 +76,14 @@ bool DecodeJpeg(const unsigned char* Data, unsigned long Size, TBitmap* Target, 
     return false;
   }
   info.out_color_space = JCS_EXT_BGRX;
+  jpeg_calc_output_dimensions(&info);
+  if (!AllocateTarget(Target, static_cast<int>(info.output_width), static_cast<int>(info.output_height))) {
+    jpeg_destroy_decompress(&info);
+    std::snprintf(Message, MessageSize, "Not enough memory for a %u x %u JPEG image", info.output_width,
+                  info.output_height);
+    return false;
+  }
   jpeg_start_decompress(&info);
-  Target->SetSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
   while (info.output_scanline < info.output_height) {
     JSAMPROW row = Target->ScanLine(static_cast<int>(info.output_scanline));
     jpeg_read_scanlines(&info, &row, 1);

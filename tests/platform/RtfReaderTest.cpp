@@ -120,6 +120,10 @@ TEST(RtfReader, MalformedInputNeverFails) {
   EXPECT_EQ(ReadRtf("{\\rtf1 \\fs99999999999999999999 big}").Paragraphs[0].Runs.at(0).HalfPoints, 3276);
   EXPECT_EQ(ReadRtf("{\\rtf1 \\cf99999999999 x}").Paragraphs[0].Runs.at(0).HasColor, false);
 
+  // Long text is read in linear time (one run grows; nothing is copied per character).
+  const std::string longText(1000000, 'x');
+  EXPECT_EQ(ReadRtf("{\\rtf1\\b " + longText + "}").Paragraphs[0].Runs.at(0).Text.size(), longText.size());
+
   // Deep nesting is only memory, not recursion.
   std::string deep(200000, '{');
   deep += "deep";

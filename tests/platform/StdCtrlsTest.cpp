@@ -123,6 +123,25 @@ TEST_F(StdCtrlsTest, LabelAutoSizeFollowsTheTextUnlessSwitchedOffOrAligned) {
   EXPECT_EQ(fixed->Width(), 89);
   EXPECT_EQ(fixed->Height(), 17);
 
+  // Loaded from a page: the stored bounds stand while loading, whatever order the properties come in.
+  for (const bool autoSize : {false, true}) {
+    auto* loaded = new TLabel(Form.get());
+    loaded->SetLoadingState();
+    loaded->SetParent(Panel);
+    loaded->SetBounds(192, 40, 49, 17);
+    loaded->SetCaption("IN2");
+    loaded->SetAutoSize(autoSize);
+    EXPECT_EQ(loaded->Width(), 49);
+    static_cast<TComponent*>(loaded)->Loaded();
+    if (autoSize) {
+      scratch.Canvas()->Font.Assign(*loaded->Font());
+      EXPECT_EQ(loaded->Width(), scratch.Canvas()->TextWidth("IN2"));
+    } else {
+      EXPECT_EQ(loaded->Width(), 49);
+      EXPECT_EQ(loaded->Height(), 17);
+    }
+  }
+
   // A header across the top: the alignment gives the width, the text the height.
   auto* header = new TLabel(Form.get());
   header->SetParent(Form.get());
