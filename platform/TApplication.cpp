@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
 #include <cstdlib>
@@ -199,5 +200,9 @@ void InitPlatform(int& argc, char** argv) {
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [] {
     if (Application) Application->DoIdle();
   });
+  // Qt registers its input devices in a list built on first use; building it
+  // now, before the exit handler is registered, keeps it alive until the
+  // exit handler has deleted the application (which unregisters them).
+  QPointingDevice::primaryPointingDevice();
   std::atexit(ReleasePlatform);
 }
