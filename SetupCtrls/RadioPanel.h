@@ -2,6 +2,8 @@
 // The container a popup shows for one highlight circle: description lines and
 // live setting controls. Two-pin jumpers on it form one radio group while
 // RadioEnabled is True.
+#include <memory>
+
 #include "SetupCtrls/SetupTypes.h"
 
 class TTwoJumper;
@@ -35,10 +37,12 @@ class TRadioPanel : public TCustomPanel {
   TMemo* Memo() const { return FMemo; }
 
 protected:
+  // In a page designer the first paint hides the panel; then the standard panel.
   void Paint() override;
 
 private:
   friend class TBoardHighlight;  // the popup builder moves the panel into its popup
+  friend struct TRadioPanelTestAccess;  // tests stand in for the popup builder
   bool FRadioEnabled = false;
   std::unique_ptr<TStrings> FLines;
   int FMemoHeight = 58;

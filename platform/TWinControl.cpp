@@ -48,10 +48,18 @@ void THostWidget::paintEvent(QPaintEvent*) {
   const int w = width(), h = height();
   if (w <= 0 || h <= 0) return;
   if (FBuffer.Width() != w || FBuffer.Height() != h) FBuffer.SetSize(w, h);
+  const QRect before = geometry();
   try {
     TControlAccess::PaintInto(*Control, FBuffer);
   } catch (...) {
     Platform::DeferBoundaryException();
+  }
+  // A control may move itself while it paints (the board image centres
+  // itself). The painter of this event still works at the old place, so the
+  // picture goes to the screen with the next paint at the new place.
+  if (geometry() != before) {
+    update();
+    return;
   }
   // The fourth byte of the buffer is data; the screen copy is made opaque.
   if (FScreenImage.width() != w || FScreenImage.height() != h) FScreenImage = QImage(w, h, QImage::Format_RGB32);

@@ -1,0 +1,244 @@
+#include "SetupCtrls/BoardHighlight.h"
+
+#include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/RingShading.h"
+#include "SetupCtrls/TitleText.h"
+
+namespace {
+struct TTypeLook {
+  TColor Color;
+  float Idle, Hover, Bright;
+};
+
+TTypeLook LookOf(THighlightType Type) {
+  switch (Type) {
+    case htOptions: return {static_cast<TColor>(0xFF0000), 0.25f, 0.5f, 1.0f};
+    case htCalibration: return {static_cast<TColor>(0x0000FF), 0.5f, 0.75f, 1.0f};
+    case htSettings: break;
+  }
+  return {static_cast<TColor>(0x00FFFF), 0.5f, 0.75f, 1.0f};
+}
+}  // namespace
+
+TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner) {
+  SetControlStyle(ControlStyle() | csReplicatable);
+  SetWidth(65);
+  SetHeight(65);
+  FLit = false;
+  FPrepared = false;
+  FPopup = nullptr;
+  FMainMenu = nullptr;
+  FCreatePopup = true;
+  for (auto* Image : {&FIdleImage, &FBrightImage, &FHoverImage}) {
+    *Image = std::make_unique<TBitmap>();
+    (*Image)->SetPixelFormat(pf32bit);
+  }
+  // The field starts at htOptions, so the setter runs and fills colour and strengths.
+  SetHighlightType(htSettings);
+}
+
+TBoardHighlight::~TBoardHighlight() {
+  // The owned popup outlives this body (the base destructor frees it): cut its
+  // way back to the circle first.
+  if (FPopup) {
+    FPopup->FHighlight = nullptr;
+    FPopup->OnClose.Clear();
+  }
+  FIdleImage.reset();
+  FBrightImage.reset();
+  FHoverImage.reset();
+}
+
+void TBoardHighlight::Notification(TComponent* AComponent, TOperation Operation) {
+  TGraphicControl::Notification(AComponent, Operation);
+  if (Operation != TOperation::opRemove) return;
+  if (AComponent == FRadioPanel) FRadioPanel = nullptr;
+  if (AComponent == FPopup) FPopup = nullptr;
+  if (AComponent == FMainMenu) FMainMenu = nullptr;
+}
+
+void TBoardHighlight::SetHighlightType(THighlightType Value) {
+  if (Value == FHighlightType) return;
+  FHighlightType = Value;
+  const TTypeLook Look = LookOf(Value);
+  FColor = Look.Color;
+  FIdleStrength = Look.Idle;
+  FHoverStrength = Look.Hover;
+  FBrightStrength = Look.Bright;
+  // The images are not rebuilt: after the first run-time paint the drawn colour stays.
+  Invalidate();
+}
+
+void TBoardHighlight::SetTitle(const std::string& Value) {
+  if (Value == FTitle) return;
+  FTitle = Value;
+  FPlainTitle = StripAmpersands(Value);
+  FTitleIdent = MakeIdent(Value);
+}
+
+void TBoardHighlight::LinkRadioPanel(TRadioPanel* Value) {
+  if (FRadioPanel == Value) return;
+  if (FRadioPanel) FRadioPanel->RemoveFreeNotification(this);
+  FRadioPanel = Value;
+  if (FRadioPanel) FRadioPanel->FreeNotification(this);
+}
+
+void TBoardHighlight::SetRadioPanel(TRadioPanel* Value) {
+  if (Value == FRadioPanel) return;
+  if (!Value) {
+    LinkRadioPanel(nullptr);
+    return;
+  }
+  // A panel belongs to the circles of one linked group only. Without a parent
+  // no circle can hold it, so the reference is simply taken.
+  if (TWinControl* Host = Parent()) {
+    for (int I = 0; I < Host->ControlCount(); ++I) {
+      TControl* Child = Host->Controls(I);
+      if (Child == this || !Child->ClassNameIs("TBoardHighlight")) continue;
+      auto* Other = static_cast<TBoardHighlight*>(Child);
+      if (Other->FRadioPanel != Value) continue;
+      if (Other->FTitle == FTitle && Other->FHighlightType == FHighlightType) continue;
+      if (Host->HasState(csDesigning))
+        Application->MessageBox(Value->Name() + " has already been assigned to " + Other->Name() + ".", "",
+                                MB_ICONERROR | MB_OK);
+      return;
+    }
+  }
+  LinkRadioPanel(Value);
+  if (HasState(csDesigning) && !HasState(csLoading)) {
+    ForEachLinked([&](TBoardHighlight* Other) {
+      if (Other == this || Other->FRadioPanel == Value) return;
+      const std::string Question = Name() + "'s RadioPanel property changed. Synchronize linked component " +
+                                   Other->Name() + "?";
+      if (Application->MessageBox(Question, "", MB_ICONQUESTION | MB_YESNO) == IDYES) Other->LinkRadioPanel(Value);
+    });
+  }
+}
+
+TBoardImage* TBoardHighlight::BoardParent() const {
+  TWinControl* Host = Parent();
+  return Host && Host->ClassNameIs("TBoardImage") ? static_cast<TBoardImage*>(Host) : nullptr;
+}
+
+bool TBoardHighlight::IsLinkedTo(const TControl* Control) const {
+  if (!Control || !Control->ClassNameIs("TBoardHighlight")) return false;
+  const auto* Other = static_cast<const TBoardHighlight*>(Control);
+  return Other->FTitle == FTitle && Other->FHighlightType == FHighlightType;
+}
+
+void TBoardHighlight::PrepareImages() {
+  const int W = Width(), H = Height();
+  const TRect Whole = Rect(0, 0, W, H);
+  // What the board image has painted beneath the circle: the photograph.
+  for (TBitmap* Image : {FIdleImage.get(), FBrightImage.get(), FHoverImage.get()}) {
+    Image->SetSize(W, H);
+    Image->Canvas()->CopyRect(Whole, *Canvas(), Whole);
+  }
+  ShadeRing(*FIdleImage, W - 1, H - 1, FIdleStrength, FColor, false);
+  ShadeRing(*FBrightImage, W - 1, H - 1, FBrightStrength, FColor, true);
+  ShadeRing(*FHoverImage, W - 1, H - 1, FHoverStrength, FColor, false);
+}
+
+void TBoardHighlight::Prepare() {
+  PrepareImages();
+  if (TBoardImage* Board = BoardParent()) {
+    FMainMenu = Board->Menu();
+    if (FMainMenu) FMainMenu->FreeNotification(this);
+    AddMenuEntry();
+  } else {
+    FMainMenu = nullptr;
+  }
+}
+
+void TBoardHighlight::Paint() {
+  if (HasState(csDesigning)) {
+    PrepareImages();
+  } else if (!FPrepared) {
+    Prepare();
+    FPrepared = true;
+  }
+  TBitmap* Image = FLit && FPopupActive ? FBrightImage.get() : (FLit || FPopupActive) ? FHoverImage.get()
+                                                                                        : FIdleImage.get();
+  const TRect Whole = Rect(0, 0, Width(), Height());
+  Canvas()->CopyRect(Whole, *Image->Canvas(), Whole);
+}
+
+void TBoardHighlight::CMMouseEnter(TMessage& Message) {
+  if (FLit) return;
+  FLit = true;
+  Invalidate();
+  if (FCreatePopup) ShowPopup();
+  if (Message.WParam != 1)
+    ForEachLinked([](TBoardHighlight* Other) { Other->Perform(CM_MOUSEENTER, 1, 0); });
+}
+
+void TBoardHighlight::CMMouseLeave(TMessage& Message) {
+  if (!FLit) return;
+  if (FPopup && !FPinned) {
+    TPoint Pointer;
+    GetCursorPos(Pointer);
+    if (FPopup->BoundsRect().Contains(Pointer)) {
+      // Straight into the popup: it stays open until the pointer leaves it.
+      FPopup->FCloseOnLeave = true;
+      Pin();
+    } else {
+      FPopup->Close();
+    }
+  }
+  if (Message.WParam != 1)
+    ForEachLinked([](TBoardHighlight* Other) { Other->Perform(CM_MOUSELEAVE, 1, 0); });
+}
+
+void TBoardHighlight::Click() {
+  TGraphicControl::Click();
+  Pin();
+}
+
+void TBoardHighlight::Pin() {
+  if (FPopup) {
+    FPinned = true;
+    SetMenuChecked(true);
+  }
+  ForEachLinked([](TBoardHighlight* Other) {
+    if (!Other->FPopup) return;
+    Other->FPinned = true;
+    Other->SetMenuChecked(true);
+    Other->FPopup->SetFocus();
+  });
+}
+
+void TBoardHighlight::PopupClose(TObject*, TCloseAction&) {
+  SetMenuChecked(false);
+  if (FPopup) FPopup->FCloseOnLeave = false;
+  FLit = false;
+  Invalidate();
+  ForEachLinked([](TBoardHighlight* Other) {
+    Other->FLit = false;
+    Other->Invalidate();
+  });
+}
+
+void TBoardHighlight::PopupActivated(bool Active) { SetPopupActive(Active, true); }
+
+void TBoardHighlight::SetPopupActive(bool Active, bool ReachLinked) {
+  FPopupActive = Active;
+  BringToFront();
+  Invalidate();
+  if (!ReachLinked || !BoardParent()) return;
+  // Each handled circle moves to the end of the list: the index stays and the
+  // end comes one closer, so no circle is handled twice.
+  TWinControl* Board = Parent();
+  int Count = Board->ControlCount();
+  int I = 0;
+  while (I < Count && I < Board->ControlCount()) {
+    TControl* Child = Board->Controls(I);
+    if (Child != this && IsLinkedTo(Child)) {
+      static_cast<TBoardHighlight*>(Child)->SetPopupActive(Active, false);
+      --Count;
+    } else {
+      ++I;
+    }
+  }
+}

@@ -1,0 +1,123 @@
+#pragma once
+// A glowing highlight circle over one feature of the card photograph. Hovering
+// lights it (and its linked circles: same Title and HighlightType on the same
+// board image) and opens its popup; a click pins the popup open. At its first
+// run-time paint it captures the photograph beneath it, builds its three ring
+// images once and adds its entry to the board image's main menu.
+#include <memory>
+#include <string>
+
+#include "SetupCtrls/SetupTypes.h"
+
+class TBoardImage;
+class TPopupForm;
+class TRadioPanel;
+
+class TBoardHighlight : public TGraphicControl {
+  T_CLASS(TBoardHighlight, TGraphicControl)
+  explicit TBoardHighlight(TComponent* AOwner);
+  ~TBoardHighlight() override;
+
+  // Published properties.
+  bool CreatePopup() const { return FCreatePopup; }
+  void SetCreatePopup(bool Value) { FCreatePopup = Value; }
+  THighlightType HighlightType() const { return FHighlightType; }
+  void SetHighlightType(THighlightType Value);
+  TRadioPanel* RadioPanel() const { return FRadioPanel; }
+  // Refused (the old panel stays) when a circle of another group already has Value.
+  void SetRadioPanel(TRadioPanel* Value);
+  const std::string& Title() const { return FTitle; }
+  void SetTitle(const std::string& Value);
+
+  // Sets the panel reference without checks (synchronising a linked circle).
+  void LinkRadioPanel(TRadioPanel* Value);
+
+  // Called by the popup window when it becomes or stops being the active window.
+  void PopupActivated(bool Active);
+  // Keeps the popup open when the pointer leaves.
+  void Pin();
+  // Shows this circle's popup, building it on first use.
+  void ShowPopup();
+  // The popup's OnClose: unchecks the entry and unlights the linked circles.
+  void PopupClose(TObject* Sender, TCloseAction& Action);
+
+  // Menu entry and walkthrough.
+  void AddMenuEntry();
+  void SetMenuChecked(bool Checked);
+  void MenuClick(TObject* Sender);
+  void NextClick(TObject* Sender);
+  void PreviousClick(TObject* Sender);
+  void DoneClick(TObject* Sender);
+
+  // The user's click: OnClick, then Pin.
+  void Click() override;
+  // Pointer enter and leave (WParam 0 from the platform, 1 from a linked
+  // circle). Public so the board image's walkthrough can run them.
+  void CMMouseEnter(TMessage& Message) override;
+  void CMMouseLeave(TMessage& Message) override;
+
+  // Read-only views of the private state.
+  bool Lit() const { return FLit; }
+  bool Pinned() const { return FPinned; }
+  bool PopupActive() const { return FPopupActive; }
+  bool Prepared() const { return FPrepared; }
+  TPopupForm* Popup() const { return FPopup; }
+  const std::string& PlainTitle() const { return FPlainTitle; }
+  const std::string& TitleIdent() const { return FTitleIdent; }
+  TMainMenu* MainMenu() const { return FMainMenu; }
+  TColor RingColor() const { return FColor; }
+  float IdleStrength() const { return FIdleStrength; }
+  float HoverStrength() const { return FHoverStrength; }
+  float BrightStrength() const { return FBrightStrength; }
+  const TBitmap& IdleImage() const { return *FIdleImage; }
+  const TBitmap& HoverImage() const { return *FHoverImage; }
+  const TBitmap& BrightImage() const { return *FBrightImage; }
+
+protected:
+  void Paint() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+  void PrepareImages();
+  void Prepare();
+  void SetPopupActive(bool Active, bool ReachLinked);
+  // The parent when it is exactly a board image, else nullptr.
+  TBoardImage* BoardParent() const;
+  bool IsLinkedTo(const TControl* Control) const;
+  // Linked circles of this one (itself included), walked by index.
+  template <class F> void ForEachLinked(F&& Action);
+  // This circle's entry in its top-level menu; Index receives its position.
+  TMenuItem* FindMenuEntry(int* Index) const;
+  void StepTo(bool Forward);
+
+  std::unique_ptr<TBitmap> FIdleImage, FBrightImage, FHoverImage;
+  float FIdleStrength = 0, FBrightStrength = 0, FHoverStrength = 0;
+  TColor FColor = clBlack;
+  THighlightType FHighlightType = htOptions;
+  bool FLit = false;
+  TPopupForm* FPopup = nullptr;
+  std::string FTitle;
+  std::string FPlainTitle;
+  std::string FTitleIdent;
+  TMainMenu* FMainMenu = nullptr;
+  bool FPrepared = false;
+  bool FCreatePopup = true;
+  bool FPinned = false;
+  TRadioPanel* FRadioPanel = nullptr;
+  bool FPopupActive = false;
+};
+
+// The top-level menu caption of a circle type ("&Settings", "&Calibration", "&Options").
+const char* HighlightMenuCaption(THighlightType Type);
+
+// Walks the parent's child list by index up to the count read at the start;
+// only on a board image (a circle elsewhere reaches nobody, not even itself).
+template <class F> void TBoardHighlight::ForEachLinked(F&& Action) {
+  if (!BoardParent()) return;
+  TWinControl* Board = Parent();
+  const int Count = Board->ControlCount();
+  for (int I = 0; I < Count && I < Board->ControlCount(); ++I) {
+    TControl* Child = Board->Controls(I);
+    if (IsLinkedTo(Child)) Action(static_cast<TBoardHighlight*>(Child));
+  }
+}

@@ -1,0 +1,35 @@
+// Published properties of the board view classes, in declaration order.
+#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/SetupCtrls.h"
+
+void RegisterBoardViewClasses() {
+  TClassBuilder<TBoardImage>("TBoardImage", "TCustomPanel")
+      .Creatable()
+      .Component<TBoardHighlight>("First", &TBoardImage::First, &TBoardImage::SetFirst)
+      .Component<TMainMenu>("Menu", &TBoardImage::Menu, &TBoardImage::SetMenu)
+      .Bool("CenterOnForm", &TBoardImage::CenterOnForm, &TBoardImage::SetCenterOnForm)
+      .Bool("Scale", &TBoardImage::Scale, &TBoardImage::SetScale)
+      // Re-declared: True after construction (the platform's own default is False).
+      .Bool("AutoSize", &TBoardImage::AutoSize, &TBoardImage::SetAutoSize)
+      .Bool("Center", &TBoardImage::Center, &TBoardImage::SetCenter)
+      .Picture("Picture", &TBoardImage::Picture)
+      .Bool("Stretch", &TBoardImage::Stretch, &TBoardImage::SetStretch)
+      .Bool("Transparent", &TBoardImage::Transparent, &TBoardImage::SetTransparent)
+      .Register();
+
+  TClassBuilder<TBoardHighlight>("TBoardHighlight", "TGraphicControl")
+      .Creatable()
+      .Bool("CreatePopup", &TBoardHighlight::CreatePopup, &TBoardHighlight::SetCreatePopup)
+      .Enum("HighlightType", &TBoardHighlight::HighlightType, &TBoardHighlight::SetHighlightType,
+            {"htOptions", "htSettings", "htCalibration"})
+      .Component<TRadioPanel>("RadioPanel", &TBoardHighlight::RadioPanel, &TBoardHighlight::SetRadioPanel)
+      .String("Title", &TBoardHighlight::Title, &TBoardHighlight::SetTitle)
+      .Register();
+
+  // Built in code by the circles, never loaded from a page; known by name so a
+  // page writer can recognise it.
+  TClassBuilder<TPopupForm>("TPopupForm", "TForm").Field("PopupStatus", &TPopupForm::PopupStatus).Register();
+}

@@ -1,0 +1,23 @@
+#include "SetupCtrls/SetupCtrls.h"
+#include "SetupCtrls/SetupSupporter.h"
+
+// OnGetCardString and OnGetCalibString are not listed: a page binds only
+// TNotifyEvent handlers, and these two return texts.
+void RegisterSetupSupportClasses() {
+  using S = TSetupSupporter;
+  TClassBuilder<S>("TSetupSupporter", "TComponent")
+      .Creatable()
+      .String("CompanyName", &S::CompanyName, &S::SetCompanyName)
+      .String("CardNameA", &S::CardNameA, &S::SetCardNameA)
+      .String("CardNameB", &S::CardNameB, &S::SetCardNameB)
+      .Bool("UseCardNameB", &S::UseCardNameB, &S::SetUseCardNameB)
+      .String("CallHow", &S::CallHow, &S::SetCallHow)
+      .Bool("MultiPort", &S::MultiPort, &S::SetMultiPort)
+      .Int("Channels", &S::Channels, &S::SetChannels)
+      .Bool("ChangeButtons", &S::ChangeButtons, &S::SetChangeButtons)
+      .Bool("bSeries", &S::bSeries, &S::SetbSeries)
+      .EventProp("OnBeginCalib", &S::OnBeginCalib, &S::SetOnBeginCalib)
+      .Event("OnStopButtonClick", &S::OnStopButtonClick)
+      .Event("OnStartButtonClick", &S::OnStartButtonClick)
+      .Register();
+}

@@ -1,0 +1,96 @@
+#include "SetupCtrls/TwoJumper.h"
+
+#include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/SettingLayout.h"
+#include "SetupCtrls/UprightPicture.h"
+
+TTwoJumper::TTwoJumper(TComponent* AOwner) : TGraphicControl(AOwner) {
+  SetControlStyle(ControlStyle() | csReplicatable);
+  SetBounds(Left(), Top(), 34, 18);
+  FUpBitmap = std::make_unique<TBitmap>();
+  FViewBitmap = std::make_unique<TBitmap>();
+  FSwapSize = false;
+  FPainted = false;
+}
+
+TTwoJumper::~TTwoJumper() {
+  FViewBitmap.reset();
+  FUpBitmap.reset();
+}
+
+void TTwoJumper::SetClosed(bool Value) {
+  if (Value == FClosed) return;
+  FClosed = Value;
+  Invalidate();
+}
+
+void TTwoJumper::SetBaseColor(TColor Value) {
+  if (Value == FBaseColor) return;
+  FBaseColor = Value;
+  Invalidate();
+}
+
+void TTwoJumper::SetPinColor(TColor Value) {
+  if (Value == FPinColor) return;
+  FPinColor = Value;
+  Invalidate();
+}
+
+void TTwoJumper::SetJumperColor(TColor Value) {
+  if (Value == FJumperColor) return;
+  FJumperColor = Value;
+  Invalidate();
+}
+
+void TTwoJumper::SetOrientation(TOrientationType Value) {
+  if (Value == FOrientation) return;
+  if (OnOtherAxis(FOrientation, Value)) FSwapSize = true;
+  FOrientation = Value;
+  Invalidate();
+}
+
+void TTwoJumper::SetBorderStyle(TBorderStyle Value) {
+  if (Value == FBorderStyle) return;
+  FBorderStyle = Value;
+  Invalidate();
+}
+
+void TTwoJumper::Click() {
+  FClosed = !FClosed;  // directly: the writer's change test must not swallow the group step
+  Invalidate();
+  if (TWinControl* P = Parent(); P && P->ClassNameIs("TRadioPanel")) {
+    auto* Panel = dynamic_cast<TRadioPanel*>(P);
+    if (Panel && Panel->RadioEnabled()) Panel->SelectJumper(this);
+  }
+  TGraphicControl::Click();
+}
+
+void TTwoJumper::Paint() {
+  const TPictureSize S = BeginUprightPicture(*this, FOrientation, *FUpBitmap);
+  const int w = S.Width, h = S.Height;
+  TCanvas& C = *FUpBitmap->Canvas();
+  const TColor Background = SettingBackground(*this);
+  C.Pen.Style = psSolid;
+  C.Brush.Style = bsSolid;
+  C.Pen.Color = Background;
+  C.Brush.Color = Background;
+  if (HasArea(Rect(0, 0, w, h))) C.Rectangle(0, 0, w, h);
+
+  const TTwoPinLayout L = TwoPinLayout(w, h);
+  if (FClosed) {
+    C.Pen.Color = FBorderStyle == bsSingle ? clBlack : FJumperColor;
+    C.Brush.Color = FJumperColor;
+    if (HasArea(L.Cap)) C.Rectangle(L.Cap);
+  } else {
+    C.Pen.Color = FBorderStyle == bsSingle ? clBlack : FBaseColor;
+    C.Brush.Color = FBaseColor;
+    if (HasArea(L.Body)) C.RoundRect(L.Body.Left, L.Body.Top, L.Body.Right, L.Body.Bottom, L.Corner, L.Corner);
+  }
+  C.Pen.Style = psClear;
+  C.Brush.Color = FPinColor;
+  if (HasArea(L.LeftPin)) C.Ellipse(L.LeftPin);
+  if (HasArea(L.RightPin)) C.Ellipse(L.RightPin);
+  C.Pen.Style = psSolid;
+
+  FinishUprightPicture(*this, FOrientation, *FUpBitmap, *FViewBitmap, FSwapSize, FPainted);
+}

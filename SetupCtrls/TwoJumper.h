@@ -1,0 +1,46 @@
+#pragma once
+// A two-pin header drawn as on the card: the cap is on (Closed) or off. A click
+// toggles it; on a radio panel with RadioEnabled the panel keeps one closed.
+#include <memory>
+
+#include "SetupCtrls/SetupTypes.h"
+
+class TTwoJumper : public TGraphicControl {
+  T_CLASS(TTwoJumper, TGraphicControl)
+  explicit TTwoJumper(TComponent* AOwner);
+  ~TTwoJumper() override;
+
+  // Writers store and repaint only when the value changes; none fires an event.
+  bool Closed() const { return FClosed; }
+  void SetClosed(bool Value);
+  TColor BaseColor() const { return FBaseColor; }
+  void SetBaseColor(TColor Value);
+  TColor PinColor() const { return FPinColor; }
+  void SetPinColor(TColor Value);
+  TColor JumperColor() const { return FJumperColor; }
+  void SetJumperColor(TColor Value);
+  // A change of axis exchanges Width and Height at the next paint (only once
+  // the control has been painted).
+  TOrientationType Orientation() const { return FOrientation; }
+  void SetOrientation(TOrientationType Value);
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle Value);
+
+  // The user's click: toggle, repaint, the radio group's step, then OnClick.
+  void Click() override;
+
+protected:
+  void Paint() override;
+
+private:
+  bool FClosed = false;
+  TColor FBaseColor = clGray;
+  TColor FPinColor = clYellow;
+  TColor FJumperColor = clMaroon;
+  TOrientationType FOrientation = otUp;
+  TBorderStyle FBorderStyle = bsSingle;
+  std::unique_ptr<TBitmap> FUpBitmap;
+  std::unique_ptr<TBitmap> FViewBitmap;
+  bool FSwapSize = false;
+  bool FPainted = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// What the drawn setting controls share: each draws its picture as it looks
+// pointing up (the upright picture), turns it pixel for pixel to its
+// Orientation and copies the result onto its canvas. Plain functions, so each
+// control keeps its own class chain (TGraphicControl) and its own fields.
+#include "SetupCtrls/SetupTypes.h"
+
+struct TPictureSize {
+  int Width = 0;
+  int Height = 0;
+  bool operator==(const TPictureSize&) const = default;
+};
+
+// Size of the upright picture of a control Width x Height pointing Orientation:
+// the control's size for otUp/otDown, exchanged for otLeft/otRight.
+TPictureSize UprightSize(TOrientationType Orientation, int Width, int Height);
+// otUp/otDown form one axis, otLeft/otRight the other.
+bool OnOtherAxis(TOrientationType From, TOrientationType To);
+// Size of the picture once turned.
+TPictureSize TurnedSize(TOrientationType Orientation, int UprightW, int UprightH);
+// Where pixel (X, Y) of a W x H upright picture lands in the turned picture.
+TPoint TurnedPoint(TOrientationType Orientation, int W, int H, int X, int Y);
+// Turns Upright into View, which takes the turned size; no resampling.
+void TurnPicture(const TBitmap& Upright, TOrientationType Orientation, TBitmap& View);
+
+// Background of a jumper: the colour of a parent whose class is exactly
+// TRadioPanel, else the button face.
+TColor SettingBackground(const TControl& Control);
+
+// Sizes Upright for the control's orientation and readies its canvas;
+// returns that size.
+TPictureSize BeginUprightPicture(const TControl& Control, TOrientationType Orientation,
+                                 TBitmap& Upright);
+// The last steps of a paint: turn into View; a pending size exchange is
+// cleared and, when the control was painted before, carried out; View is
+// copied onto the control's canvas at (0, 0); Painted becomes true.
+void FinishUprightPicture(TControl& Control, TOrientationType Orientation, const TBitmap& Upright,
+                          TBitmap& View, bool& SwapSize, bool& Painted);
+// Shapes with an empty or inverted extent are skipped (tiny or zero-sized controls).
+bool HasArea(const TRect& R);

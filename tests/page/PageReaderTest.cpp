@@ -1,0 +1,408 @@
+// The page reader and writer on a probe component that records every
+// property write: page order, declaration order, loading state, links and
+// handlers after every component exists, OnCreate last; one clear error per
+// broken page with nothing left behind; the writer's round trip.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageTestSupport.h"
+#include "app/template.h"
+#include "platform/Vcl.h"
+
+namespace {
+
+std::vector<std::string> Log;
+
+enum TProbeMode { mdOff, mdOn, mdAuto };
+
+class TProbeExtra : public TPersistent {
+  T_CLASS(TProbeExtra, TPersistent)
+  int Depth() const { return FDepth; }
+  void SetDepth(int Value) {
+    FDepth = Value;
+    Log.push_back("Extra.Depth");
+  }
+
+private:
+  int FDepth = 0;
+};
+
+// A windowed probe: each published setter notes its name, and whether the
+// component was loading at the time.
+class TProbe : public TCustomPanel {
+  T_CLASS(TProbe, TCustomPanel)
+  explicit TProbe(TComponent* AOwner) : TCustomPanel(AOwner) {}
+  void SetName(const std::string& Value) override {
+    TCustomPanel::SetName(Value);
+    Log.push_back("create " + Value);
+  }
+  int First() const { return FFirst; }
+  void SetFirst(int V) { FFirst = V, Note("First"); }
+  const std::string& Second() const { return FSecond; }
+  void SetSecond(const std::string& V) { FSecond = V, Note("Second"); }
+  bool Flag() const { return FFlag; }
+  void SetFlag(bool V) { FFlag = V, Note("Flag"); }
+  double Ratio() const { return FRatio; }
+  void SetRatio(double V) { FRatio = V, Note("Ratio"); }
+  TColor Tint() const { return FTint; }
+  void SetTint(TColor V) { FTint = V, Note("Tint"); }
+  TProbeMode Mode() const { return FMode; }
+  void SetMode(TProbeMode V) { FMode = V, Note("Mode"); }
+  unsigned Options() const { return FOptions; }
+  void SetOptions(unsigned V) { FOptions = V, Note("Options"); }
+  TStrings* Items() const { return FItems.get(); }
+  TProbe* Buddy() const { return FBuddy; }
+  void SetBuddy(TProbe* V) {
+    FBuddy = V;
+    Note("Buddy=" + (V ? V->Name() : std::string("nil")));
+  }
+  TProbeExtra* Extra() const { return FExtra.get(); }
+  TPicture* Picture() const { return FPicture.get(); }
+  TNotifyEvent OnPing;
+
+protected:
+  void Loaded() override {
+    Note("Loaded");
+    TCustomPanel::Loaded();
+  }
+
+private:
+  void Note(const std::string& What) { Log.push_back(Name() + "." + What + (HasState(csLoading) ? "" : " (not loading)")); }
+  int FFirst = 0;
+  std::string FSecond;
+  bool FFlag = false;
+  double FRatio = 0.5;
+  TColor FTint = clBtnFace;
+  TProbeMode FMode = mdOff;
+  unsigned FOptions = 0;
+  std::unique_ptr<TStrings> FItems = std::make_unique<TStringList>();
+  TProbe* FBuddy = nullptr;
+  std::unique_ptr<TProbeExtra> FExtra = std::make_unique<TProbeExtra>();
+  std::unique_ptr<TPicture> FPicture = std::make_unique<TPicture>();
+};
+
+class TProbeForm : public TForm {
+  T_CLASS(TProbeForm, TForm)
+  explicit TProbeForm(TComponent* AOwner) : TForm(AOwner) {}
+  TProbe* Alpha = nullptr;
+  TProbe* Beta = nullptr;
+  TProbe* Gamma = nullptr;
+  TMainMenu* Wrong = nullptr;  // a page component of another class must not land here
+  void FormCreate(TObject*) {
+    Log.push_back("FormCreate");
+    for (int i = 0; i < ComponentCount(); ++i)
+      if (Components(i)->HasState(csLoading)) Log.push_back("still loading: " + Components(i)->Name());
+  }
+  void Ping(TObject*) { Log.push_back("Ping"); }
+};
+
+void RegisterProbes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterBoardPageOnce();
+  RegisterResource("NotAPicture.jpg", {'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'});
+  TClassBuilder<TProbeExtra>("TProbeExtra", "").Int("Depth", &TProbeExtra::Depth, &TProbeExtra::SetDepth).Register();
+  TClassBuilder<TProbe>("TProbe", "TCustomPanel")
+      .Creatable()
+      .Int("First", &TProbe::First, &TProbe::SetFirst)
+      .String("Second", &TProbe::Second, &TProbe::SetSecond)
+      .Bool("Flag", &TProbe::Flag, &TProbe::SetFlag)
+      .Float("Ratio", &TProbe::Ratio, &TProbe::SetRatio)
+      .Color("Tint", &TProbe::Tint, &TProbe::SetTint)
+      .Enum("Mode", &TProbe::Mode, &TProbe::SetMode, {"mdOff", "mdOn", "mdAuto"})
+      .SetOf("Options", &TProbe::Options, &TProbe::SetOptions, {"opA", "opB", "opC"})
+      .Strings("Items", &TProbe::Items)
+      .Component<TProbe>("Buddy", &TProbe::Buddy, &TProbe::SetBuddy)
+      .Event("OnPing", &TProbe::OnPing)
+      .Object("Extra", &TProbe::Extra, "TProbeExtra")
+      .Picture("Picture", &TProbe::Picture)
+      .Register();
+  TClassBuilder<TProbeForm>("TProbeForm", "TForm")
+      .Method("FormCreate", &TProbeForm::FormCreate)
+      .Method("Ping", &TProbeForm::Ping)
+      .Field("Alpha", &TProbeForm::Alpha)
+      .Field("Beta", &TProbeForm::Beta)
+      .Field("Gamma", &TProbeForm::Gamma)
+      .Field("Wrong", &TProbeForm::Wrong)
+      .Register();
+}
+
+// Keys deliberately in the reverse of the declaration order; Buddy points
+// forward to a component that comes later in the page.
+const char* RichPage = R"({
+  "class": "TProbeForm", "name": "Probe",
+  "properties": {"OnCreate": "FormCreate", "Menu": "Menu1", "Caption": "Probe page"},
+  "children": [
+    {"class": "TProbe", "name": "Alpha",
+     "properties": {"Picture": "BoardPhoto.jpg", "Extra": {"Depth": 4}, "OnPing": "Ping", "Buddy": "Gamma",
+                    "Items": ["one", "", "three’s"], "Options": ["opA", "opC"], "Mode": "mdAuto",
+                    "Tint": "clRed", "Ratio": 1.25, "Flag": true, "Second": "two", "First": 1,
+                    "Left": 10, "Top": 20, "Width": 30, "Height": 40},
+     "children": [
+       {"class": "TProbe", "name": "Beta", "properties": {"First": 2, "Tint": 65280}}
+     ]},
+    {"class": "TMainMenu", "name": "Menu1", "children": [
+      {"class": "TMenuItem", "name": "Go1", "properties": {"Caption": "&Go", "OnClick": "Ping"}, "children": [
+        {"class": "TMenuItem", "name": "Sub1", "properties": {"Caption": "&Sub"}}
+      ]}
+    ]},
+    {"class": "TProbe", "name": "Gamma", "properties": {"Buddy": "Alpha", "First": 3}}
+  ]
+})";
+
+class PageReaderTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    RegisterProbes();
+    Log.clear();
+    Form = new TProbeForm(Application);
+  }
+  void TearDown() override { delete Form; }
+  TProbeForm* Form = nullptr;
+};
+
+TEST_F(PageReaderTest, BuildsTheTreeInPageOrderWithLinksAndHandlersAfterAllComponentsExist) {
+  ReadPage(*Form, RichPage);
+
+  const std::vector<std::string> expected = {
+      // Alpha's own properties in declaration order, whatever the key order.
+      "create Alpha", "Alpha.First", "Alpha.Second", "Alpha.Flag", "Alpha.Ratio", "Alpha.Tint", "Alpha.Mode",
+      "Alpha.Options", "Extra.Depth",
+      // A parent's properties before its children are created.
+      "create Beta", "Beta.First", "Beta.Tint", "create Gamma",
+      "Gamma.First",
+      // Links once every component exists, still while loading.
+      "Alpha.Buddy=Gamma", "Gamma.Buddy=Alpha",
+      // Loaded on every component in page order, then OnCreate with nothing loading.
+      "Alpha.Loaded", "Beta.Loaded", "Gamma.Loaded", "FormCreate"};
+  EXPECT_EQ(Log, expected);
+
+  ASSERT_EQ(Form->ComponentCount(), 6);
+  const char* order[] = {"Alpha", "Beta", "Menu1", "Go1", "Sub1", "Gamma"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Form->Components(i)->Name(), order[i]) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Form->Components(i)->Owner(), Form);
+  EXPECT_FALSE(Form->HasState(csLoading));
+
+  // Fields by name, structure by nesting.
+  ASSERT_NE(Form->Alpha, nullptr);
+  ASSERT_NE(Form->Beta, nullptr);
+  ASSERT_NE(Form->Gamma, nullptr);
+  EXPECT_EQ(Form->Name(), "Probe");
+  EXPECT_EQ(Form->Caption(), "Probe page");
+  EXPECT_EQ(Form->Alpha->Parent(), Form);
+  EXPECT_EQ(Form->Beta->Parent(), Form->Alpha);
+  EXPECT_EQ(Form->Gamma->Parent(), Form);
+  ASSERT_EQ(Form->ControlCount(), 2);
+  EXPECT_EQ(Form->Controls(0), Form->Alpha);
+  EXPECT_EQ(Form->Controls(1), Form->Gamma);
+  auto* menu = dynamic_cast<TMainMenu*>(Form->FindComponent("Menu1"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Form->Menu(), menu);
+  ASSERT_EQ(menu->Items()->Count(), 1);
+  TMenuItem* go = menu->Items()->Items(0);
+  EXPECT_EQ(go->Name(), "Go1");
+  ASSERT_EQ(go->Count(), 1);
+  EXPECT_EQ(go->Items(0)->Caption(), "&Sub");
+
+  // Every kind of value.
+  TProbe& a = *Form->Alpha;
+  EXPECT_EQ(a.BoundsRect(), Bounds(10, 20, 30, 40));
+  EXPECT_EQ(a.Second(), "two");
+  EXPECT_TRUE(a.Flag());
+  EXPECT_EQ(a.Ratio(), 1.25);
+  EXPECT_EQ(a.Tint(), clRed);
+  EXPECT_EQ(Form->Beta->Tint(), 0x00FF00);
+  EXPECT_EQ(a.Mode(), mdAuto);
+  EXPECT_EQ(a.Options(), 1u | 4u);
+  EXPECT_EQ(a.Items()->Items(), (std::vector<std::string>{"one", "", "three\u2019s"}));
+  EXPECT_EQ(a.Extra()->Depth(), 4);
+  EXPECT_EQ(a.Picture()->Width(), 600);
+  EXPECT_EQ(a.Picture()->Height(), 559);
+  EXPECT_EQ(a.Picture()->ResourceName(), "BoardPhoto.jpg");
+  EXPECT_EQ(a.Buddy(), Form->Gamma);
+  EXPECT_EQ(Form->Gamma->Buddy(), Form->Alpha);
+
+  // Handlers are the root's published methods, bound by name.
+  ASSERT_TRUE(a.OnPing.Assigned());
+  EXPECT_EQ(a.OnPing.HandlerName(), "Ping");
+  ASSERT_TRUE(go->OnClick.Assigned());
+  Log.clear();
+  a.OnPing(&a);
+  go->Click();
+  EXPECT_EQ(Log, (std::vector<std::string>{"Ping", "Ping"}));
+  EXPECT_EQ(Form->OnCreate.HandlerName(), "FormCreate");
+}
+
+struct TBrokenPage {
+  const char* Label;
+  const char* Children;  // the children array of a page whose root also links the menu
+  const char* Message;
+};
+
+// Each page is correct up to one fault. The root links Menu1 first, so a
+// failure after that must also take the link back.
+const TBrokenPage BrokenPages[] = {
+    {"unknown class", R"([{"class": "TProbo", "name": "Alpha"}])", R"(Page error: Alpha: unknown class "TProbo")"},
+    {"class a page cannot create", R"([{"class": "TControl", "name": "Alpha"}])",
+     "Page error: Alpha: class TControl cannot be created by a page"},
+    {"unknown property", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Frist": 1}}])",
+     R"(Page error: Alpha.Frist: TProbe has no property "Frist")"},
+    {"unknown nested property", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Extra": {"Width": 1}}}])",
+     R"(Page error: Alpha.Extra.Width: TProbeExtra has no property "Width")"},
+    {"string for an integer", R"([{"class": "TProbe", "name": "Alpha", "properties": {"First": "12"}}])",
+     R"(Page error: Alpha.First: expected an integer, found the string "12")"},
+    {"number for a boolean", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Flag": 1}}])",
+     "Page error: Alpha.Flag: expected true or false, found the integer 1"},
+    {"unknown identifier", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Mode": "mdSometimes"}}])",
+     R"(Page error: Alpha.Mode: expected one of mdOff, mdOn, mdAuto, found the string "mdSometimes")"},
+    {"unknown set member", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Options": ["opA", "opD"]}}])",
+     R"(Page error: Alpha.Options: expected one of opA, opB, opC, found the string "opD")"},
+    {"unknown colour", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Tint": "clPink"}}])",
+     R"(Page error: Alpha.Tint: expected a colour name or number, found the string "clPink")"},
+    {"lines that are not strings", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Items": ["a", 2]}}])",
+     "Page error: Alpha.Items: expected an array of strings, found an array"},
+    {"unknown link", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Buddy": "Nobody"}}])",
+     R"(Page error: Alpha.Buddy: no component named "Nobody")"},
+    {"link to a component of another class", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Buddy": "Menu1"}}])",
+     R"(Page error: Alpha.Buddy: "Menu1" is a TMainMenu, which does not fit here (component is of the wrong class))"},
+    {"unknown handler", R"([{"class": "TProbe", "name": "Alpha", "properties": {"OnPing": "Pong"}}])",
+     R"(Page error: Alpha.OnPing: TProbeForm has no published handler "Pong")"},
+    {"unknown resource", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Picture": "Missing.jpg"}}])",
+     R"(Page error: Alpha.Picture: no embedded resource "Missing.jpg")"},
+    {"resource that is no picture", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Picture": "NotAPicture.jpg"}}])",
+     "Page error: Alpha.Picture: "},
+    {"field of another class", R"([{"class": "TProbe", "name": "Wrong"}])",
+     R"(Page error: Wrong: a TProbe does not fit the published field "Wrong" of TProbeForm)"},
+    {"unknown key", R"([{"class": "TProbe", "name": "Alpha", "propertys": {}}])",
+     R"(Page error: Alpha: unknown key "propertys" (a component has class, name, properties, children))"},
+    {"menu under a control", R"([{"class": "TProbe", "name": "Alpha", "children": [{"class": "TMainMenu", "name": "Menu2"}]}])",
+     "Page error: Menu2: a TMainMenu cannot be placed under the TProbe Alpha"},
+    {"menu item under a control", R"([{"class": "TProbe", "name": "Alpha", "children": [{"class": "TMenuItem", "name": "Item"}]}])",
+     "Page error: Item: a TMenuItem cannot be placed under the TProbe Alpha"},
+    {"duplicate name", R"([{"class": "TProbe", "name": "Alpha"}, {"class": "TProbe", "name": "alpha"}])",
+     "Page error: alpha: "},
+};
+
+TEST_F(PageReaderTest, EachFaultGivesOneClearErrorAndLeavesNothingBehind) {
+  for (const TBrokenPage& row : BrokenPages) {
+    SCOPED_TRACE(row.Label);
+    // The menu and a valid probe come first, so the failure always has something to undo.
+    std::string page = R"({"class": "TProbeForm", "name": "Probe", "properties": {"Menu": "Menu1"},
+      "children": [{"class": "TMainMenu", "name": "Menu1"}, {"class": "TProbe", "name": "Gamma"},
+      {"class": "TProbe", "name": "Holder", "children": )" +
+                       std::string(row.Children) + "}]}";
+    TProbeForm* form = new TProbeForm(Application);
+    std::string message;
+    try {
+      ReadPage(*form, page);
+    } catch (const EPageError& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message.substr(0, std::string(row.Message).size()), row.Message);
+    EXPECT_EQ(form->ComponentCount(), 0);
+    EXPECT_EQ(form->ControlCount(), 0);
+    EXPECT_EQ(form->Menu(), nullptr);
+    EXPECT_EQ(form->Gamma, nullptr);
+    EXPECT_EQ(form->Name(), "");
+    EXPECT_FALSE(form->HasState(csLoading));
+    delete form;
+  }
+}
+
+TEST_F(PageReaderTest, BrokenJsonNamesTheLine) {
+  const char* page = "{\n  \"class\": \"TProbeForm\",\n  \"name\": \"Probe\"\n  \"children\": []\n}\n";
+  try {
+    ReadPage(*Form, page);
+    FAIL() << "no error";
+  } catch (const EPageError& e) {
+    std::string m = e.what();
+    EXPECT_EQ(m.rfind("Page error at line 4: ", 0), 0u) << m;
+    EXPECT_NE(m.find("syntax error"), std::string::npos) << m;
+  }
+  EXPECT_EQ(Form->ComponentCount(), 0);
+}
+
+TEST_F(PageReaderTest, RootOfAnotherClassIsRefused) {
+  try {
+    ReadPage(*Form, R"({"class": "TMainForm", "name": "X"})");
+    FAIL() << "no error";
+  } catch (const EPageError& e) {
+    EXPECT_STREQ(e.what(), "Page error: X: the page describes a TMainForm, which a TProbeForm is not");
+  }
+}
+
+// The writer stores what differs from a fresh instance, and reading its
+// output gives the same tree.
+TEST_F(PageReaderTest, WriterRoundTripGivesTheSameTree) {
+  ReadPage(*Form, RichPage);
+  const std::string written = WritePage(*Form);
+
+  auto* second = new TProbeForm(nullptr);  // two forms of one name cannot share an owner
+  Log.clear();
+  ReadPage(*second, written);
+  EXPECT_EQ(Log.back(), "FormCreate");
+  EXPECT_EQ(WritePage(*second), written);
+
+  ASSERT_EQ(second->ComponentCount(), Form->ComponentCount());
+  for (int i = 0; i < Form->ComponentCount(); ++i) {
+    TComponent* a = Form->Components(i);
+    TComponent* b = second->Components(i);
+    EXPECT_EQ(a->Name(), b->Name());
+    EXPECT_STREQ(a->ClassName(), b->ClassName());
+  }
+  EXPECT_EQ(second->Alpha->Items()->Items(), Form->Alpha->Items()->Items());
+  EXPECT_EQ(second->Alpha->Buddy(), second->Gamma);
+  EXPECT_EQ(second->Alpha->Options(), 5u);
+  EXPECT_EQ(second->Alpha->Extra()->Depth(), 4);
+  EXPECT_EQ(second->Alpha->Picture()->ResourceName(), "BoardPhoto.jpg");
+  EXPECT_EQ(second->Beta->Parent(), second->Alpha);
+  EXPECT_EQ(second->Alpha->OnPing.HandlerName(), "Ping");
+  EXPECT_EQ(second->Menu()->Items()->Items(0)->Items(0)->Caption(), "&Sub");
+
+  // Identifiers, names and texts as the format says; unchanged values left out.
+  EXPECT_NE(written.find(R"("Mode": "mdAuto")"), std::string::npos) << written;
+  EXPECT_NE(written.find(R"("Tint": "clRed")"), std::string::npos);
+  EXPECT_NE(written.find(R"("Tint": "clLime")"), std::string::npos);
+  EXPECT_NE(written.find("\"opA\",\n"), std::string::npos);
+  EXPECT_NE(written.find(R"("Buddy": "Gamma")"), std::string::npos);
+  EXPECT_NE(written.find("three\u2019s"), std::string::npos);
+  EXPECT_EQ(written.find("\"Ratio\": 0.5"), std::string::npos);
+  EXPECT_EQ(written.find("\"Flag\": false"), std::string::npos);
+  delete second;
+}
+
+TEST_F(PageReaderTest, WriterLeavesOutEverythingAFreshInstanceHas) {
+  ReadPage(*Form, R"({"class": "TProbeForm", "name": "Probe", "properties": {"Menu": "Menu1"},
+    "children": [{"class": "TMainMenu", "name": "Menu1", "children": [
+      {"class": "TMenuItem", "name": "Go1", "properties": {"Caption": "&Go", "OnClick": "Ping"}}]}]})");
+  EXPECT_EQ(WritePage(*Form), R"({
+  "class": "TProbeForm",
+  "name": "Probe",
+  "properties": {
+    "Menu": "Menu1"
+  },
+  "children": [
+    {
+      "class": "TMainMenu",
+      "name": "Menu1",
+      "children": [
+        {
+          "class": "TMenuItem",
+          "name": "Go1",
+          "properties": {
+            "Caption": "&Go",
+            "OnClick": "Ping"
+          }
+        }
+      ]
+    }
+  ]
+}
+)");
+}
+
+}  // namespace
