@@ -3,7 +3,9 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMetaObject>
 #include <QPainter>
+#include <QPointer>
 #include <QVariant>
 #include <algorithm>
 
@@ -54,12 +56,19 @@ void THostWidget::paintEvent(QPaintEvent*) {
   } catch (...) {
     Platform::DeferBoundaryException();
   }
-  // A control may move itself while it paints (the board image centres
-  // itself). The painter of this event still works at the old place, so the
-  // picture goes to the screen with the next paint at the new place.
+  // A control that moves itself while it paints (the board image centres
+  // itself) was painted with the clip of its old place: paint it and its
+  // parent again once this paint is over.
   if (geometry() != before) {
-    update();
-    return;
+    QPointer<QWidget> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+          if (!self) return;
+          self->update();
+          if (QWidget* parent = self->parentWidget()) parent->update();
+        },
+        Qt::QueuedConnection);
   }
   // The fourth byte of the buffer is data; the screen copy is made opaque.
   if (FScreenImage.width() != w || FScreenImage.height() != h) FScreenImage = QImage(w, h, QImage::Format_RGB32);
