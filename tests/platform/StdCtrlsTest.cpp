@@ -287,6 +287,18 @@ TEST_F(StdCtrlsTest, RadioGroupClicksWhenItsIndexChangesExceptWhileLoading) {
   Click(centre(2));
   EXPECT_EQ(group->ItemIndex(), 2);
   EXPECT_EQ(clicks, 4);
+
+  // A click handler that replaces the items (and so the button being clicked) is safe.
+  group->OnClick = [&](TObject*) {
+    ++clicks;
+    group->Items()->SetItems({"x", "y"});
+  };
+  Click(centre(0));
+  EXPECT_EQ(clicks, 5);
+  EXPECT_EQ(group->ItemIndex(), 0);
+  ProcessEvents();
+  EXPECT_EQ(group->ButtonScreenRect(1).Height(), (89 - 13 - 5) / 2);
+  EXPECT_EQ(group->ButtonScreenRect(2), TRect{});
 }
 
 TEST_F(StdCtrlsTest, MemoShowsItsLinesAndTypingUpdatesThem) {
