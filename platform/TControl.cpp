@@ -88,7 +88,8 @@ void TControl::SetParent(TWinControl* AParent) {
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  if (FAutoSize && FAlign != alClient) {
+  // While a page loads, its stored size stands; Loaded applies AutoSize once.
+  if (FAutoSize && FAlign != alClient && !HasState(csLoading)) {
     int w = AWidth, h = AHeight;
     if (CanAutoSize(w, h)) {
       AWidth = w;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PageTestSupport.h"
 #include "app/template.h"
 #include "platform/Vcl.h"
 
@@ -102,8 +103,7 @@ void RegisterProbes() {
   static bool done = false;
   if (done) return;
   done = true;
-  RegisterMainForm();
-  RegisterBoardResources();
+  RegisterBoardPageOnce();
   RegisterResource("NotAPicture.jpg", {'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'});
   TClassBuilder<TProbeExtra>("TProbeExtra", "").Int("Depth", &TProbeExtra::Depth, &TProbeExtra::SetDepth).Register();
   TClassBuilder<TProbe>("TProbe", "TCustomPanel")
