@@ -3,7 +3,10 @@
 // timers, clicks and keys.
 #include <algorithm>
 
+#include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/RadioPanel.h"
 #include "SupportFixture.h"
 
 namespace {
@@ -203,6 +206,37 @@ TEST_F(SupportTest, StartEnterAndEscStartTheWalkthroughOnTheFirstBoardImage) {
     TearDown();
     SetUp();
   }
+}
+
+// With the real board view: Start opens the first circle's popup, pinned.
+TEST_F(SupportTest, StartOpensTheFirstCirclePinned) {
+  TForm* mainForm = TestMainForm();
+  auto* board = new TBoardImage(mainForm);
+  board->SetName("BoardImage1");
+  board->SetParent(mainForm);
+  board->SetBounds(10, 40, 300, 200);
+  auto* panel = new TRadioPanel(mainForm);
+  panel->SetName("InPanel");
+  panel->SetParent(mainForm);
+  panel->SetBounds(20, 30, 200, 60);
+  auto* circle = new TBoardHighlight(mainForm);
+  circle->SetName("InHighlight");
+  circle->SetParent(board);
+  circle->SetBounds(50, 50, 40, 30);
+  circle->SetTitle("&In 2");
+  circle->SetRadioPanel(panel);
+  board->SetFirst(circle);
+  mainForm->Show();
+  TSetupSupporter* sup = MakeSupporter();
+  BuildByIdle(sup);
+  THelpForm* help = sup->HelpForm();
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return help->Visible() && help->Active(); }));
+  TestInput::Click(TestInput::CenterOf(help->StartButton));
+  EXPECT_FALSE(help->Visible());
+  EXPECT_TRUE(circle->Pinned());
+  ASSERT_NE(circle->Popup(), nullptr);
+  EXPECT_TRUE(circle->Popup()->Visible());
+  mainForm->Hide();
 }
 
 TEST_F(SupportTest, StartWithoutBoardImageOnlyHides) {
