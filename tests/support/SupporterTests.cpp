@@ -226,7 +226,6 @@ TEST_F(SupportTest, StartOpensTheFirstCirclePinned) {
   circle->SetTitle("&In 2");
   circle->SetRadioPanel(panel);
   board->SetFirst(circle);
-  mainForm->Show();
   TSetupSupporter* sup = MakeSupporter();
   BuildByIdle(sup);
   THelpForm* help = sup->HelpForm();
@@ -236,7 +235,6 @@ TEST_F(SupportTest, StartOpensTheFirstCirclePinned) {
   EXPECT_TRUE(circle->Pinned());
   ASSERT_NE(circle->Popup(), nullptr);
   EXPECT_TRUE(circle->Popup()->Visible());
-  mainForm->Hide();
 }
 
 TEST_F(SupportTest, StartWithoutBoardImageOnlyHides) {
