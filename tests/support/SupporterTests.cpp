@@ -115,6 +115,15 @@ TEST_F(SupportTest, HeaderLabelLooksAndCaptions) {
     EXPECT_EQ(header->Font()->Size(), 18);
     EXPECT_EQ(header->Font()->Style(), fsBold);
     EXPECT_EQ(header->Font()->Color(), clBlack);
+    // Every place that names the card uses the same name.
+    const std::string card = c.UseB ? "QX-400B" : "QX-400A";
+    const std::string title = "TORVEX " + card + (c.Series ? " Series" : "") + " Settings Program";
+    EXPECT_NE(sup->HelpForm()->HelpRich->PlainText().find(title), std::string::npos);
+    if (c.ListsCards) {
+      EXPECT_EQ(sup->PCIForm()->Caption(), card + " Cards installed");
+      EXPECT_NE(sup->HelpForm()->HelpRich->PlainText().find("Display " + card + " Cards Installed"),
+                std::string::npos);
+    }
     // Clean up before the next row: the windows' names must be free again.
     TearDown();
     SetUp();
