@@ -273,3 +273,29 @@ TEST_F(FormTest, ReturnAndEscapePressTheDefaultAndCancelButtons) {
   EXPECT_EQ(clicks.size(), 4u);
 }
 }  // namespace
+
+namespace {
+TEST_F(FormTest, RunShowsTheMainFormMaximisedAndEndsWhenItCloses) {
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  main->SetBounds(181, 92, 826, 769);
+  main->SetWindowState(wsMaximized);
+  int widthAtIdle = 0;
+  int idles = 0;
+  Application->OnIdle = TIdleEvent([&](TObject*, bool&) {
+    // The first idle moment of the loop: look, then close as the user would.
+    if (++idles == 1) {
+      widthAtIdle = main->Width();
+      PostMessage(main->Handle(), WM_CLOSE, 0, 0);
+    }
+  });
+  Application->Run();  // returns once the main form has closed
+  Application->OnIdle = nullptr;
+  EXPECT_GE(idles, 1);
+  EXPECT_EQ(widthAtIdle, 1280);
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_FALSE(main->Showing());
+  delete main;
+  Application->ResetTerminatedForTesting();
+}
+}  // namespace
