@@ -319,10 +319,21 @@ TEST(Canvas, EightPointTextIsThirteenPixelsHigh) {
   EXPECT_EQ(c.Font.Height(), -11);
   EXPECT_EQ(c.TextHeight("Ag"), 13);
   EXPECT_GT(c.TextWidth("ON"), c.TextWidth("O"));
+  const int sansWidth = c.TextWidth("board\u2019s PCI bus");
   c.Font.SetName("Tahoma");
   c.Font.SetSize(18);
   c.Font.SetStyle(fsBold);
   EXPECT_EQ(c.TextHeight("Ag"), 28);
+  c.Font.SetName("Verdana");
+  c.Font.SetSize(12);
+  EXPECT_EQ(c.TextHeight("Ag"), 19);
+  // Desktop families this system lacks all draw with the same pinned family.
+  c.Font.SetStyle(0);
+  c.Font.SetHeight(-11);
+  for (const char* name : {"Tahoma", "Verdana", "Arial", "Some Unknown Family"}) {
+    c.Font.SetName(name);
+    EXPECT_EQ(c.TextWidth("board\u2019s PCI bus"), sansWidth) << name;
+  }
 }
 
 int CountColor(const TBitmap& B, TColor C, const TRect& R) {
