@@ -158,7 +158,10 @@ void MouseDoubleClick(TWinControl* Host, TPoint Screen) {
 
 void MouseMove(TWinControl* Host, TPoint Screen) {
   RouteMouse(Screen);
-  TControl* target = State().Pressed ? State().Pressed : Descend(Host, Host->ScreenToClient(Screen), false);
+  TControl* target = State().Pressed;
+  // Without a pressed button the move belongs to the window on top by our
+  // z-order (the toolkit may deliver it to another one where windows overlap).
+  if (!target && GetParentForm(Host) == FormAt(Screen)) target = Descend(Host, Host->ScreenToClient(Screen), false);
   if (target) PerformGuarded(target, WM_MOUSEMOVE, Screen);
 }
 
