@@ -135,8 +135,6 @@ void RefreshMouseRouting() {
   RouteMouse({p.x(), p.y()});
 }
 
-TControl* HoverControl() { return State().Hover; }
-
 void MousePress(TWinControl* Host, TPoint Screen) {
   TControl* target = Descend(Host, Host->ScreenToClient(Screen), false);
   State().Pressed = target;
