@@ -199,3 +199,58 @@ TEST(BoardImage, CanAutoSizeProposesThePictureSizeByAlign) {
     EXPECT_EQ(H, C.H) << C.Align;
   }
 }
+
+TEST(BoardImage, CentringDuringPaintSettlesWithoutARepaintLoop) {
+  struct TCountingImage : TBoardImage {
+    using TBoardImage::TBoardImage;
+    int Paints = 0;
+    void Paint() override {
+      ++Paints;
+      TBoardImage::Paint();
+    }
+  };
+  TForm Host(nullptr);
+  Host.SetBounds(0, 0, 1032, 776);
+  auto* Image = new TCountingImage(&Host);
+  Image->SetParent(&Host);
+  Image->SetAutoSize(false);
+  Image->SetBounds(118, 122, 600, 559);
+  Image->Picture()->SetGraphic(Picture(600, 559));
+  Host.Show();
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Image->Paints > 0; }));
+  TestInput::RunFor(200);
+  EXPECT_EQ((TPoint{Image->Left(), Image->Top()}), (TPoint{216, 108}));
+  const int Settled = Image->Paints;
+  TestInput::RunFor(200);
+  EXPECT_EQ(Image->Paints, Settled);
+  // A resize of the window centres it again at the next paint.
+  Host.SetBounds(0, 0, 900, 700);
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Image->Left() == 150 && Image->Top() == 70; }));
+  EXPECT_EQ(Image->DesignLeft(), 118);
+  Host.Hide();
+}
+
+TEST(BoardImage, UncoveredAreaShowsButtonFaceWithoutBevels) {
+  auto White = Picture(50, 50);
+  for (int Y = 0; Y < 50; ++Y)
+    for (int X = 0; X < 50; ++X) White->SetPixel(X, Y, clWhite);
+  TForm Host(nullptr);
+  Host.SetBounds(0, 0, 300, 300);
+  auto* Image = new TBoardImage(&Host);
+  Image->SetParent(&Host);
+  Image->SetAutoSize(false);
+  Image->SetCenterOnForm(false);
+  Image->SetBounds(0, 0, 105, 105);
+  Image->SetCenter(true);
+  Image->Picture()->SetGraphic(std::move(White));
+  TBitmap Shot;
+  Image->PaintTo(Shot);
+  const TColor Face = ColorToRGB(clBtnFace) & 0xFFFFFF;
+  ASSERT_NE(Face, clWhite);
+  for (TPoint P : {TPoint{0, 0}, TPoint{104, 104}, TPoint{1, 52}, TPoint{26, 26}})
+    EXPECT_EQ(Shot.Pixel(P.X, P.Y) & 0xFFFFFF, Face) << P.X << ", " << P.Y;
+  // (105 - 50) / 2 = 27: the picture covers columns and rows 27..76.
+  EXPECT_EQ(Shot.Pixel(27, 27) & 0xFFFFFF, clWhite);
+  EXPECT_EQ(Shot.Pixel(76, 76) & 0xFFFFFF, clWhite);
+  EXPECT_EQ(Shot.Pixel(77, 52) & 0xFFFFFF, Face);
+}

@@ -92,6 +92,11 @@ TEST_F(Highlight, ClickPinsAndThePopupStaysAfterLeaving) {
   TestInput::MoveMouse(OffCircles());
   EXPECT_TRUE(C->Popup()->Visible());
   EXPECT_TRUE(C->Lit());
+  // Without the close-on-leave flag, passing through the popup closes nothing.
+  TestInput::MoveMouse(TestInput::CenterOf(static_cast<TControl*>(C->Popup()->FindComponent("StatusMemo"))));
+  TestInput::MoveMouse(OffCircles());
+  EXPECT_FALSE(C->Popup()->CloseOnLeave());
+  EXPECT_TRUE(C->Popup()->Visible());
   // Entering again changes nothing; a second click keeps it pinned.
   TestInput::Click(On(C));
   EXPECT_TRUE(C->Pinned());
@@ -125,6 +130,8 @@ TEST_F(Highlight, MovingStraightIntoThePopupPinsItUntilThePointerLeavesThePopup)
   EXPECT_TRUE(Popup->Visible());
   EXPECT_TRUE(C->Pinned());
   EXPECT_TRUE(Popup->CloseOnLeave());
+  TMenuItem* Entry = TopMenu("&Settings")->Items(0);
+  EXPECT_TRUE(Entry->Checked());
   // Moving between the popup's children keeps it open.
   auto* Done = static_cast<TControl*>(Popup->FindComponent("DoneButton"));
   ASSERT_NE(Done, nullptr);
@@ -135,6 +142,7 @@ TEST_F(Highlight, MovingStraightIntoThePopupPinsItUntilThePointerLeavesThePopup)
   EXPECT_FALSE(Popup->Visible());
   EXPECT_FALSE(C->Lit());
   EXPECT_FALSE(Popup->CloseOnLeave());
+  EXPECT_FALSE(Entry->Checked());
 }
 
 TEST_F(Highlight, LinkedCirclesLightTogetherButNotAcrossTypesOrTitles) {

@@ -3,7 +3,10 @@
 // timers, clicks and keys.
 #include <algorithm>
 
+#include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/RadioPanel.h"
 #include "SupportFixture.h"
 
 namespace {
@@ -112,6 +115,15 @@ TEST_F(SupportTest, HeaderLabelLooksAndCaptions) {
     EXPECT_EQ(header->Font()->Size(), 18);
     EXPECT_EQ(header->Font()->Style(), fsBold);
     EXPECT_EQ(header->Font()->Color(), clBlack);
+    // Every place that names the card uses the same name.
+    const std::string card = c.UseB ? "QX-400B" : "QX-400A";
+    const std::string title = "TORVEX " + card + (c.Series ? " Series" : "") + " Settings Program";
+    EXPECT_NE(sup->HelpForm()->HelpRich->PlainText().find(title), std::string::npos);
+    if (c.ListsCards) {
+      EXPECT_EQ(sup->PCIForm()->Caption(), card + " Cards installed");
+      EXPECT_NE(sup->HelpForm()->HelpRich->PlainText().find("Display " + card + " Cards Installed"),
+                std::string::npos);
+    }
     // Clean up before the next row: the windows' names must be free again.
     TearDown();
     SetUp();
@@ -178,33 +190,60 @@ TEST(HelpWindow, GeometryAt800x600) {
 }
 
 TEST_F(SupportTest, StartEnterAndEscStartTheWalkthroughOnTheFirstBoardImage) {
+  for (const char* action : {"Click", "Return", "Escape"}) {
+    SCOPED_TRACE(action);
+    TForm* mainForm = TestMainForm();
+    auto* other = new TOtherPanel(mainForm);
+    other->SetParent(mainForm);
+    auto* first = new TBoardImageProbe(mainForm);
+    first->SetParent(mainForm);
+    auto* second = new TBoardImageProbe(mainForm);
+    second->SetParent(mainForm);
+    TSetupSupporter* sup = MakeSupporter();
+    BuildByIdle(sup);
+    THelpForm* help = sup->HelpForm();
+    // The first tick shows the help window, which takes the focus.
+    ASSERT_TRUE(TestInput::WaitUntil([&] { return help->Visible() && help->Active(); }));
+    if (std::string(action) == "Click")
+      TestInput::Click(TestInput::CenterOf(help->StartButton));
+    else
+      TestInput::PressKey(action);
+    EXPECT_FALSE(help->Visible());
+    EXPECT_EQ(first->Walkthroughs, 1);
+    EXPECT_EQ(second->Walkthroughs, 0);
+    EXPECT_EQ(other->Walkthroughs, 0);
+    TearDown();
+    SetUp();
+  }
+}
+
+// With the real board view: Start opens the first circle's popup, pinned.
+TEST_F(SupportTest, StartOpensTheFirstCirclePinned) {
   TForm* mainForm = TestMainForm();
-  auto* other = new TOtherPanel(mainForm);
-  other->SetParent(mainForm);
-  auto* first = new TBoardImageProbe(mainForm);
-  first->SetParent(mainForm);
-  auto* second = new TBoardImageProbe(mainForm);
-  second->SetParent(mainForm);
+  auto* board = new TBoardImage(mainForm);
+  board->SetName("BoardImage1");
+  board->SetParent(mainForm);
+  board->SetBounds(10, 40, 300, 200);
+  auto* panel = new TRadioPanel(mainForm);
+  panel->SetName("InPanel");
+  panel->SetParent(mainForm);
+  panel->SetBounds(20, 30, 200, 60);
+  auto* circle = new TBoardHighlight(mainForm);
+  circle->SetName("InHighlight");
+  circle->SetParent(board);
+  circle->SetBounds(50, 50, 40, 30);
+  circle->SetTitle("&In 2");
+  circle->SetRadioPanel(panel);
+  board->SetFirst(circle);
   TSetupSupporter* sup = MakeSupporter();
   BuildByIdle(sup);
   THelpForm* help = sup->HelpForm();
-  ASSERT_TRUE(TestInput::WaitUntil([&] { return help->Visible(); }));
-
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return help->Visible() && help->Active(); }));
   TestInput::Click(TestInput::CenterOf(help->StartButton));
   EXPECT_FALSE(help->Visible());
-  EXPECT_EQ(first->Walkthroughs, 1);
-
-  for (const char* key : {"Return", "Escape"}) {
-    SCOPED_TRACE(key);
-    const int before = first->Walkthroughs;
-    help->Show();
-    ASSERT_TRUE(TestInput::WaitUntil([&] { return help->Active(); }));
-    TestInput::PressKey(key);
-    EXPECT_FALSE(help->Visible());
-    EXPECT_EQ(first->Walkthroughs, before + 1);
-  }
-  EXPECT_EQ(second->Walkthroughs, 0);
-  EXPECT_EQ(other->Walkthroughs, 0);
+  EXPECT_TRUE(circle->Pinned());
+  ASSERT_NE(circle->Popup(), nullptr);
+  EXPECT_TRUE(circle->Popup()->Visible());
 }
 
 TEST_F(SupportTest, StartWithoutBoardImageOnlyHides) {
@@ -238,8 +277,9 @@ TEST_F(SupportTest, SupportWindowTextGeometryAndClose) {
                 "TORVEX stands ready to provide that help. You can call us weekdays from 8 to 5 at 555-0100 for"),
             std::string::npos);
   EXPECT_EQ(tech->TechMemo->Lines()->Get(1), "");
-  EXPECT_EQ(tech->TechMemo->Lines()->Get(2).substr(tech->TechMemo->Lines()->Get(2).size() - 44),
-            "TORVEX product manual and Quillset CD at hand.");
+  const std::string& last = tech->TechMemo->Lines()->Get(2);
+  EXPECT_EQ(last.substr(0, 24), "In order to provide the ");
+  EXPECT_EQ(last.substr(last.size() - 46), "TORVEX product manual and Quillset CD at hand.");
   EXPECT_TRUE(tech->TechMemo->ReadOnly());
   EXPECT_EQ(tech->TechMemo->ScrollBars(), ssVertical);
   EXPECT_EQ(tech->ClientWidth(), 305);
