@@ -78,11 +78,22 @@ TEST_F(FormTest, MaximisedWindowFillsTheScreen) {
   TForm form(nullptr);
   form.SetBounds(181, 92, 826, 769);
   form.SetPosition(poScreenCenter);
+  auto* corner = new TCustomPanel(&form);
+  corner->SetParent(&form);
+  corner->SetBounds(826 - 60, 769 - 30, 50, 20);
+  corner->SetAnchors(akRight | akBottom);
   form.SetWindowState(wsMaximized);
   form.Show();
   EXPECT_TRUE(WaitUntil([&] { return form.Width() == 1280; }));
   EXPECT_EQ(form.BoundsRect(), Bounds(0, 0, 1280, 1024));
   EXPECT_EQ(form.ClientWidth(), 1280);
+  EXPECT_EQ(corner->BoundsRect(), Bounds(1280 - 60, 1024 - 30, 50, 20));
+  // Back to normal through the window system: the window's new size reaches
+  // the form and its anchored children.
+  form.SetWindowState(wsNormal);
+  EXPECT_TRUE(WaitUntil([&] { return form.Width() != 1280; }));
+  EXPECT_EQ(corner->Left(), form.ClientWidth() - 60);
+  EXPECT_EQ(corner->Top(), form.ClientHeight() - 30);
 }
 
 TEST_F(FormTest, ShowActivatesAndActivationArrivesAsMessages) {
