@@ -1,5 +1,6 @@
 #include "platform/TForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -114,6 +115,17 @@ void TFormWindow::keyPressEvent(QKeyEvent* Event) {
 namespace {
 TFormWindow* Window(const TForm* Form) {
   return Form->Widget() ? static_cast<TFormWindow*>(Form->Widget()->Widget.data()) : nullptr;
+}
+}  // namespace
+
+// Asks for activation. A window hidden while it had the focus stays the
+// toolkit's focus window (seen on the offscreen platform), and the toolkit then
+// ignores its activation when it is shown again: activate it directly.
+namespace {
+void ActivateWindow(TFormWindow* W) {
+  W->activateWindow();
+  if (!W->isActiveWindow() && W->windowHandle() && QGuiApplication::focusWindow() == W->windowHandle())
+    QApplication::setActiveWindow(W);
 }
 }  // namespace
 
@@ -375,7 +387,7 @@ void TForm::SetAutoSize(bool Value) {
 void TForm::Show() {
   SetVisible(true);
   BringToFront();
-  if (TFormWindow* w = Window(this)) w->activateWindow();
+  if (TFormWindow* w = Window(this)) ActivateWindow(w);
 }
 
 void TForm::Close() {
@@ -421,7 +433,7 @@ bool TForm::Active() const {
 
 void TForm::SetFocus() {
   if (TFormWindow* w = Window(this)) {
-    w->activateWindow();
+    ActivateWindow(w);
     w->setFocus(Qt::OtherFocusReason);
   }
 }
