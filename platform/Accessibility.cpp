@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
 #include <QWindow>
 #include <algorithm>
 #include <functional>
@@ -247,12 +249,45 @@ QAccessibleInterface* Factory(const QString&, QObject* Object) {
 }  // namespace
 
 namespace Platform {
+std::function<void(const std::string&, const std::string&)>& AccessibleChangeObserver() {
+  static std::function<void(const std::string&, const std::string&)> observer;
+  return observer;
+}
+}  // namespace Platform
+
+namespace {
+// Hands a notice to Qt (and so to the accessibility bus) and to a test observer.
+void Send(QAccessibleEvent& Event, const char* Kind) {
+  if (auto& observer = Platform::AccessibleChangeObserver(); observer && Event.accessibleInterface())
+    observer(Kind, Event.accessibleInterface()->text(QAccessible::Name).toStdString());
+  QAccessible::updateAccessibility(&Event);
+}
+}  // namespace
+
+namespace Platform {
 
 void InstallAccessibility() {
   static bool installed = false;
   if (installed) return;
   installed = true;
   QAccessible::installFactory(&Factory);
+}
+
+void AccessibleFocusMoved(TWinControl* Host, TGraphicControl* Control) {
+  // Queued: the toolkit tells of the host widget's own focus first, then the
+  // child that really holds it is told.
+  QWidget* widget = Host && Host->Widget() ? Host->Widget()->Client.data() : nullptr;
+  if (!widget) return;
+  QPointer<QWidget> guard(widget);
+  QMetaObject::invokeMethod(
+      widget,
+      [guard, Control] {
+        TWinControl* host = guard ? ControlOfWidget(guard) : nullptr;
+        if (!host || FocusedGraphic(host) != Control || !Control->Focused()) return;
+        QAccessibleEvent event(InterfaceOf(Control), QAccessible::Focus);
+        Send(event, "Focus");
+      },
+      Qt::QueuedConnection);
 }
 
 void AccessibleControlGone(TControl* Control) {
@@ -269,22 +304,6 @@ void AccessibleControlGone(TControl* Control) {
 bool TControl::AccessibleInfo(TAccessibleInfo&) const { return false; }
 
 bool TControl::AccessibleAction() { return false; }
-
-namespace Platform {
-std::function<void(const std::string&, const std::string&)>& AccessibleChangeObserver() {
-  static std::function<void(const std::string&, const std::string&)> observer;
-  return observer;
-}
-}  // namespace Platform
-
-namespace {
-// Hands a notice to Qt (and so to the accessibility bus) and to a test observer.
-void Send(QAccessibleEvent& Event, const char* Kind) {
-  if (auto& observer = Platform::AccessibleChangeObserver(); observer && Event.accessibleInterface())
-    observer(Kind, Event.accessibleInterface()->text(QAccessible::Name).toStdString());
-  QAccessible::updateAccessibility(&Event);
-}
-}  // namespace
 
 void TControl::NotifyAccessibleChange() {
   TGraphicAccessible* iface = Existing(this);

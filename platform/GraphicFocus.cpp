@@ -79,7 +79,10 @@ void SetFocusedGraphic(TWinControl* Host, TGraphicControl* Control) {
   // The old control may be on its way out: repaint its area through the host.
   if (old && !Host->HasState(csDestroying)) Host->Invalidate();
   InvalidateFocusOf(Control);
-  if (Control) Control->NotifyAccessibleChange();
+  if (Control) {
+    Control->NotifyAccessibleChange();
+    AccessibleFocusMoved(Host, Control);
+  }
 }
 
 bool GraphicKeyDown(TWinControl* Host, unsigned VirtualKey) {

@@ -66,6 +66,8 @@ void PaintGraphicFocus(TWinControl& Host, TGraphicControl& Control, TCanvas& Can
 // Assistive technology (Accessibility.cpp).
 void InstallAccessibility();
 void AccessibleControlGone(TControl* Control);
+// A graphic child took the focus inside its host: tell assistive technology.
+void AccessibleFocusMoved(TWinControl* Host, TGraphicControl* Control);
 // Sees every change notice as (kind, accessible name); for the test API.
 std::function<void(const std::string&, const std::string&)>& AccessibleChangeObserver();
 // Installs the application-wide event filter feeding RouteMouse.

@@ -30,7 +30,8 @@ TAccessibleNode Tree(const TForm* Form);
 bool DoAction(const TForm* Form, const std::string& Prefix, const std::string& Action);
 // The accessible object that has the keyboard focus in the form ("" when none).
 std::string FocusedName(const TForm* Form);
-// Change notices from now on, as "NameChanged <name>" or "StateChanged <name>".
+// Change notices from now on, as "NameChanged <name>", "StateChanged <name>"
+// or "Focus <name>" (a painted control took the keyboard focus).
 void RecordChanges();
 std::vector<std::string> Changes();
 void StopRecording();
