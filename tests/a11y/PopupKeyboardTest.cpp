@@ -1,5 +1,7 @@
 // The popups from the keyboard alone: Esc, Tab, Space on a focused jumper,
 // the focus frame, and the circles reached by Tab on the main window.
+#include <algorithm>
+
 #include "A11yFixture.h"
 
 namespace {
@@ -72,7 +74,12 @@ TEST_F(A11yTest, TabVisitsEveryJumperOfAPanelInReadingOrder) {
   TPopupForm* prog = OpenPinned(Form->ProgHighlight);
   ASSERT_NE(prog, nullptr);
   const std::vector<std::string> forward = {"VCC TDO TDI jumper, open", "TMS GND TCK jumper, open", "Previous"};
+  TestAccessibility::RecordChanges();
   EXPECT_EQ(FocusWalk(prog, "Tab", 3), forward);
+  // A screen reader hears each painted jumper take the focus.
+  const std::vector<std::string> changes = TestAccessibility::Changes();
+  EXPECT_NE(std::find(changes.begin(), changes.end(), "Focus VCC TDO TDI jumper, open"), changes.end());
+  EXPECT_NE(std::find(changes.begin(), changes.end(), "Focus TMS GND TCK jumper, open"), changes.end());
   const std::vector<std::string> back = {"TMS GND TCK jumper, open", "VCC TDO TDI jumper, open"};
   EXPECT_EQ(FocusWalk(prog, "Shift+Tab", 2), back);
   EXPECT_TRUE(Form->ThreeJumper1->Focused());
