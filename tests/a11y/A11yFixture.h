@@ -19,6 +19,8 @@ protected:
       RegisterMainForm();
       RegisterBoardResources();
     }
+    // The pointer starts away from where the circles will be (an earlier test may have left it on one).
+    TestInput::MoveMouse(kAway);
     // The page's creation handler hooks the first idle moment (help window);
     // these tests keep the application's own hook.
     TIdleEvent saved = Application->OnIdle;
