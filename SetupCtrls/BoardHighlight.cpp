@@ -37,6 +37,7 @@ TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner) {
   }
   // The field starts at htOptions, so the setter runs and fills colour and strengths.
   SetHighlightType(htSettings);
+  SetTabStop(true);
 }
 
 TBoardHighlight::~TBoardHighlight() {
@@ -172,6 +173,7 @@ void TBoardHighlight::CMMouseEnter(TMessage& Message) {
   if (FCreatePopup) ShowPopup();
   if (Message.WParam != 1)
     ForEachLinked([](TBoardHighlight* Other) { Other->Perform(CM_MOUSEENTER, 1, 0); });
+  NotifyAccessibleChange();
 }
 
 void TBoardHighlight::CMMouseLeave(TMessage& Message) {
@@ -207,6 +209,7 @@ void TBoardHighlight::Pin() {
     Other->SetMenuChecked(true);
     Other->FPopup->SetFocus();
   });
+  NotifyLinkedAccessible();
 }
 
 void TBoardHighlight::PopupClose(TObject*, TCloseAction&) {
@@ -218,6 +221,7 @@ void TBoardHighlight::PopupClose(TObject*, TCloseAction&) {
     Other->FLit = false;
     Other->Invalidate();
   });
+  NotifyLinkedAccessible();
 }
 
 void TBoardHighlight::PopupActivated(bool Active) { SetPopupActive(Active, true); }

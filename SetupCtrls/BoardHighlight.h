@@ -56,6 +56,11 @@ class TBoardHighlight : public TGraphicControl {
   void CMMouseEnter(TMessage& Message) override;
   void CMMouseLeave(TMessage& Message) override;
 
+  // For assistive technology: a button named by the plain title and kind,
+  // pressed while its popup is pinned; the action is what its menu entry does.
+  bool AccessibleInfo(TAccessibleInfo& Info) const override;
+  bool AccessibleAction() override;
+
   // Read-only views of the private state.
   bool Lit() const { return FLit; }
   bool Pinned() const { return FPinned; }
@@ -75,6 +80,8 @@ class TBoardHighlight : public TGraphicControl {
 
 protected:
   void Paint() override;
+  // Space or Enter while focused: the same as the accessible action.
+  void WMKeyDown(TMessage& Message) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
@@ -89,6 +96,10 @@ private:
   // This circle's entry in its top-level menu; Index receives its position.
   TMenuItem* FindMenuEntry(int* Index) const;
   void StepTo(bool Forward);
+  // The circle of the linked group that owns the shared popup (nullptr: none yet).
+  const TBoardHighlight* PopupOwner() const;
+  // Tells assistive technology about this circle and its linked circles.
+  void NotifyLinkedAccessible();
 
   std::unique_ptr<TBitmap> FIdleImage, FBrightImage, FHoverImage;
   float FIdleStrength = 0, FBrightStrength = 0, FHoverStrength = 0;

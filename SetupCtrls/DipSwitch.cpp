@@ -43,6 +43,7 @@ void TDipSwitch::ApplyText(const std::string& Text) {
   // have no bit and read '0'; otherwise this is Text itself.
   FBinaryValueStr = ValueToBinaryText(V, FNumSwitches);
   Invalidate();
+  NotifyAccessibleChange();
 }
 
 void TDipSwitch::SetBinaryValueStr(const std::string& Value) {
@@ -58,6 +59,7 @@ void TDipSwitch::SetValue(std::uint32_t Value) {
   // Clears the bits the switches do not have (all of them with no switches).
   ApplyText(FBinaryValueStr);
   Invalidate();
+  NotifyAccessibleChange();
 }
 
 void TDipSwitch::SetNumSwitches(std::uint8_t Value) {
@@ -66,6 +68,7 @@ void TDipSwitch::SetNumSwitches(std::uint8_t Value) {
   FBinaryValueStr = FitBinaryText(FBinaryValueStr, FNumSwitches);
   ApplyText(FBinaryValueStr);  // set bits that were cut off leave the value
   Invalidate();
+  NotifyAccessibleChange();
 }
 
 void TDipSwitch::Paint() {

@@ -35,6 +35,9 @@ class TDipSwitch : public TGraphicControl {
   // Bits at NumSwitches and above are cleared.
   void SetValue(std::uint32_t Value);
 
+  // For assistive technology: each switch's position.
+  bool AccessibleInfo(TAccessibleInfo& Info) const override;
+
 protected:
   void Paint() override;
 

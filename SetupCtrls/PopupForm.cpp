@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SetupCtrls/AccessibleText.h"
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/RadioPanel.h"
@@ -85,6 +86,8 @@ void TBoardHighlight::ShowPopup() {
   }
 
   Popup->SetCaption(FPlainTitle);
+  // The caption is the plain title; the kind is told beside it, not by colour alone.
+  Popup->SetAccessibleDescription(PopupDescription(FHighlightType));
   Popup->SetWidth(std::max(kMinOuterWidth, Popup->Width()));
   Popup->SetHeight(std::max(kMinOuterHeight, Popup->Height()));
   // The user may enlarge the popup but not make it smaller than this.
@@ -138,6 +141,7 @@ void TBoardHighlight::ShowPopup() {
   MakeButton("PreviousButton", "Previous", 6, akLeft | akBottom, &TBoardHighlight::PreviousClick);
   MakeButton("NextButton", "Next", (CW - kButtonWidth) / 2, akBottom, &TBoardHighlight::NextClick);
   TButton* Done = MakeButton("DoneButton", "Done", CW - 64, akRight | akBottom, &TBoardHighlight::DoneClick);
+  Done->SetCancel(true);  // Esc does what Done does
 
   auto* Memo = new TMemo(Popup);
   Memo->SetName("StatusMemo");

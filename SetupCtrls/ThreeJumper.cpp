@@ -10,6 +10,7 @@ TThreeJumper::TThreeJumper(TComponent* AOwner) : TGraphicControl(AOwner) {
   FViewBitmap = std::make_unique<TBitmap>();
   FSwapSize = false;
   FPainted = false;
+  SetTabStop(true);
 }
 
 TThreeJumper::~TThreeJumper() {
@@ -22,6 +23,7 @@ void TThreeJumper::SetJumperState(TJumperState Value) {
   if (Value == jsOpen && !FAllowOpen) return;  // keeps the cap on while open is not allowed
   FJumperState = Value;
   Invalidate();
+  NotifyAccessibleChange();
 }
 
 void TThreeJumper::SetBaseColor(TColor Value) {

@@ -32,8 +32,14 @@ class TThreeJumper : public TGraphicControl {
   // left without AllowOpen), then OnClick.
   void Click() override;
 
+  // For assistive technology: state and pin label; the action is a click.
+  bool AccessibleInfo(TAccessibleInfo& Info) const override;
+  bool AccessibleAction() override;
+
 protected:
   void Paint() override;
+  // Space while focused: a click when enabled.
+  void WMKeyDown(TMessage& Message) override;
 
 private:
   TJumperState FJumperState = jsOpen;

@@ -11,6 +11,7 @@ TTwoJumper::TTwoJumper(TComponent* AOwner) : TGraphicControl(AOwner) {
   FViewBitmap = std::make_unique<TBitmap>();
   FSwapSize = false;
   FPainted = false;
+  SetTabStop(true);
 }
 
 TTwoJumper::~TTwoJumper() {
@@ -22,6 +23,7 @@ void TTwoJumper::SetClosed(bool Value) {
   if (Value == FClosed) return;
   FClosed = Value;
   Invalidate();
+  NotifyAccessibleChange();
 }
 
 void TTwoJumper::SetBaseColor(TColor Value) {
@@ -58,6 +60,7 @@ void TTwoJumper::SetBorderStyle(TBorderStyle Value) {
 void TTwoJumper::Click() {
   FClosed = !FClosed;  // directly: the writer's change test must not swallow the group step
   Invalidate();
+  NotifyAccessibleChange();
   if (TWinControl* P = Parent(); P && P->ClassNameIs("TRadioPanel")) {
     auto* Panel = dynamic_cast<TRadioPanel*>(P);
     if (Panel && Panel->RadioEnabled()) Panel->SelectJumper(this);

@@ -29,8 +29,14 @@ class TTwoJumper : public TGraphicControl {
   // The user's click: toggle, repaint, the radio group's step, then OnClick.
   void Click() override;
 
+  // For assistive technology: state and pin label; the action is a click.
+  bool AccessibleInfo(TAccessibleInfo& Info) const override;
+  bool AccessibleAction() override;
+
 protected:
   void Paint() override;
+  // Space while focused: a click when enabled.
+  void WMKeyDown(TMessage& Message) override;
 
 private:
   bool FClosed = false;

@@ -26,6 +26,9 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  // A graphic child may hold the keyboard focus through this widget.
+  void focusInEvent(QFocusEvent* Event) override;
+  void focusOutEvent(QFocusEvent* Event) override;
 
 private:
   TBitmap FBuffer;
@@ -55,6 +58,8 @@ protected:
   void resizeEvent(QResizeEvent* Event) override;
   void moveEvent(QMoveEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  // Tab and Shift+Tab: through the graphic controls of the focused host first.
+  bool focusNextPrevChild(bool Next) override;
 };
 
 // The control a widget belongs to (set on every control's widget), or nullptr.

@@ -111,3 +111,13 @@ void TLabel::Paint() {
   canvas.Font.Assign(*Font());
   canvas.TextRect(r, ShownCaption(Caption()), FAlignment, FLayout, FWordWrap);
 }
+
+bool TLabel::AccessibleInfo(TAccessibleInfo& Info) const {
+  Info.Role = TAccessibleRole::StaticText;
+  for (char c : ShownCaption(Caption())) {
+    if (c == '\r') continue;
+    Info.Name += c == '\n' ? ' ' : c;
+  }
+  Info.States = asReadOnly;
+  return true;
+}

@@ -167,6 +167,11 @@ void ControlDestroyed(TControl* Control) {
   TRoutingState& s = State();
   if (s.Hover == Control) s.Hover = nullptr;
   if (s.Pressed == Control) s.Pressed = nullptr;
+  // Called from the base destructors too, where the control's own class is gone: compare pointers.
+  if (TWinControl* parent = Control->Parent(); parent && static_cast<TControl*>(FocusedGraphic(parent)) == Control)
+    SetFocusedGraphic(parent, nullptr);
+  if (auto* w = dynamic_cast<TWinControl*>(Control)) SetFocusedGraphic(w, nullptr);
+  AccessibleControlGone(Control);
 }
 
 void FormRaised(TForm* Form) { State().Stamps[Form] = State().NextStamp++; }

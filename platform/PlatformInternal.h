@@ -3,6 +3,8 @@
 // handles, pointer routing, the form z-order and the exception boundary.
 // Only platform .cpp files include this header.
 #include <exception>
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "platform/Graphics.h"
@@ -13,6 +15,8 @@ class TControl;
 class TWinControl;
 class TForm;
 class TBitmap;
+class TCanvas;
+class TGraphicControl;
 
 namespace Platform {
 
@@ -43,6 +47,29 @@ void ControlDestroyed(TControl* Control);
 // Z-order bookkeeping of top-level forms.
 void FormRaised(TForm* Form);
 void FormDestroyed(TForm* Form);
+// Keyboard focus of graphic controls (GraphicFocus.cpp). Each windowed host
+// remembers at most one focused graphic child.
+TGraphicControl* FocusedGraphic(const TWinControl* Host);
+void SetFocusedGraphic(TWinControl* Host, TGraphicControl* Control);
+// WM_KEYDOWN to the host's focused graphic child; True when it handled the key.
+bool GraphicKeyDown(TWinControl* Host, unsigned VirtualKey);
+// Moves to the next or previous focusable graphic child of the host; False
+// past the end (the window's own Tab order goes on from there).
+bool StepGraphicFocus(TWinControl* Host, bool Forward);
+// The host widget got or lost the keyboard focus; Tab is +1, Shift+Tab -1, else 0.
+void HostFocusIn(TWinControl* Host, int TabDirection);
+void HostFocusOut(TWinControl* Host, bool WindowStillActive);
+// Hosts with focusable graphic children become stops of the window's Tab walk.
+void RefreshGraphicTabStops(TWinControl* Root);
+// The dotted frame inside a focused graphic control (after its Paint).
+void PaintGraphicFocus(TWinControl& Host, TGraphicControl& Control, TCanvas& Canvas);
+// Assistive technology (Accessibility.cpp).
+void InstallAccessibility();
+void AccessibleControlGone(TControl* Control);
+// A graphic child took the focus inside its host: tell assistive technology.
+void AccessibleFocusMoved(TWinControl* Host, TGraphicControl* Control);
+// Sees every change notice as (kind, accessible name); for the test API.
+std::function<void(const std::string&, const std::string&)>& AccessibleChangeObserver();
 // Installs the application-wide event filter feeding RouteMouse.
 void InstallRoutingFilter();
 

@@ -22,6 +22,8 @@ class TLabel : public TGraphicControl {
   void SetAutoSize(bool Value) override;
   void SetCaption(const std::string& Value) override;
   void SetParent(TWinControl* AParent) override;
+  // Static text named by the caption as shown (line breaks read as spaces).
+  bool AccessibleInfo(TAccessibleInfo& Info) const override;
 
 protected:
   void Paint() override;

@@ -337,6 +337,7 @@ void TControl::WndProc(TMessage& Message) {
     case WM_LBUTTONDOWN: WMLButtonDown(Message); break;
     case WM_LBUTTONUP: WMLButtonUp(Message); break;
     case WM_LBUTTONDBLCLK: WMLButtonDblClk(Message); break;
+    case WM_KEYDOWN: WMKeyDown(Message); break;
     case WM_MOUSEMOVE:
       if (OnMouseMove) OnMouseMove(this, FLeftPressed ? static_cast<TShiftState>(ssLeft) : 0u, MouseX(Message.LParam), MouseY(Message.LParam));
       break;

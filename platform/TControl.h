@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "Accessible.h"
 #include "Graphics.h"
 #include "Messages.h"
 #include "TComponent.h"
@@ -155,12 +156,25 @@ class TControl : public TComponent {
   // The canvas a control paints on while it paints (nullptr otherwise).
   virtual TCanvas* Canvas() const { return FCanvas; }
 
+  // Assistive technology: a control that fills Info and returns True is
+  // exposed by role, name, value and state (graphic controls as children of
+  // the window they are painted on).
+  virtual bool AccessibleInfo(TAccessibleInfo& Info) const;
+  // Runs the default action named in AccessibleInfo; False when it cannot run now.
+  virtual bool AccessibleAction();
+  // Tells assistive technology that the name or state may have changed
+  // (nothing is sent when nothing changed or nobody has asked yet).
+  void NotifyAccessibleChange();
+
 protected:
   virtual void CMMouseEnter(TMessage& Message);
   virtual void CMMouseLeave(TMessage& Message);
   virtual void WMLButtonDown(TMessage& Message);
   virtual void WMLButtonUp(TMessage& Message);
   virtual void WMLButtonDblClk(TMessage& Message);
+  // A key while the control holds the keyboard focus (WParam: VK_ code);
+  // Result 1 when handled.
+  virtual void WMKeyDown(TMessage& Message) { (void)Message; }
   // Asked for the size while AutoSize is True; return False to keep the size.
   virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
   // Applies AutoSize through CanAutoSize (only with a parent and not while loading).

@@ -121,6 +121,17 @@ TFormWindow* Window(const TForm* Form) {
 }
 }  // namespace
 
+// Asks for activation. A window hidden while it had the focus stays the
+// toolkit's focus window (seen on the offscreen platform), and the toolkit then
+// ignores its activation when it is shown again: activate it directly.
+namespace {
+void ActivateWindow(TFormWindow* W) {
+  W->activateWindow();
+  if (!W->isActiveWindow() && W->windowHandle() && QGuiApplication::focusWindow() == W->windowHandle())
+    QApplication::setActiveWindow(W);
+}
+}  // namespace
+
 // The deferred release of a form closed with caFree.
 constexpr unsigned CM_RELEASE = CM_BASE + 33;
 
@@ -391,7 +402,7 @@ void TForm::Show() {
   }
   FActivateOnShow = false;
   BringToFront();
-  if (TFormWindow* w = Window(this)) w->activateWindow();
+  if (TFormWindow* w = Window(this)) ActivateWindow(w);
 }
 
 void TForm::Close() {
@@ -437,7 +448,7 @@ bool TForm::Active() const {
 
 void TForm::SetFocus() {
   if (TFormWindow* w = Window(this)) {
-    w->activateWindow();
+    ActivateWindow(w);
     w->setFocus(Qt::OtherFocusReason);
   }
 }

@@ -43,6 +43,7 @@ THostWidget::THostWidget(TWinControl* AControl, QWidget* Parent) : QWidget(Paren
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);
   SetControlOfWidget(this, AControl);
+  Platform::InstallAccessibility();
 }
 
 void THostWidget::paintEvent(QPaintEvent*) {
@@ -108,7 +109,22 @@ void THostWidget::mouseMoveEvent(QMouseEvent* Event) {
   if (Control) Platform::MouseMove(Control, GlobalOf(Event));
 }
 
-void THostWidget::keyPressEvent(QKeyEvent* Event) { Event->ignore(); }
+void THostWidget::keyPressEvent(QKeyEvent* Event) {
+  // Space and Enter go to a focused graphic child; everything else goes on
+  // to the parent widgets (the form's Default and Cancel buttons).
+  unsigned key = 0;
+  if (Event->key() == Qt::Key_Space) key = VK_SPACE;
+  if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) key = VK_RETURN;
+  bool handled = false;
+  if (Control && key && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) {
+    TWinControl* host = Control;
+    Platform::Guarded(host, [&] { handled = Platform::GraphicKeyDown(host, key); });
+  }
+  if (handled)
+    Event->accept();
+  else
+    Event->ignore();
+}
 
 // ---- TWinControl ----
 
@@ -374,6 +390,7 @@ void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer) {
     child.Font.Assign(*g->Font());
     child.Brush.Color = g->Color();
     g->PaintControl(child);
+    Platform::PaintGraphicFocus(Control, *g, child);
   }
 }
 

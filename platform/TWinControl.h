@@ -42,6 +42,8 @@ class TWinControl : public TControl {
   virtual bool CanFocus() const;
   virtual void SetFocus();
   bool Focused() const;
+  // Read by assistive technology beside the caption (a form's kind, say).
+  void SetAccessibleDescription(const std::string& Value);
 
   // The control's window for PostMessage/SendMessage; 0 before it exists.
   HWND Handle() const { return FHandleId; }
@@ -90,6 +92,19 @@ class TGraphicControl : public TControl {
   ~TGraphicControl() override;
   // Called by the parent's painting with Canvas() set up; public so the host can reach it.
   void PaintControl(TCanvas& Canvas);
+
+  // Keyboard focus without a window: a graphic control with TabStop joins
+  // the Tab order through its parent's window, hears WM_KEYDOWN while it is
+  // focused and then shows a dotted frame inside its bounds. The pointer
+  // never moves this focus.
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool Value);
+  bool CanFocus() const;
+  void SetFocus();
+  bool Focused() const;
+
+private:
+  bool FTabStop = false;
 
 protected:
   virtual void Paint() {}

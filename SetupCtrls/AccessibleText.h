@@ -1,0 +1,30 @@
+#pragma once
+// Words that the setting controls and circles give assistive technology
+// (screen readers): kinds, pin names read from the labels beside a control,
+// and switch positions.
+#include <string>
+
+#include "SetupCtrls/SetupTypes.h"
+
+class TDipSwitch;
+
+// "setting", "information", "calibration".
+const char* HighlightKindName(THighlightType Type);
+// The ring colour in words: "yellow", "blue", "red".
+const char* HighlightColorName(THighlightType Type);
+// A popup's description, naming the kind of its circle: "Setting (yellow circle)".
+std::string PopupDescription(THighlightType Type);
+
+// The caption of the label that names a control's pins: a TLabel on the same
+// parent directly above or below it (overlapping it sideways, at most 8
+// pixels away), the nearest one; empty when there is none.
+std::string PinLabelOf(const TControl* Control);
+
+// "open", "left pair", "right pair"; with a label of three pin names read
+// left to right on screen (an upright or half-turned jumper), the joined
+// pins follow: "right pair (3.3V and PCI)".
+std::string ThreeJumperStateWords(TJumperState State, TOrientationType Orientation, const std::string& PinLabel);
+
+// Each switch's position, the first character's switch first: named by the
+// label beside it ("SEL2 on, SEL1 off"), else by number ("switch 1 on, ...").
+std::string DipPositions(const TDipSwitch& Dip);

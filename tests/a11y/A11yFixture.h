@@ -1,0 +1,71 @@
+#pragma once
+// The board page as the program builds it, shown and painted once, for tests
+// that read it as a screen reader does and drive it from the keyboard.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SetupCtrls/PopupForm.h"
+#include "app/template.h"
+#include "platform/TestAccessibility.h"
+#include "platform/TestInput.h"
+
+class A11yTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    static bool registered = false;
+    if (!registered) {
+      registered = true;
+      RegisterMainForm();
+      RegisterBoardResources();
+    }
+    // The pointer starts away from where the circles will be (an earlier test may have left it on one).
+    TestInput::MoveMouse(kAway);
+    // The page's creation handler hooks the first idle moment (help window);
+    // these tests keep the application's own hook.
+    TIdleEvent saved = Application->OnIdle;
+    Form = new TMainForm(Application);
+    Application->OnIdle = saved;
+    Form->Show();
+    ASSERT_TRUE(TestInput::WaitUntil([&] { return Form->MainMenu1->Items()->Count() == 5; }));
+  }
+  void TearDown() override {
+    TestAccessibility::StopRecording();
+    // Close the popups first: the next test's windows start from no open popup.
+    for (TBoardHighlight* c : {Form->InHighlight, Form->ProgHighlight, Form->V3Highlight, Form->CalHighlight,
+                               Form->PosHighlight})
+      if (c->Popup() && c->Popup()->Visible()) c->Popup()->Close();
+    TestInput::ProcessEvents();
+    delete Form;
+    TestInput::ProcessEvents();
+  }
+  // Opens a circle's popup pinned, as a click on the circle does.
+  TPopupForm* OpenPinned(TBoardHighlight* Circle) {
+    TestInput::MoveMouse(kAway);  // so that the click comes with an enter
+    TestInput::Click(TestInput::CenterOf(Circle));
+    EXPECT_TRUE(TestInput::WaitUntil([&] { return Circle->Popup() && Circle->Popup()->Showing(); }));
+    // Keys go to the active window: wait until the shown popup is it.
+    EXPECT_TRUE(TestInput::WaitUntil([&] { return Circle->Popup() && Circle->Popup()->Active(); }));
+    return Circle->Popup();
+  }
+  // The circle's entry in its top-level menu.
+  TMenuItem* MenuEntry(const std::string& Top, const std::string& Title) {
+    TMenuItem* bar = Form->MainMenu1->Items();
+    for (int i = 0; i < bar->Count(); ++i)
+      if (bar->Items(i)->Caption() == Top)
+        for (int j = 0; j < bar->Items(i)->Count(); ++j)
+          if (bar->Items(i)->Items(j)->Caption() == Title) return bar->Items(i)->Items(j);
+    return nullptr;
+  }
+  // The node of the form's tree whose name starts with Prefix; fails the test when missing.
+  TAccessibleNode Node(const TForm* Where, const std::string& Prefix) {
+    const TAccessibleNode tree = TestAccessibility::Tree(Where);
+    const TAccessibleNode* n = tree.Find(Prefix);
+    EXPECT_NE(n, nullptr) << "no accessible named " << Prefix;
+    return n ? *n : TAccessibleNode{};
+  }
+
+  TMainForm* Form = nullptr;
+  // A point of the main window away from every circle and popup.
+  static constexpr TPoint kAway{5, 1000};
+};
