@@ -230,6 +230,13 @@ void TForm::SetVisible(bool Value) {
         case poDesigned: break;
       }
     }
+    // A maximised window takes the work area at once, so its first paint
+    // already has the final size; the window system may adjust it later.
+    if (FWindowState == wsMaximized && !w->isMaximized())
+      if (QScreen* screen = w->screen()) {
+        const QRect area = screen->availableGeometry();
+        SetBounds(area.x(), area.y(), area.width(), area.height());
+      }
     Qt::WindowStates state = w->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
     if (FWindowState == wsMaximized) state |= Qt::WindowMaximized;
     if (FWindowState == wsMinimized) state |= Qt::WindowMinimized;
