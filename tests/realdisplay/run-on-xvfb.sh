@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Runs one command on a private virtual X display (1280 x 1024 x 24) with the
+# openbox window manager: maximised windows and frames need a manager.
+#   run-on-xvfb.sh COMMAND [ARGS...]
+# The display number is chosen by the server itself (-displayfd), so parallel
+# runs never collide. Exit code 77 (skipped) when the X tools are missing.
+set -u
+
+for tool in Xvfb openbox xdotool xwininfo xprop import; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed (./build.sh installs it)"
+    exit 77
+  fi
+done
+
+workdir=$(mktemp -d)
+xvfb_pid="" wm_pid=""
+cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# Waits until COMMAND succeeds, polling every 50 ms, for at most SECONDS.
+wait_for() {
+  local seconds=$1; shift
+  local tries=$((seconds * 20))
+  while [ $tries -gt 0 ]; do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+if ! wait_for 10 test -s "$workdir/display"; then
+  echo "FAIL: Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1
+fi
+export DISPLAY=":$(head -n1 "$workdir/display")"
+wait_for 10 xprop -root -display "$DISPLAY" || { echo "FAIL: display $DISPLAY does not answer"; exit 1; }
+
+openbox >"$workdir/openbox.log" 2>&1 &
+wm_pid=$!
+# The manager is ready once it has announced itself on the root window.
+if ! wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+  echo "FAIL: openbox did not start"; cat "$workdir/openbox.log"; exit 1
+fi
+
+# Qt picks its platform from the environment: the X display and nothing else.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export SETTINGS_REAL_DISPLAY=1
+export XDG_RUNTIME_DIR="$workdir"
+echo "display $DISPLAY with openbox"
+"$@"
