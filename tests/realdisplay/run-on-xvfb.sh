@@ -14,14 +14,17 @@ for tool in Xvfb openbox xdotool xwininfo xprop import; do
 done
 
 workdir=$(mktemp -d)
-xvfb_pid="" wm_pid=""
+xvfb_pid="" wm_pid="" command_pid=""
 cleanup() {
+  [ -n "$command_pid" ] && kill "$command_pid" 2>/dev/null
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
   rm -rf "$workdir"
 }
 trap cleanup EXIT
+# A test runner's timeout ends the script with a signal: clean up then too.
+trap 'exit 143' TERM INT
 
 # Waits until COMMAND succeeds, polling every 50 ms, for at most SECONDS.
 wait_for() {
@@ -55,4 +58,9 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export SETTINGS_REAL_DISPLAY=1
 export XDG_RUNTIME_DIR="$workdir"
 echo "display $DISPLAY with openbox"
-"$@"
+"$@" &
+command_pid=$!
+wait "$command_pid"
+status=$?
+command_pid=""
+exit $status

@@ -79,6 +79,14 @@ else
   fail "no main window \"Setup\""; exit 1
 fi
 
+# The window carries the program's icon and the class its desktop entry names.
+# (_NET_WM_ICON read as plain numbers: width, height, then ARGB pixels; the
+# card's green 0xff1f6b3a is 4280249146.)
+icon=$(xprop -id "$main" -f _NET_WM_ICON 32c _NET_WM_ICON)
+if [[ "$icon" == *"= 256, 256, "* && "$icon" == *"4280249146"* ]]; then pass "window icon set (256 x 256, the card)"
+else fail "no 256 px window icon: ${icon:0:80}"; fi
+xprop -id "$main" WM_CLASS | grep -q '"Settings"' || fail "window class is not Settings"
+
 # 2. The help window appears by itself shortly after and takes the keyboard.
 if wait_for 5 visible "Instructions for Settings utility"; then
   pass "help window appeared by itself"
