@@ -38,24 +38,38 @@ wait_for() {
   return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-if ! wait_for 10 test -s "$workdir/display"; then
-  echo "FAIL: Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1
-fi
-export DISPLAY=":$(head -n1 "$workdir/display")"
-wait_for 10 xprop -root -display "$DISPLAY" || { echo "FAIL: display $DISPLAY does not answer"; exit 1; }
-
-openbox >"$workdir/openbox.log" 2>&1 &
-wm_pid=$!
-# The manager is ready once it has announced itself on the root window.
-if ! wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
-  echo "FAIL: openbox did not start"; cat "$workdir/openbox.log"; exit 1
-fi
+# Starts Xvfb and openbox; returns 1 (leaving nothing running) when either
+# fails, which happens now and then on a busy machine.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  if wait_for 10 test -s "$workdir/display"; then
+    export DISPLAY=":$(head -n1 "$workdir/display")"
+    if wait_for 10 xprop -root; then
+      openbox >"$workdir/openbox.log" 2>&1 &
+      wm_pid=$!
+      # The manager is ready once it has announced itself on the root window.
+      wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' && return 0
+    fi
+  fi
+  echo "display ${DISPLAY:-?} did not come up:"; cat "$workdir/xvfb.log" "$workdir/openbox.log" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid="" wm_pid=""
+  rm -f "$workdir/display" "$workdir/openbox.log"
+  return 1
+}
+started=0
+for attempt in 1 2 3; do
+  if start_display; then started=1; break; fi
+done
+[ $started -eq 1 ] || { echo "FAIL: no virtual display with a window manager"; exit 1; }
 
 # Qt picks its platform from the environment: the X display and nothing else.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export SETTINGS_REAL_DISPLAY=1
+# Sanitizer builds: system libraries of the X11 platform keep some memory to exit.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export XDG_RUNTIME_DIR="$workdir"
 echo "display $DISPLAY with openbox"
 "$@" &
