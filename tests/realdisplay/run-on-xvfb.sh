@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs one command on a private virtual X display (1280 x 1024 x 24) with the
+# Runs one command on a private virtual X display (1280 x 1024 x 24, or
+# XVFB_SCREEN, e.g. 2560x2048x24 for a high-DPI look) with the
 # openbox window manager: maximised windows and frames need a manager.
 #   run-on-xvfb.sh COMMAND [ARGS...]
 # The display number is chosen by the server itself (-displayfd), so parallel
@@ -41,7 +42,7 @@ wait_for() {
 # Starts Xvfb and openbox; returns 1 (leaving nothing running) when either
 # fails, which happens now and then on a busy machine.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   if wait_for 10 test -s "$workdir/display"; then
     export DISPLAY=":$(head -n1 "$workdir/display")"
