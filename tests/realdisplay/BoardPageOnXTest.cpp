@@ -287,14 +287,15 @@ TEST_F(BoardPageOnX, ClickingTheJumperFlipsTheRadioButtonsAndRedrawsIt) {
   };
   const unsigned maroon = 0x800000, grey = 0x808080, yellow = 0xFFFF00;
   const TPixelRow rows[] = {{jsRight, grey, maroon}, {jsLeft, maroon, grey}, {jsRight, grey, maroon}};
-  bool first = true;
+  int clicks = 0;
   for (const TPixelRow& row : rows) {
     SCOPED_TRACE(row.State == jsLeft ? "jsLeft" : "jsRight");
-    if (!first) {
-      XDisplay::ClickAt(Centre(jumper));
+    if (&row != rows) {
+      // Two quick clicks on one spot are a double click, which the jumper
+      // rightly ignores: the clicks alternate between its two ends.
+      XDisplay::ClickAt(jumper->ClientToScreen({clicks++ % 2 ? 36 : 6, 9}));
       ASSERT_TRUE(Eventually([&] { return jumper->JumperState() == row.State; }));
     }
-    first = false;
     // The radio buttons follow the jumper: left pair = internal regulator.
     EXPECT_EQ(Form->V3Radio0->Checked(), row.State == jsLeft);
     EXPECT_EQ(Form->V3Radio1->Checked(), row.State == jsRight);
