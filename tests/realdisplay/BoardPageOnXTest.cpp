@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/RingShading.h"
@@ -21,6 +23,22 @@ namespace {
 // Where the page lays out the board image; the board moves by its centring.
 constexpr int PageBoardLeft = 118;
 constexpr int PageBoardTop = 122;
+
+// Handles the program's events until Condition holds or TimeoutMs passes.
+// Polls without toolkit timers: the X server delivers input and exposures on
+// its own time, and in a sanitizer build a nested loop waiting for a short
+// timer was seen sleeping for half a minute.
+bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeoutMs);
+  for (;;) {
+    TestInput::ProcessEvents();
+    if (Condition()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+// Handles the program's events for about Ms milliseconds.
+void Pump(int Ms) { WaitFor([] { return false; }, Ms); }
 
 bool SameColour(const std::uint8_t* A, const std::uint8_t* B) { return A[0] == B[0] && A[1] == B[1] && A[2] == B[2]; }
 
@@ -63,7 +81,7 @@ protected:
     // the component model must then agree with the X server on where the
     // client area is, and every circle must have painted (menu complete).
     std::string seen;
-    ASSERT_TRUE(TestInput::WaitUntil(
+    ASSERT_TRUE(WaitFor(
         [&] {
           const TRect x = XDisplay::WindowClientRect("Setup");
           const TPoint client = Form->ClientToScreen({0, 0});
@@ -79,7 +97,7 @@ protected:
         },
         10000))
         << "main window not maximised and settled: " << seen;
-    TestInput::RunFor(50);
+    Pump(50);
   }
 
   void TearDown() override {
@@ -127,7 +145,7 @@ protected:
   // returns the differing pixels of the last one. Name keeps the last picture.
   int RingOnScreen(const TBoardHighlight* Circle, const TBitmap& Expected, const std::string& Name) {
     int differing = -1;
-    TestInput::WaitUntil(
+    WaitFor(
         [&] {
           const TPoint visible = VisibleSize(Circle);
           differing =
@@ -159,7 +177,7 @@ protected:
   }
 
   // Waits until the condition holds while the program handles the X events.
-  static bool Eventually(const std::function<bool()>& Condition) { return TestInput::WaitUntil(Condition, 5000); }
+  static bool Eventually(const std::function<bool()>& Condition) { return WaitFor(Condition, 5000); }
 
   const TPoint Parking{8, 1010};
   TMainForm* Form = nullptr;
@@ -224,7 +242,7 @@ TEST_F(BoardPageOnX, MovingStraightIntoThePopupKeepsItUntilThePointerLeavesIt) {
   EXPECT_TRUE(popup->Visible());
   // Over its buttons the popup stays.
   XDisplay::MovePointer({onX.Left + onX.Width() / 2, onX.Bottom - 32});
-  TestInput::RunFor(100);
+  Pump(100);
   EXPECT_TRUE(popup->Visible());
   // Out onto the photograph: it closes and the circle goes dark.
   XDisplay::MovePointer(OnBoardAwayFromCircles());
@@ -264,7 +282,7 @@ TEST_F(BoardPageOnX, AClickPinsThePopupAndItsCheckedMenuEntryClosesIt) {
     const auto shown = TestInput::ShownMenuEntries(entry->Parent());
     return std::find(shown.begin(), shown.end(), "&Position In Stack [x]") != shown.end();
   }));
-  TestInput::RunFor(100);
+  Pump(100);
   XDisplay::Screenshot("settings-menu-checked");
   XDisplay::PressKey("p");
   ASSERT_TRUE(Eventually([&] { return !circle->Popup()->Visible() && !entry->Checked() && !circle->Lit(); }));

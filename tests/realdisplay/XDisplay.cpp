@@ -96,12 +96,20 @@ std::string ScreenshotDir() {
 
 std::unique_ptr<TBitmap> Screenshot(const std::string& Name) {
   const std::string ppm = ScreenshotDir() + "/last-screen.ppm";
+  // import composes every window in its own visual (xwd -root shows some
+  // windows black).
   Run("import -silent -window root -depth 8 ppm:" + ppm);
   if (!Name.empty()) Run("convert " + ppm + " png:" + ScreenshotDir() + "/" + Name + ".png");
   std::ifstream in(ppm, std::ios::binary);
-  std::string magic;
-  int width = 0, height = 0, maxValue = 0;
-  in >> magic >> width >> height >> maxValue;
+  // Header: magic, width, height, maximum value; "#" starts a comment line.
+  auto token = [&in] {
+    std::string t;
+    while (in >> t && t[0] == '#') in.ignore(1 << 20, '\n');
+    return t;
+  };
+  const std::string magic = token();
+  const int width = std::atoi(token().c_str()), height = std::atoi(token().c_str());
+  const int maxValue = std::atoi(token().c_str());
   in.get();  // the single white space after the header
   if (magic != "P6" || maxValue != 255 || width <= 0 || height <= 0)
     throw std::runtime_error("unexpected screenshot format in " + ppm);
