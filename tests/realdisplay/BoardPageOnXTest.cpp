@@ -253,7 +253,7 @@ TEST_F(BoardPageOnX, MovingStraightIntoThePopupKeepsItUntilThePointerLeavesIt) {
 
 TEST_F(BoardPageOnX, AClickPinsThePopupAndItsCheckedMenuEntryClosesIt) {
   TBoardHighlight* circle = Form->PosHighlight;
-  TMenuItem* entry = Form->FindComponent("PositionInStack1") ? static_cast<TMenuItem*>(Form->FindComponent("PositionInStack1")) : nullptr;
+  auto* entry = dynamic_cast<TMenuItem*>(Form->FindComponent("PositionInStack1"));
   ASSERT_NE(entry, nullptr);
   XDisplay::ClickAt(Centre(circle));
   ASSERT_TRUE(Eventually([&] { return circle->Pinned() && entry->Checked() && XDisplay::WindowVisible("Position In Stack"); }));
