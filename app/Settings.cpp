@@ -2,12 +2,18 @@
 #include <exception>
 
 #include "app/template.h"
+#include "platform/AppIcon.h"
+
+// Generated from settings-qx400.png (see EmbedResource.cmake).
+void RegisterResource_AppIcon();
 
 int main(int argc, char** argv) {
   InitPlatform(argc, argv);
   RegisterSetupCtrls();
   RegisterMainForm();
   RegisterBoardResources();
+  RegisterResource_AppIcon();
+  SetApplicationIcon("settings-qx400.png", "settings-qx400");
   Application->Initialize();
   try {
     Application->CreateForm(MainForm);

@@ -1,0 +1,383 @@
+// The board page on a real X server with a window manager, driven by the real
+// pointer and keyboard (xdotool): enter and leave, activation and stacking
+// as the X server delivers them, and the screen's pixels compared with the
+// ring shading of the photograph and with the drawing rules of the jumper
+// and DIP switch. Runs only under run-on-xvfb.sh (SETTINGS_REAL_DISPLAY).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/RingShading.h"
+#include "XDisplay.h"
+#include "app/template.h"
+#include "platform/TestInput.h"
+
+namespace {
+
+// Where the page lays out the board image; the board moves by its centring.
+constexpr int PageBoardLeft = 118;
+constexpr int PageBoardTop = 122;
+
+// Handles the program's events until Condition holds or TimeoutMs passes.
+// Polls without toolkit timers: the X server delivers input and exposures on
+// its own time, and in a sanitizer build a nested loop waiting for a short
+// timer was seen sleeping for half a minute.
+bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeoutMs);
+  for (;;) {
+    TestInput::ProcessEvents();
+    if (Condition()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+// Handles the program's events for about Ms milliseconds.
+void Pump(int Ms) { WaitFor([] { return false; }, Ms); }
+
+bool SameColour(const std::uint8_t* A, const std::uint8_t* B) { return A[0] == B[0] && A[1] == B[1] && A[2] == B[2]; }
+
+// Pixels of Expected (its first Width x Height, all of it by default) that
+// differ (blue, green, red) from the screen at Origin.
+int DifferingPixels(const TBitmap& Screen, TPoint Origin, const TBitmap& Expected, int Width = -1, int Height = -1) {
+  if (Width < 0) Width = Expected.Width();
+  if (Height < 0) Height = Expected.Height();
+  int differing = 0;
+  for (int y = 0; y < Height; ++y)
+    for (int x = 0; x < Width; ++x)
+      if (!SameColour(Screen.ScanLine(Origin.Y + y) + (Origin.X + x) * 4, Expected.ScanLine(y) + x * 4)) ++differing;
+  return differing;
+}
+
+// RGB of one screen pixel, as 0xRRGGBB for readable failures.
+unsigned ScreenRgb(const TBitmap& Screen, TPoint P) {
+  const std::uint8_t* p = Screen.ScanLine(P.Y) + P.X * 4;
+  return (unsigned{p[2]} << 16) | (unsigned{p[1]} << 8) | p[0];
+}
+
+class BoardPageOnX : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(std::getenv("SETTINGS_REAL_DISPLAY")) << "run through tests/realdisplay/run-on-xvfb.sh";
+    RegisterMainForm();
+    RegisterBoardResources();
+  }
+
+  void SetUp() override {
+    // The pointer rests on the white margin of the main window, on nothing.
+    XDisplay::MovePointer(Parking);
+    // The supporter's help window would take the activation; these tests
+    // keep the application's own idle hook.
+    TIdleEvent saved = Application->OnIdle;
+    Form = new TMainForm(Application);
+    Application->OnIdle = saved;
+    Form->Show();
+    // The window manager maximises the window and frames it a little later;
+    // the component model must then agree with the X server on where the
+    // client area is, and every circle must have painted (menu complete).
+    std::string seen;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          const TRect x = XDisplay::WindowClientRect("Setup");
+          const TPoint client = Form->ClientToScreen({0, 0});
+          const bool maximised = XDisplay::WindowMaximised("Setup");
+          seen = "X client " + std::to_string(x.Left) + "," + std::to_string(x.Top) + " " + std::to_string(x.Width()) +
+                 "x" + std::to_string(x.Height()) + (maximised ? " maximised" : " not maximised") + "; model client " +
+                 std::to_string(client.X) + "," + std::to_string(client.Y) + " " + std::to_string(Form->ClientWidth()) +
+                 "x" + std::to_string(Form->ClientHeight()) + ", board at " + std::to_string(Form->BoardImage1->Left()) +
+                 "," + std::to_string(Form->BoardImage1->Top()) + ", menu " +
+                 std::to_string(Form->MainMenu1->Items()->Count());
+          return maximised && x.Width() == 1280 && x.Height() >= 950 && client.X == x.Left && client.Y >= x.Top &&
+                 client.Y < x.Top + 40 && Form->MainMenu1->Items()->Count() == 5 && BoardCentred();
+        },
+        10000))
+        << "main window not maximised and settled: " << seen;
+    Pump(50);
+  }
+
+  void TearDown() override {
+    XDisplay::MovePointer(Parking);
+    delete Form;
+    TestInput::ProcessEvents();
+  }
+
+  // The board image has centred itself on the window's outer size (frame,
+  // title and menu bar included) at a paint after the maximising.
+  bool BoardCentred() const {
+    const TControl* b = Form->BoardImage1;
+    return b->Left() == (Form->Width() - b->Width()) / 2 && b->Top() == (Form->Height() - b->Height()) / 2;
+  }
+
+  static TPoint Centre(const TControl* Control) {
+    return Control->ClientToScreen({Control->Width() / 2, Control->Height() / 2});
+  }
+  // A point on the photograph far from every circle and popup (the board's middle).
+  TPoint OnBoardAwayFromCircles() const { return Form->BoardImage1->ClientToScreen({300, 300}); }
+
+  // The photograph beneath a circle with the circle's ring laid over it.
+  std::unique_ptr<TBitmap> ExpectedRing(const TBoardHighlight* Circle, float Strength, bool WhiteCore) const {
+    const auto* jpeg = dynamic_cast<const TJPEGImage*>(Form->BoardImage1->Picture()->Graphic());
+    auto ring = std::make_unique<TBitmap>(Circle->Width(), Circle->Height());
+    if (!jpeg) return ring;
+    // The board shows the 600 x 559 photograph one to one.
+    const TPoint visible = VisibleSize(Circle);
+    for (int y = 0; y < visible.Y; ++y)
+      for (int x = 0; x < visible.X; ++x)
+        std::copy_n(jpeg->Bitmap().ScanLine(Circle->Top() + y) + (Circle->Left() + x) * 4, 4, ring->ScanLine(y) + x * 4);
+    ShadeRing(*ring, Circle->Width() - 1, Circle->Height() - 1, Strength, Circle->RingColor(), WhiteCore);
+    return ring;
+  }
+
+  // The part of a circle that lies on the board (two circles of the page
+  // reach a little past the photograph's edge, where the board clips them).
+  TPoint VisibleSize(const TBoardHighlight* Circle) const {
+    return {std::min(Circle->Width(), Form->BoardImage1->Width() - Circle->Left()),
+            std::min(Circle->Height(), Form->BoardImage1->Height() - Circle->Top())};
+  }
+
+  // Takes screenshots until the circle's rectangle on screen shows Expected
+  // (the program repaints after the event that the caller waited for);
+  // returns the differing pixels of the last one. Name keeps the last picture.
+  int RingOnScreen(const TBoardHighlight* Circle, const TBitmap& Expected, const std::string& Name) {
+    int differing = -1;
+    WaitFor(
+        [&] {
+          const TPoint visible = VisibleSize(Circle);
+          differing =
+              DifferingPixels(*XDisplay::Screenshot(), Circle->ClientToScreen({0, 0}), Expected, visible.X, visible.Y);
+          return differing == 0;
+        },
+        3000);
+    XDisplay::Screenshot(Name);
+    return differing;
+  }
+
+  // A drawn control as its panel paints it: the whole picture of the control.
+  static std::unique_ptr<TBitmap> PaintedControl(const TControl* Control) {
+    TBitmap panel;
+    Control->Parent()->PaintTo(panel);
+    auto picture = std::make_unique<TBitmap>(Control->Width(), Control->Height());
+    for (int y = 0; y < Control->Height(); ++y)
+      std::copy_n(panel.ScanLine(Control->Top() + y) + Control->Left() * 4, Control->Width() * 4, picture->ScanLine(y));
+    return picture;
+  }
+
+  // The popup's client area where the X server has it, once the window
+  // manager has framed it: the component model must agree.
+  static bool PopupSettled(const std::string& Title, const TForm* Popup) {
+    const TRect onX = XDisplay::WindowClientRect(Title);
+    const TPoint client = Popup->ClientToScreen({0, 0});
+    return onX.Width() > 0 && onX.Left == client.X && onX.Top == client.Y && onX.Width() == Popup->ClientWidth() &&
+           onX.Height() == Popup->ClientHeight();
+  }
+
+  // Waits until the condition holds while the program handles the X events.
+  static bool Eventually(const std::function<bool()>& Condition) { return WaitFor(Condition, 5000); }
+
+  const TPoint Parking{8, 1010};
+  TMainForm* Form = nullptr;
+};
+
+TEST_F(BoardPageOnX, IdleRingsShowTheShadedPhotographAndTheBoardShowsItOneToOne) {
+  // Every circle at rest shows its idle ring over the photograph beneath it.
+  TBoardHighlight* circles[] = {Form->InHighlight, Form->ProgHighlight, Form->V3Highlight, Form->CalHighlight,
+                                Form->PosHighlight};
+  for (TBoardHighlight* circle : circles) {
+    SCOPED_TRACE(circle->Name());
+    EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, circle->IdleStrength(), false), "idle-rings"), 0);
+  }
+  // Away from the circles the screen holds the photograph itself.
+  const auto screen = XDisplay::Screenshot();
+  const auto* jpeg = dynamic_cast<const TJPEGImage*>(Form->BoardImage1->Picture()->Graphic());
+  ASSERT_NE(jpeg, nullptr);
+  TBitmap band(600, 40);  // rows 300 to 339 of the photograph cross no circle
+  for (int y = 0; y < 40; ++y) std::copy_n(jpeg->Bitmap().ScanLine(300 + y), 600 * 4, band.ScanLine(y));
+  EXPECT_EQ(DifferingPixels(*screen, Form->BoardImage1->ClientToScreen({0, 300}), band), 0);
+}
+
+TEST_F(BoardPageOnX, HoverOpensThePopupWhereThePanelSatAndLeavingClosesIt) {
+  TBoardHighlight* circle = Form->PosHighlight;
+  XDisplay::MovePointer(Centre(circle));
+  ASSERT_TRUE(Eventually([&] { return circle->Lit() && circle->Popup() && XDisplay::WindowVisible("Position In Stack"); }));
+  TPopupForm* popup = circle->Popup();
+  // Where the panel sat on the page, moved as far as the board image moved.
+  const int dx = Form->BoardImage1->Left() - PageBoardLeft, dy = Form->BoardImage1->Top() - PageBoardTop;
+  EXPECT_EQ(popup->Left(), 304 + dx);
+  EXPECT_EQ(popup->Top(), 608 + dy);
+  ASSERT_TRUE(Eventually([&] { return PopupSettled("Position In Stack", popup); }));
+  // The X server agrees: the client area lies inside the frame at that place.
+  const TRect onX = XDisplay::WindowClientRect("Position In Stack");
+  EXPECT_GE(onX.Left, popup->Left());
+  EXPECT_LE(onX.Left, popup->Left() + 4);
+  EXPECT_GE(onX.Top, popup->Top());
+  EXPECT_LE(onX.Top, popup->Top() + 30);
+  EXPECT_EQ(onX.Width(), popup->ClientWidth());
+  EXPECT_FALSE(circle->Pinned());
+  // Showing activates the popup: the bright ring with its white core.
+  ASSERT_TRUE(Eventually([&] { return circle->PopupActive(); }));
+  EXPECT_EQ(XDisplay::ActiveWindowTitle(), "Position In Stack");
+  EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, circle->BrightStrength(), true), "hover-bright-ring"), 0);
+
+  XDisplay::MovePointer(OnBoardAwayFromCircles());
+  ASSERT_TRUE(Eventually([&] { return !circle->Lit() && !popup->Visible(); }));
+  EXPECT_TRUE(Eventually([&] { return !XDisplay::WindowVisible("Position In Stack"); }));
+  EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, circle->IdleStrength(), false), "after-leave-idle-ring"), 0);
+}
+
+TEST_F(BoardPageOnX, MovingStraightIntoThePopupKeepsItUntilThePointerLeavesIt) {
+  TBoardHighlight* circle = Form->PosHighlight;
+  XDisplay::MovePointer(Centre(circle));
+  ASSERT_TRUE(Eventually([&] { return circle->Popup() && XDisplay::WindowVisible("Position In Stack"); }));
+  TPopupForm* popup = circle->Popup();
+  const TRect onX = XDisplay::WindowClientRect("Position In Stack");
+  // Straight from the circle into the popup's memo.
+  XDisplay::MovePointer({onX.Left + onX.Width() / 2, onX.Bottom - 70});
+  ASSERT_TRUE(Eventually([&] { return popup->CloseOnLeave(); }));
+  EXPECT_TRUE(circle->Pinned());
+  EXPECT_TRUE(popup->Visible());
+  // Over its buttons the popup stays.
+  XDisplay::MovePointer({onX.Left + onX.Width() / 2, onX.Bottom - 32});
+  Pump(100);
+  EXPECT_TRUE(popup->Visible());
+  // Out onto the photograph: it closes and the circle goes dark.
+  XDisplay::MovePointer(OnBoardAwayFromCircles());
+  ASSERT_TRUE(Eventually([&] { return !popup->Visible() && !circle->Lit(); }));
+  EXPECT_FALSE(popup->CloseOnLeave());
+  EXPECT_TRUE(Eventually([&] { return !XDisplay::WindowVisible("Position In Stack"); }));
+}
+
+TEST_F(BoardPageOnX, AClickPinsThePopupAndItsCheckedMenuEntryClosesIt) {
+  TBoardHighlight* circle = Form->PosHighlight;
+  auto* entry = dynamic_cast<TMenuItem*>(Form->FindComponent("PositionInStack1"));
+  ASSERT_NE(entry, nullptr);
+  XDisplay::ClickAt(Centre(circle));
+  ASSERT_TRUE(Eventually([&] { return circle->Pinned() && entry->Checked() && XDisplay::WindowVisible("Position In Stack"); }));
+
+  // Over another circle: that one opens and takes the activation, the pinned
+  // one stays open and shows the medium ring (lit, its popup not active).
+  TBoardHighlight* other = Form->V3Highlight;
+  XDisplay::MovePointer(Centre(other));
+  ASSERT_TRUE(Eventually([&] { return other->Lit() && other->PopupActive(); }));
+  EXPECT_TRUE(circle->Popup()->Visible());
+  EXPECT_TRUE(circle->Lit());
+  EXPECT_FALSE(circle->PopupActive());
+  EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, circle->HoverStrength(), false), "pinned-hover-ring"), 0);
+  // Leaving the other circle closes only its popup.
+  XDisplay::MovePointer(OnBoardAwayFromCircles());
+  ASSERT_TRUE(Eventually([&] { return !other->Lit() && !XDisplay::WindowVisible("3.3 Volt Source"); }));
+  EXPECT_TRUE(XDisplay::WindowVisible("Position In Stack"));
+  EXPECT_TRUE(circle->Lit());
+
+  // The "&Settings" menu, opened with the keyboard, shows the check mark;
+  // choosing the checked entry closes the popup.
+  XDisplay::ClickAt(Form->BoardImage1->ClientToScreen({300, 300}));
+  ASSERT_TRUE(Eventually([&] { return XDisplay::ActiveWindowTitle() == "Setup"; }));
+  XDisplay::PressKey("alt+s");
+  ASSERT_TRUE(Eventually([&] {
+    const auto shown = TestInput::ShownMenuEntries(entry->Parent());
+    return std::find(shown.begin(), shown.end(), "&Position In Stack [x]") != shown.end();
+  }));
+  Pump(100);
+  XDisplay::Screenshot("settings-menu-checked");
+  XDisplay::PressKey("p");
+  ASSERT_TRUE(Eventually([&] { return !circle->Popup()->Visible() && !entry->Checked() && !circle->Lit(); }));
+  EXPECT_TRUE(Eventually([&] { return !XDisplay::WindowVisible("Position In Stack"); }));
+}
+
+TEST_F(BoardPageOnX, ClickingTheJumperFlipsTheRadioButtonsAndRedrawsIt) {
+  XDisplay::ClickAt(Centre(Form->V3Highlight));
+  TThreeJumper* jumper = Form->V3Jumper;
+  ASSERT_TRUE(Eventually([&] { return jumper->Showing() && XDisplay::WindowVisible("3.3 Volt Source"); }));
+  ASSERT_TRUE(Eventually([&] { return PopupSettled("3.3 Volt Source", Form->V3Highlight->Popup()); }));
+  ASSERT_EQ(jumper->JumperState(), jsRight);
+
+  // The jumper's picture (43 x 18, upright) on screen, in RGB: the cap is
+  // maroon, the body grey, the pins yellow. Points: left end of the body
+  // (5, 9), right end (38, 9), and the three pin centres.
+  struct TPixelRow {
+    TJumperState State;
+    unsigned LeftEnd, RightEnd;
+  };
+  const unsigned maroon = 0x800000, grey = 0x808080, yellow = 0xFFFF00;
+  const TPixelRow rows[] = {{jsRight, grey, maroon}, {jsLeft, maroon, grey}, {jsRight, grey, maroon}};
+  int clicks = 0;
+  for (const TPixelRow& row : rows) {
+    SCOPED_TRACE(row.State == jsLeft ? "jsLeft" : "jsRight");
+    if (&row != rows) {
+      // Two quick clicks on one spot are a double click, which the jumper
+      // rightly ignores: the clicks alternate between its two ends.
+      XDisplay::ClickAt(jumper->ClientToScreen({clicks++ % 2 ? 36 : 6, 9}));
+      ASSERT_TRUE(Eventually([&] { return jumper->JumperState() == row.State; }));
+    }
+    // The radio buttons follow the jumper: left pair = internal regulator.
+    EXPECT_EQ(Form->V3Radio0->Checked(), row.State == jsLeft);
+    EXPECT_EQ(Form->V3Radio1->Checked(), row.State == jsRight);
+    TPoint origin;
+    std::unique_ptr<TBitmap> screen;
+    Eventually([&] {
+      origin = jumper->ClientToScreen({0, 0});
+      screen = XDisplay::Screenshot();
+      return ScreenRgb(*screen, {origin.X + 5, origin.Y + 9}) == row.LeftEnd &&
+             ScreenRgb(*screen, {origin.X + 38, origin.Y + 9}) == row.RightEnd;
+    });
+    EXPECT_EQ(ScreenRgb(*screen, {origin.X + 5, origin.Y + 9}), row.LeftEnd);
+    EXPECT_EQ(ScreenRgb(*screen, {origin.X + 38, origin.Y + 9}), row.RightEnd);
+    for (int pin : {10, 21, 33}) EXPECT_EQ(ScreenRgb(*screen, {origin.X + pin, origin.Y + 9}), yellow) << pin;
+    // And the whole popup panel on screen is what the panel paints.
+    EXPECT_EQ(DifferingPixels(*screen, origin, *PaintedControl(jumper)), 0);
+    XDisplay::Screenshot(row.State == jsLeft ? "v3-popup-jsLeft" : "v3-popup-jsRight");
+  }
+}
+
+TEST_F(BoardPageOnX, ChoosingAStackPositionRedrawsTheDipSwitch) {
+  XDisplay::ClickAt(Centre(Form->PosHighlight));
+  TDipSwitch* dips = Form->PosDips;
+  ASSERT_TRUE(Eventually([&] { return dips->Showing() && XDisplay::WindowVisible("Position In Stack"); }));
+  ASSERT_TRUE(Eventually([&] { return PopupSettled("Position In Stack", Form->PosHighlight->Popup()); }));
+
+  // The 2-switch control pointing right: the upper switch in rows 6 to 15,
+  // the lower in rows 21 to 30; a lever on is white at columns 19 to 29, off at 3 to 13.
+  struct TPositionRow {
+    int Item;
+    const char* Pattern;
+  };
+  const TPositionRow rows[] = {{0, "11"}, {3, "00"}, {1, "01"}, {0, "11"}};
+  const unsigned white = 0xFFFFFF, grey = 0x808080;
+  for (const TPositionRow& row : rows) {
+    SCOPED_TRACE(row.Pattern);
+    const TRect button = Form->PosRadios->ButtonScreenRect(row.Item);
+    XDisplay::ClickAt({button.Left + 8, (button.Top + button.Bottom) / 2});
+    ASSERT_TRUE(Eventually([&] { return dips->BinaryValueStr() == row.Pattern; }));
+    EXPECT_EQ(Form->PosRadios->ItemIndex(), row.Item);
+    TPoint origin;
+    auto expected = [&](int Switch, int Column) {
+      const bool on = row.Pattern[Switch] == '1';
+      return (Column > 16) == on ? white : grey;
+    };
+    std::unique_ptr<TBitmap> screen;
+    auto matches = [&] {
+      for (int s = 0; s < 2; ++s)
+        for (int column : {8, 24})
+          if (ScreenRgb(*screen, {origin.X + column, origin.Y + 10 + 15 * s}) != expected(s, column)) return false;
+      return true;
+    };
+    Eventually([&] {
+      origin = dips->ClientToScreen({0, 0});
+      screen = XDisplay::Screenshot();
+      return matches();
+    });
+    for (int s = 0; s < 2; ++s)
+      for (int column : {8, 24})
+        EXPECT_EQ(ScreenRgb(*screen, {origin.X + column, origin.Y + 10 + 15 * s}), expected(s, column))
+            << "switch " << s << " column " << column;
+    EXPECT_EQ(DifferingPixels(*screen, origin, *PaintedControl(dips)), 0);
+    XDisplay::Screenshot(std::string("pos-popup-") + row.Pattern);
+  }
+}
+
+}  // namespace

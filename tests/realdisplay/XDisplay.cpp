@@ -1,0 +1,131 @@
+#include "XDisplay.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace XDisplay {
+namespace {
+
+std::string Output(const std::string& Command) {
+  std::string result;
+  FILE* pipe = popen((Command + " 2>/dev/null").c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  size_t got;
+  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.append(buffer, got);
+  pclose(pipe);
+  return result;
+}
+
+void Run(const std::string& Command) {
+  if (std::system((Command + " >/dev/null 2>&1").c_str()) != 0) throw std::runtime_error("failed: " + Command);
+}
+
+// Titles go into a shell command inside single quotes; ours have none.
+std::string ExactTitle(const std::string& Title) { return "'^" + Title + "$'"; }
+
+std::string FirstVisibleWindow(const std::string& Title) {
+  std::istringstream ids(Output("xdotool search --onlyvisible --name " + ExactTitle(Title)));
+  std::string id;
+  ids >> id;
+  return id;
+}
+
+}  // namespace
+
+void MovePointer(TPoint Screen) {
+  Run("xdotool mousemove " + std::to_string(Screen.X) + " " + std::to_string(Screen.Y));
+}
+
+void ClickAt(TPoint Screen) {
+  Run("xdotool mousemove " + std::to_string(Screen.X) + " " + std::to_string(Screen.Y) + " click 1");
+}
+
+void PressKey(const std::string& Keys) { Run("xdotool key " + Keys); }
+
+bool WindowVisible(const std::string& Title) { return !FirstVisibleWindow(Title).empty(); }
+
+TRect WindowClientRect(const std::string& Title) {
+  const std::string id = FirstVisibleWindow(Title);
+  if (id.empty()) return {};
+  // xwininfo reports the absolute position of the client window correctly
+  // under a reparenting window manager.
+  std::istringstream info(Output("xwininfo -id " + id));
+  std::string line;
+  int x = 0, y = 0, w = 0, h = 0;
+  while (std::getline(info, line)) {
+    const auto colon = line.rfind(':');
+    if (colon == std::string::npos) continue;
+    const int value = std::atoi(line.c_str() + colon + 1);
+    if (line.find("Absolute upper-left X") != std::string::npos) x = value;
+    else if (line.find("Absolute upper-left Y") != std::string::npos) y = value;
+    else if (line.find("  Width:") == 0) w = value;
+    else if (line.find("  Height:") == 0) h = value;
+  }
+  return Bounds(x, y, w, h);
+}
+
+bool WindowMaximised(const std::string& Title) {
+  const std::string id = FirstVisibleWindow(Title);
+  if (id.empty()) return false;
+  const std::string state = Output("xprop -id " + id + " _NET_WM_STATE");
+  return state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos &&
+         state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos;
+}
+
+std::string ActiveWindowTitle() {
+  std::string title = Output("xdotool getactivewindow getwindowname");
+  while (!title.empty() && (title.back() == '\n' || title.back() == '\r')) title.pop_back();
+  return title;
+}
+
+std::string ScreenshotDir() {
+#ifdef REALDISPLAY_SHOT_DIR
+  const std::string dir = REALDISPLAY_SHOT_DIR;
+#else
+  const std::string dir = "/tmp/realdisplay-shots";
+#endif
+  mkdir(dir.c_str(), 0755);
+  return dir;
+}
+
+std::unique_ptr<TBitmap> Screenshot(const std::string& Name) {
+  const std::string ppm = ScreenshotDir() + "/last-screen.ppm";
+  // import composes every window in its own visual (xwd -root shows some
+  // windows black).
+  Run("import -silent -window root -depth 8 ppm:" + ppm);
+  if (!Name.empty()) Run("convert " + ppm + " png:" + ScreenshotDir() + "/" + Name + ".png");
+  std::ifstream in(ppm, std::ios::binary);
+  // Header: magic, width, height, maximum value; "#" starts a comment line.
+  auto token = [&in] {
+    std::string t;
+    while (in >> t && t[0] == '#') in.ignore(1 << 20, '\n');
+    return t;
+  };
+  const std::string magic = token();
+  const int width = std::atoi(token().c_str()), height = std::atoi(token().c_str());
+  const int maxValue = std::atoi(token().c_str());
+  in.get();  // the single white space after the header
+  if (magic != "P6" || maxValue != 255 || width <= 0 || height <= 0)
+    throw std::runtime_error("unexpected screenshot format in " + ppm);
+  auto screen = std::make_unique<TBitmap>(width, height);
+  std::string row(static_cast<size_t>(width) * 3, '\0');
+  for (int y = 0; y < height; ++y) {
+    in.read(row.data(), static_cast<std::streamsize>(row.size()));
+    std::uint8_t* line = screen->ScanLine(y);
+    for (int x = 0; x < width; ++x) {
+      line[x * 4 + 0] = static_cast<std::uint8_t>(row[x * 3 + 2]);
+      line[x * 4 + 1] = static_cast<std::uint8_t>(row[x * 3 + 1]);
+      line[x * 4 + 2] = static_cast<std::uint8_t>(row[x * 3 + 0]);
+      line[x * 4 + 3] = 0;
+    }
+  }
+  if (!in) throw std::runtime_error("short screenshot " + ppm);
+  return screen;
+}
+}  // namespace XDisplay

@@ -1,0 +1,32 @@
+#pragma once
+// The real X display as a user touches it: the pointer and keyboard through
+// xdotool, windows through xdotool/xwininfo, the screen through ImageMagick's
+// import. Nothing here goes through the toolkit: the X server delivers the
+// input to the program exactly as it would from a mouse and a keyboard.
+#include <memory>
+#include <string>
+
+#include "platform/Vcl.h"
+
+namespace XDisplay {
+// Moves the real pointer to a screen point.
+void MovePointer(TPoint Screen);
+// Moves there and clicks the left button.
+void ClickAt(TPoint Screen);
+// Presses a key combination in the active window ("Return", "alt+s", "p").
+void PressKey(const std::string& Keys);
+// Whether a mapped window has exactly this title.
+bool WindowVisible(const std::string& Title);
+// The client area of the visible window with this title, in screen pixels;
+// empty when there is none.
+TRect WindowClientRect(const std::string& Title);
+// Whether the window manager shows the window maximised.
+bool WindowMaximised(const std::string& Title);
+// Title of the active window ("" when none).
+std::string ActiveWindowTitle();
+// The whole screen, one pixel per TBitmap pixel (blue, green, red, 0). A
+// non-empty Name also keeps the picture as Name.png in the screenshot directory.
+std::unique_ptr<TBitmap> Screenshot(const std::string& Name = "");
+// Where named screenshots go.
+std::string ScreenshotDir();
+}  // namespace XDisplay

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# cmake --install puts the program, its desktop entry and its icon where a
+# desktop's application list finds them.
+#   install.sh BUILD_DIR
+set -u
+build_dir=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+
+[ -x "$prefix/bin/Settings" ] || fail "bin/Settings missing"
+entry="$prefix/share/applications/settings-qx400.desktop"
+if [ -f "$entry" ]; then
+  grep -qx "Exec=Settings" "$entry" || fail "the entry does not start Settings"
+  grep -qx "Icon=settings-qx400" "$entry" || fail "the entry names another icon"
+  grep -qx "Type=Application" "$entry" || fail "the entry is no application"
+  if command -v desktop-file-validate >/dev/null 2>&1; then
+    desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
+  fi
+else
+  fail "share/applications/settings-qx400.desktop missing"
+fi
+svg="$prefix/share/icons/hicolor/scalable/apps/settings-qx400.svg"
+png="$prefix/share/icons/hicolor/256x256/apps/settings-qx400.png"
+grep -q "<svg" "$svg" 2>/dev/null || fail "scalable icon missing"
+# A PNG file starts with the bytes 0x89 "PNG"; width and height 256 at offsets 16 and 20.
+if [ -f "$png" ]; then
+  [ "$(head -c 4 "$png" | tail -c 3)" = "PNG" ] || fail "256 px icon is no PNG"
+  [ "$(od -An -tu1 -j16 -N8 "$png" | tr -s ' ')" = " 0 0 1 0 0 0 1 0" ] || fail "256 px icon is not 256 x 256"
+else
+  fail "256 px icon missing"
+fi
+
+[ $failures -eq 0 ] || exit 1
+echo "installed: bin/Settings, share/applications/settings-qx400.desktop, hicolor icons (scalable, 256x256)"
