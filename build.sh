@@ -45,7 +45,7 @@ run_on_virtual_display() {
   DISPLAY=$disp openbox >/dev/null 2>&1 &
   DISPLAY=$disp "$BUILD_DIR/app/Settings" &
   local app=$!
-  DISPLAY=$disp xdotool search --sync --name "^Instructions for Settings utility$" >/dev/null 2>&1 &
+  DISPLAY=$disp xdotool search --sync --onlyvisible --name "^Instructions for Settings utility$" >/dev/null 2>&1 &
   local waiter=$!
   for _ in $(seq 100); do kill -0 $waiter 2>/dev/null || break; sleep 0.1; done
   kill $waiter 2>/dev/null || true
