@@ -94,7 +94,14 @@ void TBoardImage::Paint() {
   if (FCenterOnForm && !Designing && Parent()) {
     // The parent's own size: for a form its outer frame. Moving to the
     // position the panel already has does nothing, so no repaint loop.
-    SetBounds((Parent()->Width() - Width()) / 2, (Parent()->Height() - Height()) / 2, Width(), Height());
+    const int NewLeft = (Parent()->Width() - Width()) / 2, NewTop = (Parent()->Height() - Height()) / 2;
+    if (NewLeft != Left() || NewTop != Top()) {
+      SetBounds(NewLeft, NewTop, Width(), Height());
+      // This paint is for the old place: paint again where the panel is now,
+      // and let the parent fill the area it left.
+      Parent()->Invalidate();
+      Invalidate();
+    }
   }
   TCanvas& Surface = *Canvas();
   if (Designing) {

@@ -73,6 +73,7 @@ void TSetupSupporter::BuildHeaderLabel(TForm* MainForm) {
   FHeaderLabel = new TLabel(MainForm);
   Track(FHeaderLabel);
   FHeaderLabel->SetName("HeaderLabel");
+  FHeaderLabel->SetCaption("");  // naming gives it the name as caption; the caption comes last
   FHeaderLabel->SetParent(MainForm);
   FHeaderLabel->SetAlign(alTop);
   FHeaderLabel->SetAlignment(taCenter);

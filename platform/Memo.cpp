@@ -103,7 +103,11 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner) {
   });
 }
 
-TMemo::~TMemo() { FLines->OnChange.Clear(); }
+TMemo::~TMemo() {
+  // The widget outlives this part of the memo (the windowed control frees it): no more syncing.
+  if (QTextEdit* edit = EditOf(this)) QObject::disconnect(edit, &QTextEdit::textChanged, nullptr, nullptr);
+  FLines->OnChange.Clear();
+}
 
 void TMemo::LinesChanged(TObject*) {
   TMemoStrings& lines = MemoLines(FLines.get());

@@ -341,7 +341,11 @@ private:
       case TPropKind::Set: {
         if (!V.is_array()) WrongType(Where, "an array of " + JoinNames(P.EnumNames), V);
         std::int64_t mask = 0;
-        for (const Json& e : V) mask |= std::int64_t{1} << EnumOrdinal(P, e, Where);
+        for (const Json& e : V) {
+          const std::int64_t bit = EnumOrdinal(P, e, Where);
+          if (bit >= 63) Fail(Where, "a set has at most 63 members");
+          mask |= std::int64_t{1} << bit;
+        }
         value = mask;
         break;
       }

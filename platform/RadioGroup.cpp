@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPointer>
+#include <QVariant>
 #include <vector>
 
 #include "PlatformInternal.h"
@@ -11,6 +12,9 @@
 #include "WidgetHandle.h"
 
 namespace {
+// Buttons of replaced items, waiting for their deletion.
+const char* const kRetired = "settingsRetired";
+
 QGroupBox* BoxOf(const TWinControl* Control) {
   return Control->Widget() ? qobject_cast<QGroupBox*>(Control->Widget()->Widget.data()) : nullptr;
 }
@@ -20,7 +24,7 @@ std::vector<QRadioButton*> ButtonsOf(const TWinControl* Control) {
   std::vector<QRadioButton*> buttons;
   if (QGroupBox* box = BoxOf(Control))
     for (QObject* child : box->children())
-      if (auto* b = qobject_cast<QRadioButton*>(child)) buttons.push_back(b);
+      if (auto* b = qobject_cast<QRadioButton*>(child); b && !b->property(kRetired).toBool()) buttons.push_back(b);
   return buttons;
 }
 }  // namespace
@@ -79,9 +83,10 @@ void TRadioGroup::RebuildButtons() {
   QGroupBox* box = BoxOf(this);
   if (!box) return;
   // Later, not now: the old buttons may be inside their own clicked signal.
+  // They stay children of the box, so they also go with it.
   for (QRadioButton* b : ButtonsOf(this)) {
     b->hide();
-    b->setParent(nullptr);
+    b->setProperty(kRetired, true);
     b->deleteLater();
   }
   for (int i = 0; i < FItems->Count(); ++i) {

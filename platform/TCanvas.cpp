@@ -68,15 +68,16 @@ void PutRun(TBitmap& Target, const TRect& Clip, int Y, int X1, int X2, Bgr C) {
   }
 }
 
-// Fills a shape given by its row spans at (X, Y) in target coordinates. The
+// Fills a shape of Rows rows at (X, Y) in target coordinates; Span(i) gives
+// the covered columns of row i. Only rows inside the clip are visited. The
 // outline is every covered pixel with a 4-neighbour outside the shape.
-void DrawSpans(TBitmap& Target, const TRect& Clip, int X, int Y, const std::vector<TSpan>& Spans, bool Outline,
-               Bgr Pen, bool Fill, Bgr Brush) {
-  const int rows = static_cast<int>(Spans.size());
-  const int firstRow = std::max(0, Clip.Top - Y);
-  const int lastRow = std::min(rows, Clip.Bottom - Y);
-  for (int i = firstRow; i < lastRow; ++i) {
-    const TSpan s = Spans[static_cast<size_t>(i)];
+template <class SpanOf>
+void DrawSpans(TBitmap& Target, const TRect& Clip, int X, int Y, int Rows, const SpanOf& Span, bool Outline, Bgr Pen,
+               bool Fill, Bgr Brush) {
+  const long long firstRow = std::max(0LL, static_cast<long long>(Clip.Top) - Y);
+  const long long lastRow = std::min(static_cast<long long>(Rows), static_cast<long long>(Clip.Bottom) - Y);
+  for (int i = static_cast<int>(firstRow); i < lastRow; ++i) {
+    const TSpan s = Span(i);
     if (s.Right <= s.Left) continue;
     const int ty = Y + i;
     if (!Outline) {
@@ -85,11 +86,11 @@ void DrawSpans(TBitmap& Target, const TRect& Clip, int X, int Y, const std::vect
     }
     // The inner run: columns whose four neighbours all lie inside the shape.
     int innerL = s.Left + 1, innerR = s.Right - 1;
-    if (i == 0 || i == rows - 1) {
+    if (i == 0 || i == Rows - 1) {
       innerL = s.Right;
       innerR = s.Right;
     } else {
-      const TSpan up = Spans[static_cast<size_t>(i - 1)], down = Spans[static_cast<size_t>(i + 1)];
+      const TSpan up = Span(i - 1), down = Span(i + 1);
       innerL = std::max({innerL, up.Left, down.Left});
       innerR = std::min({innerR, up.Right, down.Right});
       if (innerR < innerL) innerR = innerL;
@@ -100,6 +101,12 @@ void DrawSpans(TBitmap& Target, const TRect& Clip, int X, int Y, const std::vect
     if (Fill) PutRun(Target, Clip, ty, X + innerL, X + innerR, Brush);
     PutRun(Target, Clip, ty, X + innerR, X + s.Right, Pen);
   }
+}
+
+void DrawSpans(TBitmap& Target, const TRect& Clip, int X, int Y, const std::vector<TSpan>& Spans, bool Outline,
+               Bgr Pen, bool Fill, Bgr Brush) {
+  DrawSpans(Target, Clip, X, Y, static_cast<int>(Spans.size()),
+            [&Spans](int i) { return Spans[static_cast<size_t>(i)]; }, Outline, Pen, Fill, Brush);
 }
 
 QString ToQ(const std::string& S) { return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size())); }
@@ -334,8 +341,8 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   const int w = X2 - X1, h = Y2 - Y1;
   const bool fill = Brush.Style != bsClear;
   if (Pen.Style != psDash && Pen.Style != psDot) {
-    DrawSpans(*FTarget, clip, x, y, std::vector<TSpan>(static_cast<size_t>(h), TSpan{0, w}), Pen.Style != psClear,
-              ToBgr(Pen.Color), fill, ToBgr(Brush.Color));
+    DrawSpans(*FTarget, clip, x, y, h, [w](int) { return TSpan{0, w}; }, Pen.Style != psClear, ToBgr(Pen.Color), fill,
+              ToBgr(Brush.Color));
     return;
   }
   if (fill) {
@@ -383,9 +390,9 @@ void TCanvas::FillRect(const TRect& R) {
 void TCanvas::FrameRect(const TRect& R) {
   if (!FTarget || R.Width() <= 0 || R.Height() <= 0) return;
   const TRect r = Offset(R, FOrigin);
-  DrawSpans(*FTarget, CanvasDrawableRect(*this), r.Left, r.Top,
-            std::vector<TSpan>(static_cast<size_t>(r.Height()), TSpan{0, r.Width()}), true, ToBgr(Brush.Color), false,
-            {});
+  const int w = r.Width();
+  DrawSpans(*FTarget, CanvasDrawableRect(*this), r.Left, r.Top, r.Height(), [w](int) { return TSpan{0, w}; }, true,
+            ToBgr(Brush.Color), false, {});
 }
 
 TColor TCanvas::Pixel(int X, int Y) const { return FTarget ? FTarget->Pixel(X + FOrigin.X, Y + FOrigin.Y) : clBlack; }
@@ -477,6 +484,16 @@ void TCanvas::CopyRect(const TRect& DestRect, const TCanvas& Source, const TRect
     bits = copy.data();
   }
   const long long dw = d.Width(), dh = d.Height(), sWidth = s.Width(), sHeight = s.Height();
+  if (dw == sWidth && dh == sHeight) {
+    // One to one: whole row pieces, limited to what the source has.
+    const int dx = s.Left - d.Left, dy = s.Top - d.Top;
+    const TRect r = Intersect(vis, Rect(-dx, -dy, sw - dx, sh - dy));
+    for (int y = r.Top; y < r.Bottom; ++y)
+      std::memmove(FTarget->ScanLine(y) + static_cast<size_t>(r.Left) * 4,
+                   bits + (static_cast<size_t>(y + dy) * sw + static_cast<size_t>(r.Left + dx)) * 4,
+                   static_cast<size_t>(r.Width()) * 4);
+    return;
+  }
   for (int y = vis.Top; y < vis.Bottom; ++y) {
     // Nearest neighbour by pixel centres; the identity when the sizes match.
     const long long sy = s.Top + ((2LL * (y - d.Top) + 1) * sHeight) / (2 * dh);

@@ -51,8 +51,8 @@ bool AllocateTarget(TBitmap* Target, int Width, int Height) {
   }
 }
 
-// Decodes into Target (four bytes per pixel: blue, green, red, 0xFF). Returns
-// false with Message filled on failure. Only trivially destructible locals
+// Decodes into Target (four bytes per pixel: blue, green, red, 0xFF; CMYK
+// converted). Returns false with Message filled on failure. Only trivially destructible locals
 // live here because libjpeg leaves through longjmp.
 bool DecodeJpeg(const unsigned char* Data, unsigned long Size, TBitmap* Target, char* Message, size_t MessageSize) {
   jpeg_decompress_struct info;
@@ -75,7 +75,9 @@ bool DecodeJpeg(const unsigned char* Data, unsigned long Size, TBitmap* Target, 
     std::snprintf(Message, MessageSize, "JPEG image too large (%u x %u)", info.image_width, info.image_height);
     return false;
   }
-  info.out_color_space = JCS_EXT_BGRX;
+  // Print-ready pictures come as CMYK (or YCCK); everything else converts straight to BGRX.
+  const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+  info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;
   jpeg_calc_output_dimensions(&info);
   if (!AllocateTarget(Target, static_cast<int>(info.output_width), static_cast<int>(info.output_height))) {
     jpeg_destroy_decompress(&info);
@@ -84,9 +86,29 @@ bool DecodeJpeg(const unsigned char* Data, unsigned long Size, TBitmap* Target, 
     return false;
   }
   jpeg_start_decompress(&info);
+  // CMYK rows go through a buffer from libjpeg's own pool (freed with the decompressor).
+  JSAMPARRAY cmykRow =
+      cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 4, 1)
+           : nullptr;
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = Target->ScanLine(static_cast<int>(info.output_scanline));
-    jpeg_read_scanlines(&info, &row, 1);
+    unsigned char* out = Target->ScanLine(static_cast<int>(info.output_scanline));
+    if (!cmyk) {
+      JSAMPROW row = out;
+      jpeg_read_scanlines(&info, &row, 1);
+      continue;
+    }
+    jpeg_read_scanlines(&info, cmykRow, 1);
+    // Adobe's files store the inks inverted; others store them as they are.
+    const bool inverted = info.saw_Adobe_marker;
+    const unsigned char* in = cmykRow[0];
+    for (JDIMENSION x = 0; x < info.output_width; ++x, in += 4, out += 4) {
+      const unsigned c = inverted ? in[0] : 255u - in[0], m = inverted ? in[1] : 255u - in[1];
+      const unsigned y = inverted ? in[2] : 255u - in[2], k = inverted ? in[3] : 255u - in[3];
+      out[0] = static_cast<unsigned char>((y * k + 127) / 255);
+      out[1] = static_cast<unsigned char>((m * k + 127) / 255);
+      out[2] = static_cast<unsigned char>((c * k + 127) / 255);
+      out[3] = 0xFF;
+    }
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);

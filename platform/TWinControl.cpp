@@ -3,7 +3,9 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMetaObject>
 #include <QPainter>
+#include <QPointer>
 #include <QVariant>
 #include <algorithm>
 
@@ -48,10 +50,25 @@ void THostWidget::paintEvent(QPaintEvent*) {
   const int w = width(), h = height();
   if (w <= 0 || h <= 0) return;
   if (FBuffer.Width() != w || FBuffer.Height() != h) FBuffer.SetSize(w, h);
+  const QRect before = geometry();
   try {
     TControlAccess::PaintInto(*Control, FBuffer);
   } catch (...) {
     Platform::DeferBoundaryException();
+  }
+  // A control that moves itself while it paints (the board image centres
+  // itself) was painted with the clip of its old place: paint it and its
+  // parent again once this paint is over.
+  if (geometry() != before) {
+    QPointer<QWidget> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+          if (!self) return;
+          self->update();
+          if (QWidget* parent = self->parentWidget()) parent->update();
+        },
+        Qt::QueuedConnection);
   }
   // The fourth byte of the buffer is data; the screen copy is made opaque.
   if (FScreenImage.width() != w || FScreenImage.height() != h) FScreenImage = QImage(w, h, QImage::Format_RGB32);

@@ -557,7 +557,7 @@ void Draw() {
   for (int i = 0; i < 5; ++i) Chip0805(185 + i * 22.0, 280, false, true);
   for (int i = 0; i < 6; ++i) Chip0805(492, 228 + i * 25.0, false, false);
   for (int i = 0; i < 4; ++i) Chip0805(395 + i * 14.0, 110, true, i % 2 == 0);
-  Chip0805(300, 444, true, true);
+  Chip0805(318, 466, false, true);
   Chip0805(215, 444, true, false);
   Chip0805(200, 520, false, false);
   Chip0805(220, 520, false, true);
@@ -565,6 +565,14 @@ void Draw() {
   Chip0805(500, 150, true, false);
   for (int i = 0; i < 4; ++i) Chip0805(110 + i * 16.0, 385, true, i % 2 == 0);
   for (int i = 0; i < 4; ++i) Chip0805(390 + i * 16.0, 470, false, i % 2 == 1);
+
+  // Dust and lint on the board, as on any card that has been handled.
+  std::uniform_real_distribution<double> ux(BoardX0 + 4, BoardX1 - 4), uy(BoardY0 + 4, BoardY1 - 4), ur(0.4, 1.2);
+  for (int i = 0; i < 140; ++i) Disc(ux(Rng), uy(Rng), ur(Rng), RGB{205, 210, 200}, 0.35);
+  for (int i = 0; i < 6; ++i) {
+    double x = ux(Rng), y = uy(Rng), a = ur(Rng) * 3;
+    Line(x, y, x + 9 * std::cos(a), y + 9 * std::sin(a), 0.6, RGB{210, 214, 206}, 0.3);
+  }
 }
 
 // --- Photograph look and output -------------------------------------------

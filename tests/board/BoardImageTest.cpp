@@ -199,3 +199,33 @@ TEST(BoardImage, CanAutoSizeProposesThePictureSizeByAlign) {
     EXPECT_EQ(H, C.H) << C.Align;
   }
 }
+
+TEST(BoardImage, CentringDuringPaintSettlesWithoutARepaintLoop) {
+  struct TCountingImage : TBoardImage {
+    using TBoardImage::TBoardImage;
+    int Paints = 0;
+    void Paint() override {
+      ++Paints;
+      TBoardImage::Paint();
+    }
+  };
+  TForm Host(nullptr);
+  Host.SetBounds(0, 0, 1032, 776);
+  auto* Image = new TCountingImage(&Host);
+  Image->SetParent(&Host);
+  Image->SetAutoSize(false);
+  Image->SetBounds(118, 122, 600, 559);
+  Image->Picture()->SetGraphic(Picture(600, 559));
+  Host.Show();
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Image->Paints > 0; }));
+  TestInput::RunFor(200);
+  EXPECT_EQ((TPoint{Image->Left(), Image->Top()}), (TPoint{216, 108}));
+  const int Settled = Image->Paints;
+  TestInput::RunFor(200);
+  EXPECT_EQ(Image->Paints, Settled);
+  // A resize of the window centres it again at the next paint.
+  Host.SetBounds(0, 0, 900, 700);
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Image->Left() == 150 && Image->Top() == 70; }));
+  EXPECT_EQ(Image->DesignLeft(), 118);
+  Host.Hide();
+}

@@ -92,6 +92,11 @@ TEST_F(Highlight, ClickPinsAndThePopupStaysAfterLeaving) {
   TestInput::MoveMouse(OffCircles());
   EXPECT_TRUE(C->Popup()->Visible());
   EXPECT_TRUE(C->Lit());
+  // Without the close-on-leave flag, passing through the popup closes nothing.
+  TestInput::MoveMouse(TestInput::CenterOf(static_cast<TControl*>(C->Popup()->FindComponent("StatusMemo"))));
+  TestInput::MoveMouse(OffCircles());
+  EXPECT_FALSE(C->Popup()->CloseOnLeave());
+  EXPECT_TRUE(C->Popup()->Visible());
   // Entering again changes nothing; a second click keeps it pinned.
   TestInput::Click(On(C));
   EXPECT_TRUE(C->Pinned());

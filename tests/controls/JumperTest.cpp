@@ -414,4 +414,35 @@ TEST_F(JumperTest, DoubleClickCountsAsOneClick) {
   EXPECT_EQ(Clicks, 2);
 }
 
+// Sizes far below the drawing's own: nothing is drawn outside the control
+// and nothing fails (the sanitiser build watches the memory).
+TEST_F(JumperTest, TinySizesPaintSafely) {
+  const TPictureSize Sizes[] = {{0, 0}, {1, 1}, {3, 2}, {2, 17}, {5, 40}};
+  for (const TPictureSize& S : Sizes)
+    for (TOrientationType O : {otUp, otDown, otLeft, otRight}) {
+      SCOPED_TRACE(std::to_string(S.Width) + "x" + std::to_string(S.Height) + "/" + std::to_string(O));
+      auto* Two = Place<TTwoJumper>(Form, 20, 20);
+      auto* Three = Place<TThreeJumper>(Form, 80, 20);
+      auto* Dip = Place<TDipSwitch>(Form, 140, 20);
+      Three->SetJumperState(jsLeft);
+      for (TGraphicControl* C : std::initializer_list<TGraphicControl*>{Two, Three, Dip}) {
+        C->SetBounds(C->Left(), C->Top(), S.Width, S.Height);
+      }
+      Two->SetOrientation(O);
+      Three->SetOrientation(O);
+      Dip->SetOrientation(O);
+      const TShot B = Render(Form);
+      // The form around the controls keeps its colour.
+      for (TGraphicControl* C : std::initializer_list<TGraphicControl*>{Two, Three, Dip}) {
+        EXPECT_EQ(PixelOf(B, C, -1, -1), clRed);
+        EXPECT_EQ(PixelOf(B, C, S.Width, S.Height), clRed);
+        EXPECT_EQ(PixelOf(B, C, S.Width, 0), clRed);
+        EXPECT_EQ(PixelOf(B, C, 0, S.Height), clRed);
+      }
+      delete Two;
+      delete Three;
+      delete Dip;
+    }
+}
+
 }  // namespace

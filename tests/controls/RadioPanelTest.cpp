@@ -11,6 +11,7 @@
 struct TRadioPanelTestAccess {
   static void MoveIntoPopup(TRadioPanel& Panel) { Panel.FInPopup = true; }
   static bool DesignHidden(const TRadioPanel& Panel) { return Panel.FDesignHidden; }
+  static void SetMemo(TRadioPanel& Panel, TMemo* Memo) { Panel.FMemo = Memo; }
 };
 
 namespace {
@@ -73,6 +74,21 @@ TEST_F(RadioPanelTest, LinesAreCopied) {
   Source.Add("more");
   EXPECT_EQ(P->Lines()->Items(), (std::vector<std::string>{"first", "", "third"}));
   EXPECT_NE(P->Lines(), &Source);
+}
+
+TEST_F(RadioPanelTest, NewLinesLeaveAFilledMemoAlone) {
+  auto* P = new TRadioPanel(Form);
+  P->Lines()->Add("shown");
+  auto* Memo = new TMemo(Form);
+  Memo->SetParent(Form);
+  Memo->SetLines(*P->Lines());  // as the popup builder fills it
+  TRadioPanelTestAccess::SetMemo(*P, Memo);
+  TStringList Newer;
+  Newer.Add("newer");
+  P->SetLines(Newer);
+  EXPECT_EQ(P->Lines()->Items(), (std::vector<std::string>{"newer"}));
+  EXPECT_EQ(Memo->Lines()->Items(), (std::vector<std::string>{"shown"}));
+  EXPECT_EQ(P->Memo(), Memo);
 }
 
 TEST_F(RadioPanelTest, PaintsAPlainPanelWithoutCaption) {

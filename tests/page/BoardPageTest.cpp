@@ -416,6 +416,64 @@ TEST_F(BoardPageTest, EveryValueAsThePageStatesIt) {
   EXPECT_EQ(Installed.HandlerName(), "ApplicationIdle");
 }
 
+// The writer on the real page: reading what it wrote (into a main window
+// emptied of its page) gives the same tree and the same text again.
+TEST_F(BoardPageTest, WrittenBoardPageReadsBackTheSame) {
+  const std::string written = WritePage(*Form);
+  EXPECT_NE(written.find(R"("Picture": "BoardPhoto.jpg")"), std::string::npos);
+  EXPECT_NE(written.find(R"("JumperState": "jsRight")"), std::string::npos);
+  EXPECT_NE(written.find(R"("OnClick": "V3RadioClick")"), std::string::npos);
+  EXPECT_NE(written.find("board\xE2\x80\x99s"), std::string::npos);
+
+  TIdleEvent saved = Application->OnIdle;
+  auto* second = new TMainForm(nullptr);
+  Application->OnIdle = saved;
+  while (second->ComponentCount() > 0) delete second->Components(second->ComponentCount() - 1);
+  second->SetMenu(nullptr);
+  ReadPage(*second, written);
+  ASSERT_EQ(second->ComponentCount(), Form->ComponentCount());
+  for (int i = 0; i < Form->ComponentCount(); ++i)
+    EXPECT_EQ(second->Components(i)->Name(), Form->Components(i)->Name());
+  EXPECT_EQ(second->V3Jumper->Parent(), second->V3Panel);
+  EXPECT_EQ(second->InHighlight->RadioPanel(), second->InPanel);
+  EXPECT_EQ(second->FactoryLabel->Font()->Size(), 16);
+  EXPECT_EQ(WritePage(*second), written);
+  delete second;
+}
+
+// The embedded photograph: a progressive JPEG, 8 bits, three components,
+// 600 x 559, with JFIF and Exif headers.
+TEST_F(BoardPageTest, PhotographIsAProgressiveJpegWithJfifAndExif) {
+  const std::vector<unsigned char>* photo = FindResource("BoardPhoto.jpg");
+  ASSERT_NE(photo, nullptr);
+  const std::vector<unsigned char>& d = *photo;
+  ASSERT_GT(d.size(), 1000u);
+  EXPECT_EQ(d[0], 0xFF);
+  EXPECT_EQ(d[1], 0xD8);
+  bool jfif = false, exif = false, progressive = false;
+  for (size_t i = 2; i + 4 < d.size();) {
+    if (d[i] != 0xFF) break;
+    const unsigned marker = d[i + 1];
+    const size_t length = (static_cast<size_t>(d[i + 2]) << 8) | d[i + 3];
+    const std::string head(d.begin() + static_cast<long>(i) + 4,
+                           d.begin() + static_cast<long>(std::min(d.size(), i + 10)));
+    if (marker == 0xE0 && head.compare(0, 5, std::string("JFIF\0", 5)) == 0) jfif = true;
+    if (marker == 0xE1 && head.compare(0, 6, std::string("Exif\0\0", 6)) == 0) exif = true;
+    if (marker == 0xC2) {
+      progressive = true;
+      EXPECT_EQ(d[i + 4], 8);                          // bits per sample
+      EXPECT_EQ((d[i + 5] << 8) | d[i + 6], 559);      // height
+      EXPECT_EQ((d[i + 7] << 8) | d[i + 8], 600);      // width
+      EXPECT_EQ(d[i + 9], 3);                          // components
+    }
+    if (marker == 0xDA) break;  // the scans follow
+    i += 2 + length;
+  }
+  EXPECT_TRUE(jfif);
+  EXPECT_TRUE(exif);
+  EXPECT_TRUE(progressive);
+}
+
 TEST_F(BoardPageTest, FormCreateRestylesTheFactoryLabelOnce) {
   TFont* font = Form->FactoryLabel->Font();
   EXPECT_EQ(font->Size(), 16);
@@ -587,7 +645,9 @@ TEST(BoardPageChild, DISABLED_CloseEndsTheRun) {
     } else if (how == "closebox") {
       TestInput::CloseBox(MainForm);
     } else {
+      // The help window may have taken the focus by now; the key goes to the main window.
       MainForm->SetFocus();
+      TestInput::WaitUntil([] { return MainForm->Active(); });
       TestInput::PressKey("Alt+F4");
     }
   });

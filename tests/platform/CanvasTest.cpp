@@ -267,6 +267,21 @@ TEST(Canvas, CopyRectCopiesAllFourBytesOrScalesByNearestNeighbour) {
       ASSERT_EQ(big.ScanLine(y)[x * 4 + 1], y / 2);
     }
 
+  // A source rectangle partly outside its bitmap, read through the source canvas' origin:
+  // only real pixels are copied.
+  TBitmap part(6, 3);
+  Blank(part);
+  src.Canvas()->SetOrigin({1, 0});
+  part.Canvas()->CopyRect(Rect(0, 0, 4, 2), *src.Canvas(), Rect(-2, 0, 2, 2));  // source columns -1..2
+  src.Canvas()->SetOrigin({0, 0});
+  EXPECT_EQ(part.Pixel(0, 0), kBack);
+  EXPECT_EQ(part.ScanLine(0)[3], 0x5A);
+  for (int x = 1; x < 4; ++x) {
+    EXPECT_EQ(part.ScanLine(1)[x * 4 + 0], x - 1);
+    EXPECT_EQ(part.ScanLine(1)[x * 4 + 3], 10 * (x - 1) + 1);
+  }
+  EXPECT_EQ(part.Pixel(4, 0), kBack);
+
   // Overlapping copy within one bitmap reads the pixels as they were.
   src.Canvas()->CopyRect(Rect(1, 0, 4, 2), *src.Canvas(), Rect(0, 0, 3, 2));
   for (int x = 1; x < 4; ++x) EXPECT_EQ(src.ScanLine(0)[x * 4], x - 1);
@@ -304,10 +319,21 @@ TEST(Canvas, EightPointTextIsThirteenPixelsHigh) {
   EXPECT_EQ(c.Font.Height(), -11);
   EXPECT_EQ(c.TextHeight("Ag"), 13);
   EXPECT_GT(c.TextWidth("ON"), c.TextWidth("O"));
+  const int sansWidth = c.TextWidth("board\u2019s PCI bus");
   c.Font.SetName("Tahoma");
   c.Font.SetSize(18);
   c.Font.SetStyle(fsBold);
   EXPECT_EQ(c.TextHeight("Ag"), 28);
+  c.Font.SetName("Verdana");
+  c.Font.SetSize(12);
+  EXPECT_EQ(c.TextHeight("Ag"), 19);
+  // Desktop families this system lacks all draw with the same pinned family.
+  c.Font.SetStyle(0);
+  c.Font.SetHeight(-11);
+  for (const char* name : {"Tahoma", "Verdana", "Arial", "Some Unknown Family"}) {
+    c.Font.SetName(name);
+    EXPECT_EQ(c.TextWidth("board\u2019s PCI bus"), sansWidth) << name;
+  }
 }
 
 int CountColor(const TBitmap& B, TColor C, const TRect& R) {

@@ -235,3 +235,41 @@ TEST_F(FormTest, FocusAndActiveControl) {
   EXPECT_TRUE(WaitUntil([&] { return form.ActiveControl() == a; }));
 }
 }  // namespace
+
+namespace {
+TEST_F(FormTest, ReturnAndEscapePressTheDefaultAndCancelButtons) {
+  TForm form(nullptr);
+  auto make = [&](const char* Name, int Left) {
+    auto* b = new TButton(&form);
+    b->SetName(Name);
+    b->SetParent(&form);
+    b->SetLeft(Left);
+    return b;
+  };
+  TButton* plain = make("Plain", 0);
+  TButton* ok = make("Ok", 80);
+  TButton* cancel = make("CancelButton", 160);
+  ok->SetDefault(true);
+  cancel->SetCancel(true);
+  std::vector<std::string> clicks;
+  for (TButton* b : {plain, ok, cancel})
+    b->OnClick = TNotifyEvent([&clicks, b](TObject*) { clicks.push_back(b->Name()); });
+  form.Show();
+  ASSERT_TRUE(WaitUntil([&] { return form.Active(); }));
+  form.FocusControl(plain);
+  PressKey("Return");
+  PressKey("Escape");
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Ok", "CancelButton"}));
+  // A disabled default button is not pressed.
+  ok->SetEnabled(false);
+  PressKey("Return");
+  EXPECT_EQ(clicks.size(), 2u);
+  // Space presses the focused button.
+  PressKey("Space");
+  EXPECT_EQ(clicks.back(), "Plain");
+  // The pointer presses a button through the toolkit's own button.
+  Click(CenterOf(cancel));
+  EXPECT_EQ(clicks.back(), "CancelButton");
+  EXPECT_EQ(clicks.size(), 4u);
+}
+}  // namespace

@@ -25,7 +25,14 @@ bool Near(TColor A, TColor B) {
          std::abs(GetBValue(A) - GetBValue(B)) <= 8;
 }
 
-// Both fixtures are 32 x 32: red, blue over green, white quadrants.
+// The fixtures were made once with ImageMagick:
+//   convert -size 16x16 xc:'#FF0000' xc:'#0000FF' +append \( -size 16x16 xc:'#00FF00' xc:'#FFFFFF' +append \)
+//     -append -sampling-factor 1x1 -quality 95 -interlace JPEG -strip progressive-32x32.jpg
+//   (the same with -interlace none: baseline-32x32.jpg)
+//   convert -size 8x8 xc:'#808080' -colorspace Gray -type Grayscale grey-8x8.jpg
+//   convert -size 8x8 xc:'#FF0000' -colorspace CMYK cmyk-red-8x8.jpg   (Adobe, inverted inks)
+
+// Both 32 x 32 fixtures hold red, blue over green, white quadrants.
 TEST(Jpeg, DecodesBaselineAndProgressiveToTheSamePicture) {
   for (const char* name : {"baseline-32x32.jpg", "progressive-32x32.jpg"}) {
     SCOPED_TRACE(name);
@@ -46,6 +53,19 @@ TEST(Jpeg, DecodesBaselineAndProgressiveToTheSamePicture) {
     target.Canvas()->Draw(4, 4, jpeg);
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) ASSERT_EQ(target.Pixel(x + 4, y + 4), b.Pixel(x, y));
+  }
+}
+
+TEST(Jpeg, DecodesGreyAndCmykPictures) {
+  struct Case {
+    const char* Name;
+    TColor Color;
+  };
+  for (const Case& c : {Case{"grey-8x8.jpg", RGB(128, 128, 128)}, Case{"cmyk-red-8x8.jpg", clRed}}) {
+    TJPEGImage jpeg;
+    jpeg.LoadFromData(Fixture(c.Name));
+    EXPECT_EQ(jpeg.Width(), 8) << c.Name;
+    EXPECT_PRED2(Near, jpeg.Bitmap().Pixel(3, 3), c.Color) << c.Name;
   }
 }
 

@@ -263,6 +263,16 @@ TEST_F(StdCtrlsTest, RadioGroupClicksWhenItsIndexChangesExceptWhileLoading) {
   }
   EXPECT_EQ(group->ButtonScreenRect(4), TRect{});
 
+  // Two columns: the items run down the first column, then the second.
+  auto* wide = Make<TRadioGroup>(Panel, 0, 100, 185, 105);
+  wide->Items()->SetItems({"a", "b", "c", "d"});
+  wide->SetColumns(2);
+  const TPoint wideOrigin = wide->ClientToScreen({0, 0});
+  const TRect third = wide->ButtonScreenRect(2);
+  EXPECT_EQ(third.Left - wideOrigin.X, 8 + 87);
+  EXPECT_EQ(third.Top - wideOrigin.Y, 14);
+  EXPECT_EQ(wide->ButtonScreenRect(1).Top - wideOrigin.Y, 14 + 43);
+
   ShowForm();
   auto centre = [&](int i) {
     const TRect r = group->ButtonScreenRect(i);
@@ -277,6 +287,18 @@ TEST_F(StdCtrlsTest, RadioGroupClicksWhenItsIndexChangesExceptWhileLoading) {
   Click(centre(2));
   EXPECT_EQ(group->ItemIndex(), 2);
   EXPECT_EQ(clicks, 4);
+
+  // A click handler that replaces the items (and so the button being clicked) is safe.
+  group->OnClick = [&](TObject*) {
+    ++clicks;
+    group->Items()->SetItems({"x", "y"});
+  };
+  Click(centre(0));
+  EXPECT_EQ(clicks, 5);
+  EXPECT_EQ(group->ItemIndex(), 0);
+  ProcessEvents();
+  EXPECT_EQ(group->ButtonScreenRect(1).Height(), (89 - 13 - 5) / 2);
+  EXPECT_EQ(group->ButtonScreenRect(2), TRect{});
 }
 
 TEST_F(StdCtrlsTest, MemoShowsItsLinesAndTypingUpdatesThem) {

@@ -34,6 +34,10 @@ protected:
       Asked.push_back(Channel);
       if (ThrowOnce) {
         ThrowOnce = false;
+        // The host restarts the run before failing: a fresh timer, which keeps
+        // ticking in the nested loop of the exception report.
+        Sup->SetCalibrating(false);
+        Sup->SetCalibrating(true);
         throw Exception("A/D converter timed out");
       }
       if (!Answering.count(Channel)) return std::string("no answer");

@@ -178,33 +178,31 @@ TEST(HelpWindow, GeometryAt800x600) {
 }
 
 TEST_F(SupportTest, StartEnterAndEscStartTheWalkthroughOnTheFirstBoardImage) {
-  TForm* mainForm = TestMainForm();
-  auto* other = new TOtherPanel(mainForm);
-  other->SetParent(mainForm);
-  auto* first = new TBoardImageProbe(mainForm);
-  first->SetParent(mainForm);
-  auto* second = new TBoardImageProbe(mainForm);
-  second->SetParent(mainForm);
-  TSetupSupporter* sup = MakeSupporter();
-  BuildByIdle(sup);
-  THelpForm* help = sup->HelpForm();
-  ASSERT_TRUE(TestInput::WaitUntil([&] { return help->Visible(); }));
-
-  TestInput::Click(TestInput::CenterOf(help->StartButton));
-  EXPECT_FALSE(help->Visible());
-  EXPECT_EQ(first->Walkthroughs, 1);
-
-  for (const char* key : {"Return", "Escape"}) {
-    SCOPED_TRACE(key);
-    const int before = first->Walkthroughs;
-    help->Show();
-    ASSERT_TRUE(TestInput::WaitUntil([&] { return help->Active(); }));
-    TestInput::PressKey(key);
+  for (const char* action : {"Click", "Return", "Escape"}) {
+    SCOPED_TRACE(action);
+    TForm* mainForm = TestMainForm();
+    auto* other = new TOtherPanel(mainForm);
+    other->SetParent(mainForm);
+    auto* first = new TBoardImageProbe(mainForm);
+    first->SetParent(mainForm);
+    auto* second = new TBoardImageProbe(mainForm);
+    second->SetParent(mainForm);
+    TSetupSupporter* sup = MakeSupporter();
+    BuildByIdle(sup);
+    THelpForm* help = sup->HelpForm();
+    // The first tick shows the help window, which takes the focus.
+    ASSERT_TRUE(TestInput::WaitUntil([&] { return help->Visible() && help->Active(); }));
+    if (std::string(action) == "Click")
+      TestInput::Click(TestInput::CenterOf(help->StartButton));
+    else
+      TestInput::PressKey(action);
     EXPECT_FALSE(help->Visible());
-    EXPECT_EQ(first->Walkthroughs, before + 1);
+    EXPECT_EQ(first->Walkthroughs, 1);
+    EXPECT_EQ(second->Walkthroughs, 0);
+    EXPECT_EQ(other->Walkthroughs, 0);
+    TearDown();
+    SetUp();
   }
-  EXPECT_EQ(second->Walkthroughs, 0);
-  EXPECT_EQ(other->Walkthroughs, 0);
 }
 
 TEST_F(SupportTest, StartWithoutBoardImageOnlyHides) {
@@ -238,8 +236,9 @@ TEST_F(SupportTest, SupportWindowTextGeometryAndClose) {
                 "TORVEX stands ready to provide that help. You can call us weekdays from 8 to 5 at 555-0100 for"),
             std::string::npos);
   EXPECT_EQ(tech->TechMemo->Lines()->Get(1), "");
-  EXPECT_EQ(tech->TechMemo->Lines()->Get(2).substr(tech->TechMemo->Lines()->Get(2).size() - 44),
-            "TORVEX product manual and Quillset CD at hand.");
+  const std::string& last = tech->TechMemo->Lines()->Get(2);
+  EXPECT_EQ(last.substr(0, 24), "In order to provide the ");
+  EXPECT_EQ(last.substr(last.size() - 46), "TORVEX product manual and Quillset CD at hand.");
   EXPECT_TRUE(tech->TechMemo->ReadOnly());
   EXPECT_EQ(tech->TechMemo->ScrollBars(), ssVertical);
   EXPECT_EQ(tech->ClientWidth(), 305);
