@@ -4,8 +4,8 @@
 #   ./build.sh test   install what is missing, build, run every test headless
 #   ./build.sh fuzz   install what is missing, build the libFuzzer targets with
 #                     clang into build-fuzz and run each for a bounded time
-#   ./build.sh bench  install what is missing, build the benchmarks into build-bench
-#                     (optimised) and run them
+#   ./build.sh bench  install what is missing, build the benchmarks in the normal
+#                     build (same optimisation as the program) and run them
 # SETTINGS_SANITIZE=1 builds into build-asan with AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -84,9 +84,9 @@ case "${1:-}" in
     ;;
   bench)
     install_packages
-    cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSETTINGS_TESTS=OFF -DSETTINGS_BENCH=ON >/dev/null
-    cmake --build build-bench -j "$(nproc)"
-    bench/run.sh build-bench
+    cmake -S . -B "$BUILD_DIR" "${CMAKE_ARGS[@]}" -DSETTINGS_BENCH=ON >/dev/null
+    cmake --build "$BUILD_DIR" -j "$(nproc)" --target bench_startup bench_hover bench_shade
+    bench/run.sh "$BUILD_DIR"
     ;;
   *)
     echo "usage: $0 run|test|fuzz|bench" >&2
