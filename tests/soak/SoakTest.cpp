@@ -93,7 +93,8 @@ protected:
     TestInput::Click(TestInput::CenterOf(previous));
     if (!Open(Circle) || !Circle->Pinned()) return "Previous did not come back to " + Circle->Name();
     TestInput::Click(TestInput::CenterOf(Button(Circle, "DoneButton")));
-    if (Open(Circle) || Circle->Pinned()) return "Done left the popup of " + Circle->Name() + " open";
+    // A closed popup keeps its pinned flag until it is shown again.
+    if (Open(Circle) || Circle->Lit()) return "Done left the popup of " + Circle->Name() + " open";
     TestInput::MoveMouse(Away);
     return {};
   }
