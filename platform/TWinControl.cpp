@@ -79,15 +79,16 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
   }
   // The fourth byte of the buffer is data; the screen copy is made opaque.
   // Only the part the toolkit asks for goes to the screen (a lit circle
-  // repaints a few thousand pixels, not the whole board).
-  if (FScreenImage.width() != w || FScreenImage.height() != h) FScreenImage = QImage(w, h, QImage::Format_RGB32);
-  for (int y = dirty.top(); y <= dirty.bottom(); ++y) {
-    const auto* src = reinterpret_cast<const quint32*>(FBuffer.ScanLine(y));
-    auto* dst = reinterpret_cast<quint32*>(FScreenImage.scanLine(y));
-    for (int x = dirty.left(); x <= dirty.right(); ++x) dst[x] = src[x] | 0xFF000000u;
+  // repaints a few thousand pixels, not the whole board), through a copy of
+  // that part alone: no second window-sized image stays resident.
+  QImage screen(dirty.size(), QImage::Format_RGB32);
+  for (int y = 0; y < dirty.height(); ++y) {
+    const auto* src = reinterpret_cast<const quint32*>(FBuffer.ScanLine(dirty.top() + y)) + dirty.left();
+    auto* dst = reinterpret_cast<quint32*>(screen.scanLine(y));
+    for (int x = 0; x < dirty.width(); ++x) dst[x] = src[x] | 0xFF000000u;
   }
   QPainter painter(this);
-  painter.drawImage(dirty.topLeft(), FScreenImage, dirty);
+  painter.drawImage(dirty.topLeft(), screen);
 }
 
 namespace {
