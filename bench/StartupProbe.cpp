@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "app/template.h"
@@ -23,6 +24,11 @@ long ResidentKb() {
     std::fclose(f);
   }
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// With BENCH_STAGES set: resident memory at each step of start-up, on stderr.
+void Stage(const char* Name) {
+  if (std::getenv("BENCH_STAGES")) std::fprintf(stderr, "stage %-16s %6ld kB\n", Name, ResidentKb());
 }
 
 bool FirstPainted() {
@@ -44,6 +50,7 @@ void ProbeIdle(TObject* Sender, bool& Done) {
   }
   if (Reported || !FirstPainted()) return;
   Reported = true;
+  Stage("first paint");
   std::printf("painted\n");
   std::fflush(stdout);
   TimerWindow = AllocateHWnd([](TMessage& Message) {
@@ -58,7 +65,9 @@ void ProbeIdle(TObject* Sender, bool& Done) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Stage("process");
   InitPlatform(argc, argv);
+  Stage("platform");
   RegisterSetupCtrls();
   RegisterMainForm();
   RegisterBoardResources();
@@ -69,6 +78,7 @@ int main(int argc, char** argv) {
     Application->ShowException(e);
     return 1;
   }
+  Stage("page read");
   PageIdle = Application->OnIdle;
   Application->OnIdle = ProbeIdle;
   Application->Run();
