@@ -22,5 +22,6 @@ if [ -n "${DISPLAY:-}" ]; then
 else
   QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_startup" "$RUNS"
 fi
-QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_hover"
+# The offscreen platform warns on every raise(); the warnings say nothing here.
+QT_LOGGING_RULES="default.warning=false" QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_hover"
 QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_shade"
