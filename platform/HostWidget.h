@@ -39,6 +39,9 @@ public:
   THostWidget* Client = nullptr;
   QPointer<QMenuBar> MenuBar;
   int MenuHeight = 0;
+  // The activations that give the window back its activation and does not
+  // raise it in the z-order (the platform, not the user, asked for it).
+  int KeepPlaceOnActivate = 0;
   // Places the menu bar and the client host in the current size.
   void LayoutFrame();
   // Frame size minus widget size (0 where the toolkit draws no frame).

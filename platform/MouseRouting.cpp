@@ -135,8 +135,6 @@ void RefreshMouseRouting() {
   RouteMouse({p.x(), p.y()});
 }
 
-TControl* HoverControl() { return State().Hover; }
-
 void MousePress(TWinControl* Host, TPoint Screen) {
   TControl* target = Descend(Host, Host->ScreenToClient(Screen), false);
   State().Pressed = target;
@@ -158,7 +156,10 @@ void MouseDoubleClick(TWinControl* Host, TPoint Screen) {
 
 void MouseMove(TWinControl* Host, TPoint Screen) {
   RouteMouse(Screen);
-  TControl* target = State().Pressed ? State().Pressed : Descend(Host, Host->ScreenToClient(Screen), false);
+  TControl* target = State().Pressed;
+  // Without a pressed button the move belongs to the window on top by our
+  // z-order (the toolkit may deliver it to another one where windows overlap).
+  if (!target && GetParentForm(Host) == FormAt(Screen)) target = Descend(Host, Host->ScreenToClient(Screen), false);
   if (target) PerformGuarded(target, WM_MOUSEMOVE, Screen);
 }
 

@@ -546,6 +546,9 @@ private:
     for (int i = 0; i < FRoot.ComponentCount(); ++i) {
       const TComponent* c = FRoot.Components(i);
       if (IsMenuRootItem(c)) continue;
+      // Windows of their own (help and support windows) are built in code,
+      // never by a page.
+      if (dynamic_cast<const TForm*>(c)) continue;
       FChildren[StructuralParent(c)].push_back(c);
     }
     // Creation order, except that children the parent keeps in a list of its

@@ -28,7 +28,6 @@ void ReleaseMessageWindows();
 void RouteMouse(TPoint Screen);
 // Routes again at the current pointer position (windows shown or hidden).
 void RefreshMouseRouting();
-TControl* HoverControl();
 // The visible form under a screen point by our own z-order (nullptr: none).
 TForm* FormAt(TPoint Screen);
 // The deepest visible control of Form under the point; disabled controls are
@@ -77,6 +76,5 @@ struct TControlAccess {
   static void PaintInto(TWinControl& Control, TBitmap& Buffer, const TRect& Area);
   static void SetBoundsFields(TControl& Control, int L, int T, int W, int H);
   static void AlignControls(TWinControl& Control);
-  static bool LeftPressed(const TControl& Control);
   static void UpdateAnchorRules(TControl& Control);
 };

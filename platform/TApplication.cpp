@@ -205,6 +205,9 @@ void InitPlatform(int& argc, char** argv) {
   Application = new TApplication();
   Platform::InstallRoutingFilter();
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [] {
+    // The window system's own queue (geometry, activation, exposure) is
+    // handled after this signal; an idle moment comes after it too.
+    QGuiApplication::sync();
     if (Application) Application->DoIdle();
   });
   // Qt registers its input devices in a list built on first use; building it

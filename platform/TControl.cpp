@@ -408,6 +408,5 @@ void TControlAccess::SetBoundsFields(TControl& Control, int L, int T, int W, int
   Control.FHeight = H;
 }
 
-bool TControlAccess::LeftPressed(const TControl& Control) { return Control.FLeftPressed; }
 
 void TControlAccess::UpdateAnchorRules(TControl& Control) { Control.UpdateAnchorRules(); }

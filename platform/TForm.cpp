@@ -1,5 +1,6 @@
 #include "platform/TForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -38,7 +39,10 @@ void TFormWindow::LayoutFrame() {
 bool TFormWindow::event(QEvent* Event) {
   if (Form && (Event->type() == QEvent::WindowActivate || Event->type() == QEvent::WindowDeactivate)) {
     const bool active = Event->type() == QEvent::WindowActivate;
-    if (active) Platform::FormRaised(Form);
+    if (active && KeepPlaceOnActivate > 0)
+      --KeepPlaceOnActivate;
+    else if (active)
+      Platform::FormRaised(Form);
     TForm* form = Form;
     Platform::Guarded(form, [form, active] { form->Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0); });
   }
@@ -137,6 +141,9 @@ TForm::~TForm() {
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
   }
   TFormWindow* window = Window(this);
+  // From here on the window's events (the activation changes that hiding
+  // causes, among them) no longer reach the form.
+  if (window) window->Form = nullptr;
   if (window && window->isVisible()) window->hide();
   Platform::FormDestroyed(this);
   // Children and owned components go while the form is still a form.
@@ -146,7 +153,6 @@ TForm::~TForm() {
       window->MenuBar->hide();
       window->MenuBar->setParent(nullptr);
     }
-    window->Form = nullptr;
   }
   Platform::RefreshMouseRouting();
 }
@@ -234,7 +240,17 @@ void TForm::SetVisible(bool Value) {
     if (FWindowState == wsMaximized) state |= Qt::WindowMaximized;
     if (FWindowState == wsMinimized) state |= Qt::WindowMinimized;
     w->setWindowState(state);
+    // Visible := True only shows; Show also activates.
+    QWidget* previous = QApplication::activeWindow();
+    w->setAttribute(Qt::WA_ShowWithoutActivating, !FActivateOnShow);
     w->show();
+    // The offscreen platform activates every window it shows: give the
+    // activation back to the window that had it.
+    if (!FActivateOnShow && previous && previous != w && previous->isVisible() &&
+        QGuiApplication::platformName() == QLatin1String("offscreen")) {
+      if (auto* back = dynamic_cast<TFormWindow*>(previous)) ++back->KeepPlaceOnActivate;
+      previous->activateWindow();
+    }
     Platform::FormRaised(this);
     SyncFromWindow(w);
     if (OnShow) OnShow(this);
@@ -366,7 +382,14 @@ void TForm::SetAutoSize(bool Value) {
 }
 
 void TForm::Show() {
-  SetVisible(true);
+  FActivateOnShow = true;
+  try {
+    SetVisible(true);
+  } catch (...) {
+    FActivateOnShow = false;
+    throw;
+  }
+  FActivateOnShow = false;
   BringToFront();
   if (TFormWindow* w = Window(this)) w->activateWindow();
 }

@@ -96,6 +96,7 @@ private:
   bool FPlaced = false;  // Position has been applied at the first show
   bool FCreateDone = false;  // OnCreate has run
   bool FFitting = false;  // AutoSize is moving the children
+  bool FActivateOnShow = false;  // Show (not Visible := True) is showing the window
   void ApplyWindowFlags();
   void ApplyConstraintsToWindow();
 };

@@ -111,9 +111,9 @@ void ShinyDisc(double cx, double cy, double r, RGB c) {
     if (d2 > 1.0) return;
     double nz = std::sqrt(1.0 - d2);
     double light = 0.55 + 0.45 * (-dx * 0.5 - dy * 0.6 + nz * 0.62);
-    double spec = std::pow(std::max(0.0, -dx * 0.45 - dy * 0.55 + nz * 0.7), 18.0);
+    double specular = std::pow(std::max(0.0, -dx * 0.45 - dy * 0.55 + nz * 0.7), 18.0);
     RGB col = Scale(c, light);
-    col = Mix(col, RGB{255, 250, 235}, std::min(1.0, spec * 0.9));
+    col = Mix(col, RGB{255, 250, 235}, std::min(1.0, specular * 0.9));
     Img.At(x, y) = col;
   });
 }

@@ -229,3 +229,28 @@ TEST(BoardImage, CentringDuringPaintSettlesWithoutARepaintLoop) {
   EXPECT_EQ(Image->DesignLeft(), 118);
   Host.Hide();
 }
+
+TEST(BoardImage, UncoveredAreaShowsButtonFaceWithoutBevels) {
+  auto White = Picture(50, 50);
+  for (int Y = 0; Y < 50; ++Y)
+    for (int X = 0; X < 50; ++X) White->SetPixel(X, Y, clWhite);
+  TForm Host(nullptr);
+  Host.SetBounds(0, 0, 300, 300);
+  auto* Image = new TBoardImage(&Host);
+  Image->SetParent(&Host);
+  Image->SetAutoSize(false);
+  Image->SetCenterOnForm(false);
+  Image->SetBounds(0, 0, 105, 105);
+  Image->SetCenter(true);
+  Image->Picture()->SetGraphic(std::move(White));
+  TBitmap Shot;
+  Image->PaintTo(Shot);
+  const TColor Face = ColorToRGB(clBtnFace) & 0xFFFFFF;
+  ASSERT_NE(Face, clWhite);
+  for (TPoint P : {TPoint{0, 0}, TPoint{104, 104}, TPoint{1, 52}, TPoint{26, 26}})
+    EXPECT_EQ(Shot.Pixel(P.X, P.Y) & 0xFFFFFF, Face) << P.X << ", " << P.Y;
+  // (105 - 50) / 2 = 27: the picture covers columns and rows 27..76.
+  EXPECT_EQ(Shot.Pixel(27, 27) & 0xFFFFFF, clWhite);
+  EXPECT_EQ(Shot.Pixel(76, 76) & 0xFFFFFF, clWhite);
+  EXPECT_EQ(Shot.Pixel(77, 52) & 0xFFFFFF, Face);
+}

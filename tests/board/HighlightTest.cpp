@@ -130,6 +130,8 @@ TEST_F(Highlight, MovingStraightIntoThePopupPinsItUntilThePointerLeavesThePopup)
   EXPECT_TRUE(Popup->Visible());
   EXPECT_TRUE(C->Pinned());
   EXPECT_TRUE(Popup->CloseOnLeave());
+  TMenuItem* Entry = TopMenu("&Settings")->Items(0);
+  EXPECT_TRUE(Entry->Checked());
   // Moving between the popup's children keeps it open.
   auto* Done = static_cast<TControl*>(Popup->FindComponent("DoneButton"));
   ASSERT_NE(Done, nullptr);
@@ -140,6 +142,7 @@ TEST_F(Highlight, MovingStraightIntoThePopupPinsItUntilThePointerLeavesThePopup)
   EXPECT_FALSE(Popup->Visible());
   EXPECT_FALSE(C->Lit());
   EXPECT_FALSE(Popup->CloseOnLeave());
+  EXPECT_FALSE(Entry->Checked());
 }
 
 TEST_F(Highlight, LinkedCirclesLightTogetherButNotAcrossTypesOrTitles) {

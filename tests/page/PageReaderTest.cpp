@@ -379,6 +379,9 @@ TEST_F(PageReaderTest, WriterLeavesOutEverythingAFreshInstanceHas) {
   ReadPage(*Form, R"({"class": "TProbeForm", "name": "Probe", "properties": {"Menu": "Menu1"},
     "children": [{"class": "TMainMenu", "name": "Menu1", "children": [
       {"class": "TMenuItem", "name": "Go1", "properties": {"Caption": "&Go", "OnClick": "Ping"}}]}]})");
+  // A window the root owns is built in code, not part of the page.
+  auto* window = new TForm(Form);
+  window->SetName("Window1");
   EXPECT_EQ(WritePage(*Form), R"({
   "class": "TProbeForm",
   "name": "Probe",

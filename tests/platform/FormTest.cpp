@@ -78,16 +78,27 @@ TEST_F(FormTest, MaximisedWindowFillsTheScreen) {
   TForm form(nullptr);
   form.SetBounds(181, 92, 826, 769);
   form.SetPosition(poScreenCenter);
+  auto* corner = new TCustomPanel(&form);
+  corner->SetParent(&form);
+  corner->SetBounds(826 - 60, 769 - 30, 50, 20);
+  corner->SetAnchors(akRight | akBottom);
   form.SetWindowState(wsMaximized);
   form.Show();
   EXPECT_TRUE(WaitUntil([&] { return form.Width() == 1280; }));
   EXPECT_EQ(form.BoundsRect(), Bounds(0, 0, 1280, 1024));
   EXPECT_EQ(form.ClientWidth(), 1280);
+  EXPECT_EQ(corner->BoundsRect(), Bounds(1280 - 60, 1024 - 30, 50, 20));
+  // Back to normal through the window system: the window's new size reaches
+  // the form and its anchored children.
+  form.SetWindowState(wsNormal);
+  EXPECT_TRUE(WaitUntil([&] { return form.Width() != 1280; }));
+  EXPECT_EQ(corner->Left(), form.ClientWidth() - 60);
+  EXPECT_EQ(corner->Top(), form.ClientHeight() - 30);
 }
 
 TEST_F(FormTest, ShowActivatesAndActivationArrivesAsMessages) {
+  std::vector<std::string> log;  // outlives the forms, whose going away activates others
   TForm a(nullptr), b(nullptr);
-  std::vector<std::string> log;
   a.OnActivate = TNotifyEvent([&](TObject*) { log.push_back("a+"); });
   a.OnDeactivate = TNotifyEvent([&](TObject*) { log.push_back("a-"); });
   b.OnActivate = TNotifyEvent([&](TObject*) { log.push_back("b+"); });
@@ -238,6 +249,7 @@ TEST_F(FormTest, FocusAndActiveControl) {
 
 namespace {
 TEST_F(FormTest, ReturnAndEscapePressTheDefaultAndCancelButtons) {
+  std::vector<std::string> clicks;
   TForm form(nullptr);
   auto make = [&](const char* Name, int Left) {
     auto* b = new TButton(&form);
@@ -251,7 +263,6 @@ TEST_F(FormTest, ReturnAndEscapePressTheDefaultAndCancelButtons) {
   TButton* cancel = make("CancelButton", 160);
   ok->SetDefault(true);
   cancel->SetCancel(true);
-  std::vector<std::string> clicks;
   for (TButton* b : {plain, ok, cancel})
     b->OnClick = TNotifyEvent([&clicks, b](TObject*) { clicks.push_back(b->Name()); });
   form.Show();
@@ -271,5 +282,48 @@ TEST_F(FormTest, ReturnAndEscapePressTheDefaultAndCancelButtons) {
   Click(CenterOf(cancel));
   EXPECT_EQ(clicks.back(), "CancelButton");
   EXPECT_EQ(clicks.size(), 4u);
+}
+}  // namespace
+
+namespace {
+TEST_F(FormTest, RunShowsTheMainFormMaximisedAndEndsWhenItCloses) {
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  main->SetBounds(181, 92, 826, 769);
+  main->SetWindowState(wsMaximized);
+  int widthAtIdle = 0;
+  int idles = 0;
+  Application->OnIdle = TIdleEvent([&](TObject*, bool&) {
+    // The first idle moment of the loop: look, then close as the user would.
+    if (++idles == 1) {
+      widthAtIdle = main->Width();
+      PostMessage(main->Handle(), WM_CLOSE, 0, 0);
+    }
+  });
+  Application->Run();  // returns once the main form has closed
+  Application->OnIdle = nullptr;
+  EXPECT_GE(idles, 1);
+  EXPECT_EQ(widthAtIdle, 1280);
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_FALSE(main->Showing());
+  delete main;
+  Application->ResetTerminatedForTesting();
+}
+}  // namespace
+
+namespace {
+TEST_F(FormTest, VisibleOnlyShowsWhileShowAlsoActivates) {
+  TForm a(nullptr), b(nullptr), c(nullptr);
+  a.Show();
+  ASSERT_TRUE(WaitUntil([&] { return a.Active(); }));
+  b.SetVisible(true);
+  RunFor(30);
+  EXPECT_TRUE(b.Showing());
+  EXPECT_TRUE(a.Active());
+  EXPECT_FALSE(b.Active());
+  EXPECT_EQ(Screen->ActiveForm(), &a);
+  c.Show();
+  EXPECT_TRUE(WaitUntil([&] { return c.Active(); }));
+  EXPECT_FALSE(a.Active());
 }
 }  // namespace

@@ -158,6 +158,22 @@ TEST_F(RoutingTest, SecondPressOfADoubleClickIsNotAClick) {
   EXPECT_EQ(G2->DblClicks, 0);
 }
 
+TEST_F(RoutingTest, MouseEventsCarryControlCoordinates) {
+  std::vector<std::string> events;
+  auto at = [&](const char* What, int X, int Y) { events.push_back(std::string(What) + std::to_string(X) + "," + std::to_string(Y)); };
+  G1->OnMouseDown = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int X, int Y) { at("down", X, Y); });
+  G1->OnMouseUp = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int X, int Y) { at("up", X, Y); });
+  G1->OnMouseMove = TMouseMoveEvent([&](TObject*, TShiftState, int X, int Y) { at("move", X, Y); });
+  MoveMouse(G1->ClientToScreen({5, 6}));
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), "move5,6");
+  events.clear();
+  Click(G1->ClientToScreen({3, 4}));  // moves there first
+  std::erase_if(events, [](const std::string& e) { return e.rfind("move", 0) == 0; });
+  EXPECT_EQ(events, (std::vector<std::string>{"down3,4", "up3,4"}));
+  EXPECT_EQ(G1->Clicks, 1);
+}
+
 TEST_F(RoutingTest, ExceptionInAClickHandlerIsReportedAndTheProgramGoesOn) {
   std::vector<std::string> shown;
   Application->SetMessageBoxHook([&](const TMessageBoxRequest& r) {

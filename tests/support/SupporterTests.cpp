@@ -3,7 +3,10 @@
 // timers, clicks and keys.
 #include <algorithm>
 
+#include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/RadioPanel.h"
 #include "SupportFixture.h"
 
 namespace {
@@ -112,6 +115,15 @@ TEST_F(SupportTest, HeaderLabelLooksAndCaptions) {
     EXPECT_EQ(header->Font()->Size(), 18);
     EXPECT_EQ(header->Font()->Style(), fsBold);
     EXPECT_EQ(header->Font()->Color(), clBlack);
+    // Every place that names the card uses the same name.
+    const std::string card = c.UseB ? "QX-400B" : "QX-400A";
+    const std::string title = "TORVEX " + card + (c.Series ? " Series" : "") + " Settings Program";
+    EXPECT_NE(sup->HelpForm()->HelpRich->PlainText().find(title), std::string::npos);
+    if (c.ListsCards) {
+      EXPECT_EQ(sup->PCIForm()->Caption(), card + " Cards installed");
+      EXPECT_NE(sup->HelpForm()->HelpRich->PlainText().find("Display " + card + " Cards Installed"),
+                std::string::npos);
+    }
     // Clean up before the next row: the windows' names must be free again.
     TearDown();
     SetUp();
@@ -203,6 +215,35 @@ TEST_F(SupportTest, StartEnterAndEscStartTheWalkthroughOnTheFirstBoardImage) {
     TearDown();
     SetUp();
   }
+}
+
+// With the real board view: Start opens the first circle's popup, pinned.
+TEST_F(SupportTest, StartOpensTheFirstCirclePinned) {
+  TForm* mainForm = TestMainForm();
+  auto* board = new TBoardImage(mainForm);
+  board->SetName("BoardImage1");
+  board->SetParent(mainForm);
+  board->SetBounds(10, 40, 300, 200);
+  auto* panel = new TRadioPanel(mainForm);
+  panel->SetName("InPanel");
+  panel->SetParent(mainForm);
+  panel->SetBounds(20, 30, 200, 60);
+  auto* circle = new TBoardHighlight(mainForm);
+  circle->SetName("InHighlight");
+  circle->SetParent(board);
+  circle->SetBounds(50, 50, 40, 30);
+  circle->SetTitle("&In 2");
+  circle->SetRadioPanel(panel);
+  board->SetFirst(circle);
+  TSetupSupporter* sup = MakeSupporter();
+  BuildByIdle(sup);
+  THelpForm* help = sup->HelpForm();
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return help->Visible() && help->Active(); }));
+  TestInput::Click(TestInput::CenterOf(help->StartButton));
+  EXPECT_FALSE(help->Visible());
+  EXPECT_TRUE(circle->Pinned());
+  ASSERT_NE(circle->Popup(), nullptr);
+  EXPECT_TRUE(circle->Popup()->Visible());
 }
 
 TEST_F(SupportTest, StartWithoutBoardImageOnlyHides) {
