@@ -5,6 +5,7 @@
 // "rss <kB>" and ends the run. Nothing here exists in the program itself.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -27,8 +28,11 @@ long ResidentKb() {
 }
 
 // With BENCH_STAGES set: resident memory at each step of start-up, on stderr.
+const auto MainEntered = std::chrono::steady_clock::now();
 void Stage(const char* Name) {
-  if (std::getenv("BENCH_STAGES")) std::fprintf(stderr, "stage %-16s %6ld kB\n", Name, ResidentKb());
+  if (!std::getenv("BENCH_STAGES")) return;
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - MainEntered).count();
+  std::fprintf(stderr, "stage %-16s %6.1f ms %6ld kB\n", Name, ms, ResidentKb());
 }
 
 bool FirstPainted() {
@@ -41,6 +45,7 @@ bool FirstPainted() {
 
 void ProbeIdle(TObject* Sender, bool& Done) {
   if (PageIdle) {
+    Stage("first idle");
     const TIdleEvent handler = PageIdle;  // the handler may unhook itself
     handler(Sender, Done);
     if (!Application->OnIdle) {
