@@ -2,13 +2,17 @@
 # Set-up, build, run and test of Settings on Debian.
 #   ./build.sh run    install what is missing, build, start Settings
 #   ./build.sh test   install what is missing, build, run every test headless
+#   ./build.sh fuzz   install what is missing, build the libFuzzer targets with
+#                     clang into build-fuzz and run each for a bounded time
+#   ./build.sh bench  install what is missing, build the benchmarks in the normal
+#                     build (same optimisation as the program) and run them
 # SETTINGS_SANITIZE=1 builds into build-asan with AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool openbox x11-utils
-          x11-apps imagemagick)
+          x11-apps imagemagick clang libclang-rt-14-dev)
 
 install_packages() {
   local missing=()
@@ -72,8 +76,20 @@ case "${1:-}" in
     build
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
     ;;
+  fuzz)
+    install_packages
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSETTINGS_FUZZ=ON >/dev/null
+    cmake --build build-fuzz -j "$(nproc)" --target fuzz_rtf fuzz_page fuzz_dipswitch
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-fuzz --output-on-failure
+    ;;
+  bench)
+    install_packages
+    cmake -S . -B "$BUILD_DIR" "${CMAKE_ARGS[@]}" -DSETTINGS_BENCH=ON >/dev/null
+    cmake --build "$BUILD_DIR" -j "$(nproc)" --target bench_startup bench_hover bench_shade
+    bench/run.sh "$BUILD_DIR"
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|fuzz|bench" >&2
     exit 2
     ;;
 esac

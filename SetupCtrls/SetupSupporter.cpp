@@ -130,7 +130,11 @@ bool TSetupSupporter::BuildPCIForm(TForm* MainForm) {
   TStrings* lines = FPCIForm->PCIMemo->Lines();
   if (count > 0) {
     lines->Clear();
-    for (std::int32_t card = 0; card < count; ++card) {
+    // A stack holds a handful of cards; a count beyond this bound is a driver
+    // fault, and asking the host for two billion texts would hang the program.
+    constexpr std::int32_t MaxListedCards = 256;
+    const std::int32_t listed = count < MaxListedCards ? count : MaxListedCards;
+    for (std::int32_t card = 0; card < listed; ++card) {
       const std::string text = OnGetCardString(this, card);
       if (text.empty()) continue;
       lines->Add(text);

@@ -32,7 +32,6 @@ protected:
 
 private:
   TBitmap FBuffer;
-  QImage FScreenImage;
 };
 
 // A form's top-level window: optional menu bar on top, the client host below.

@@ -143,6 +143,9 @@ public:
     } catch (const Json::parse_error& e) {
       throw EPageError("Page error at line " + std::to_string(LineOfByte(Text, e.byte)) + ": " +
                        ParseProblem(e.what()));
+    } catch (const Json::exception& e) {
+      // Not a syntax error, yet no page either: a number too large for any value.
+      throw EPageError("Page error: " + ParseProblem(e.what()));
     }
     FOldRootName = FRoot.Name();
     try {

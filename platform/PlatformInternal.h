@@ -98,6 +98,9 @@ template <class F> void Guarded(TObject* Sender, F&& Fn) {
 // toolkit glue (host widgets, routing).
 struct TControlAccess {
   static void PaintInto(TWinControl& Control, TBitmap& Buffer);
+  // Paints only Area of the buffer (buffer coordinates); the rest keeps what
+  // the last paint left there.
+  static void PaintInto(TWinControl& Control, TBitmap& Buffer, const TRect& Area);
   static void SetBoundsFields(TControl& Control, int L, int T, int W, int H);
   static void AlignControls(TWinControl& Control);
   static void UpdateAnchorRules(TControl& Control);

@@ -46,12 +46,19 @@ void TApplication::Run() {
   FMainForm->Show();
   if (!FTerminated) QApplication::exec();
   FRunning = false;
+  // The run is over: every window leaves the screen now, while the toolkit is
+  // whole, not while the forms are freed at exit (a shown window then moves
+  // the focus into controls that are being torn down).
+  for (int i = Screen->FormCount() - 1; i >= 0; --i)
+    if (Screen->Forms(i)->Visible()) Screen->Forms(i)->Hide();
 }
 
 void TApplication::Terminate() {
   FTerminated = true;
   // Only the application's own loop ends; nested loops of tests keep going.
-  if (FRunning) QCoreApplication::quit();
+  // exit, not quit: the toolkit's quit first asks every window to close, and
+  // a hidden popup or help window that only hides on close would cancel it.
+  if (FRunning) QCoreApplication::exit(0);
 }
 
 void TApplication::ProcessMessages() {

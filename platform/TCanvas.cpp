@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -60,11 +61,16 @@ void PutRun(TBitmap& Target, const TRect& Clip, int Y, int X1, int X2, Bgr C) {
   X1 = std::max(X1, Clip.Left);
   X2 = std::min(X2, Clip.Right);
   if (X1 >= X2) return;
+  // Whole pixels at a time (blue, green, red in the low three bytes of a
+  // little-endian word), keeping the fourth byte: the loop vectorises.
+  static_assert(std::endian::native == std::endian::little);
+  const std::uint32_t colour = C.B | static_cast<std::uint32_t>(C.G) << 8 | static_cast<std::uint32_t>(C.R) << 16;
   std::uint8_t* p = Target.ScanLine(Y) + static_cast<size_t>(X1) * 4;
   for (int x = X1; x < X2; ++x, p += 4) {
-    p[0] = C.B;
-    p[1] = C.G;
-    p[2] = C.R;
+    std::uint32_t pixel;
+    std::memcpy(&pixel, p, 4);
+    pixel = (pixel & 0xFF000000u) | colour;
+    std::memcpy(p, &pixel, 4);
   }
 }
 

@@ -46,14 +46,21 @@ THostWidget::THostWidget(TWinControl* AControl, QWidget* Parent) : QWidget(Paren
   Platform::InstallAccessibility();
 }
 
-void THostWidget::paintEvent(QPaintEvent*) {
+void THostWidget::paintEvent(QPaintEvent* Event) {
   if (!Control) return;
   const int w = width(), h = height();
   if (w <= 0 || h <= 0) return;
-  if (FBuffer.Width() != w || FBuffer.Height() != h) FBuffer.SetSize(w, h);
+  // The buffer keeps the last picture, so only the part the toolkit asks
+  // for is painted again (a lit circle, not the whole board); a new size
+  // paints everything.
+  QRect dirty = Event->rect().intersected(rect());
+  if (FBuffer.Width() != w || FBuffer.Height() != h) {
+    FBuffer.SetSize(w, h);
+    dirty = rect();
+  }
   const QRect before = geometry();
   try {
-    TControlAccess::PaintInto(*Control, FBuffer);
+    TControlAccess::PaintInto(*Control, FBuffer, Rect(dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1));
   } catch (...) {
     Platform::DeferBoundaryException();
   }
@@ -72,14 +79,17 @@ void THostWidget::paintEvent(QPaintEvent*) {
         Qt::QueuedConnection);
   }
   // The fourth byte of the buffer is data; the screen copy is made opaque.
-  if (FScreenImage.width() != w || FScreenImage.height() != h) FScreenImage = QImage(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y) {
-    const auto* src = reinterpret_cast<const quint32*>(FBuffer.ScanLine(y));
-    auto* dst = reinterpret_cast<quint32*>(FScreenImage.scanLine(y));
-    for (int x = 0; x < w; ++x) dst[x] = src[x] | 0xFF000000u;
+  // Only the part the toolkit asks for goes to the screen (a lit circle
+  // repaints a few thousand pixels, not the whole board), through a copy of
+  // that part alone: no second window-sized image stays resident.
+  QImage screen(dirty.size(), QImage::Format_RGB32);
+  for (int y = 0; y < dirty.height(); ++y) {
+    const auto* src = reinterpret_cast<const quint32*>(FBuffer.ScanLine(dirty.top() + y)) + dirty.left();
+    auto* dst = reinterpret_cast<quint32*>(screen.scanLine(y));
+    for (int x = 0; x < dirty.width(); ++x) dst[x] = src[x] | 0xFF000000u;
   }
   QPainter painter(this);
-  painter.drawImage(0, 0, FScreenImage);
+  painter.drawImage(dirty.topLeft(), screen);
 }
 
 namespace {
@@ -362,12 +372,21 @@ void TControlAccess::AlignControls(TWinControl& Control) { Control.AlignControls
 // The back-buffer pipeline: background, the control's own painting, then each
 // visible graphic child on the same buffer with its origin and clip.
 void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer) {
+  PaintInto(Control, Buffer, Rect(0, 0, Buffer.Width(), Buffer.Height()));
+}
+
+void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer, const TRect& Area) {
+  const TRect client = Rect(0, 0, Buffer.Width(), Buffer.Height());
+  const TRect area = Rect(std::max(Area.Left, client.Left), std::max(Area.Top, client.Top),
+                          std::min(Area.Right, client.Right), std::min(Area.Bottom, client.Bottom));
+  if (area.Right <= area.Left || area.Bottom <= area.Top) return;
   TCanvas canvas(&Buffer);
   canvas.ResetClip();
+  canvas.SetClipRect(area);
   canvas.Font.Assign(*Control.Font());
   canvas.Brush.Color = Control.Color();
   canvas.Brush.Style = bsSolid;
-  canvas.FillRect(Rect(0, 0, Buffer.Width(), Buffer.Height()));
+  canvas.FillRect(area);
   Control.SetCanvasForPaint(&canvas);
   try {
     Control.PaintWindow(canvas);
@@ -376,13 +395,12 @@ void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer) {
     throw;
   }
   Control.SetCanvasForPaint(nullptr);
-  const TRect client = Rect(0, 0, Buffer.Width(), Buffer.Height());
   for (TControl* c : std::vector<TControl*>(Control.FControls)) {
     auto* g = dynamic_cast<TGraphicControl*>(c);
     if (!g || !g->Visible() || Control.IndexOfControl(g) < 0) continue;
     TRect b = g->BoundsRect();
-    TRect clip = Rect(std::max(b.Left, client.Left), std::max(b.Top, client.Top), std::min(b.Right, client.Right),
-                      std::min(b.Bottom, client.Bottom));
+    TRect clip = Rect(std::max(b.Left, area.Left), std::max(b.Top, area.Top), std::min(b.Right, area.Right),
+                      std::min(b.Bottom, area.Bottom));
     if (clip.Right <= clip.Left || clip.Bottom <= clip.Top) continue;
     TCanvas child(&Buffer);
     child.SetOrigin({b.Left, b.Top});

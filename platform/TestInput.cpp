@@ -172,6 +172,8 @@ void CloseBox(TForm* Form) {
 
 void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+int LiveWidgetCount() { return static_cast<int>(QApplication::allWidgets().size()); }
+
 void Idle() {
   const unsigned long long before = Platform::IdleCount();
   Platform::SetWakeAfterIdle(true);

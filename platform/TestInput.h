@@ -41,4 +41,7 @@ void Idle();
 bool WaitUntil(const std::function<bool()>& Condition, int TimeoutMs = 2000);
 // Runs the event loop for about Ms milliseconds (timers fire).
 void RunFor(int Ms);
+// The number of toolkit widgets alive now (windows, controls, menus): a
+// long-running test compares it before and after to find objects that pile up.
+int LiveWidgetCount();
 }  // namespace TestInput

@@ -1,0 +1,64 @@
+// The floor for start-up: a bare Qt 6 Widgets program that decodes the same
+// card photograph and paints it centred in a maximised window with a menu bar.
+// Protocol shared with bench_settings_probe (read by bench_startup): prints
+// "painted" once the first frame with the photograph is on screen, then, half a
+// second later, "rss <kB>" and exits.
+#include <QApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+long ResidentKb() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+class PhotoView : public QWidget {
+public:
+  PhotoView() : Photo(":/BoardPhoto.jpg") { setAutoFillBackground(false); }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage((width() - Photo.width()) / 2, (height() - Photo.height()) / 2, Photo);
+    if (Reported) return;
+    Reported = true;
+    // After this paint is flushed to the window.
+    QTimer::singleShot(0, [] {
+      std::printf("painted\n");
+      std::fflush(stdout);
+      QTimer::singleShot(500, [] {
+        std::printf("rss %ld\n", ResidentKb());
+        std::fflush(stdout);
+        QCoreApplication::quit();
+      });
+    });
+  }
+
+private:
+  QImage Photo;
+  bool Reported = false;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  window.setWindowTitle("Setup");
+  QMenu* file = window.menuBar()->addMenu("&File");
+  file->addAction("E&xit", &app, &QCoreApplication::quit);
+  window.menuBar()->addMenu("&Help")->addAction("&How to use this program");
+  window.setCentralWidget(new PhotoView);
+  window.showMaximized();
+  return app.exec();
+}

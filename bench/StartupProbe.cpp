@@ -1,0 +1,91 @@
+// Settings as its entry point starts it (see app/Settings.cpp), plus the
+// bench's notice of the first painted main window: the board image has had
+// its first paint and all five circles have built their rings. Prints
+// "painted" at the first idle moment after that, then, half a second later,
+// "rss <kB>" and ends the run. Nothing here exists in the program itself.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "app/template.h"
+#include "platform/Windows.h"
+
+namespace {
+TIdleEvent PageIdle;  // the page's own idle handler, chained
+HWND TimerWindow = 0;
+bool Reported = false;
+
+long ResidentKb() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// With BENCH_STAGES set: resident memory at each step of start-up, on stderr.
+const auto MainEntered = std::chrono::steady_clock::now();
+void Stage(const char* Name) {
+  if (!std::getenv("BENCH_STAGES")) return;
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - MainEntered).count();
+  std::fprintf(stderr, "stage %-16s %6.1f ms %6ld kB\n", Name, ms, ResidentKb());
+}
+
+bool FirstPainted() {
+  if (!MainForm || !MainForm->BoardImage1 || !MainForm->BoardImage1->DesignCaptured()) return false;
+  for (TBoardHighlight* c : {MainForm->InHighlight, MainForm->ProgHighlight, MainForm->V3Highlight,
+                             MainForm->CalHighlight, MainForm->PosHighlight})
+    if (!c || !c->Prepared()) return false;
+  return true;
+}
+
+void ProbeIdle(TObject* Sender, bool& Done) {
+  if (PageIdle) {
+    Stage("first idle");
+    const TIdleEvent handler = PageIdle;  // the handler may unhook itself
+    handler(Sender, Done);
+    if (!Application->OnIdle) {
+      PageIdle.Clear();
+      Application->OnIdle = ProbeIdle;
+    }
+  }
+  if (Reported || !FirstPainted()) return;
+  Reported = true;
+  Stage("first paint");
+  std::printf("painted\n");
+  std::fflush(stdout);
+  TimerWindow = AllocateHWnd([](TMessage& Message) {
+    if (Message.Msg != WM_TIMER) return;
+    KillTimer(TimerWindow, 1);
+    std::printf("rss %ld\n", ResidentKb());
+    std::fflush(stdout);
+    Application->Terminate();
+  });
+  SetTimer(TimerWindow, 1, 500, nullptr);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  Stage("process");
+  InitPlatform(argc, argv);
+  Stage("platform");
+  RegisterSetupCtrls();
+  RegisterMainForm();
+  RegisterBoardResources();
+  Application->Initialize();
+  try {
+    Application->CreateForm(MainForm);
+  } catch (const std::exception& e) {
+    Application->ShowException(e);
+    return 1;
+  }
+  Stage("page read");
+  PageIdle = Application->OnIdle;
+  Application->OnIdle = ProbeIdle;
+  Application->Run();
+  return 0;
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a build directory (default build):
+#   bench/run.sh [build-dir] [start-up runs]
+# Start-up and memory run on a virtual X display (Xvfb, no window manager) when
+# no display is set, so both programs pay for a real window system connection.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${1:-build}
+RUNS=${2:-15}
+echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
+xvfb=""
+if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+  disp=":$((200 + RANDOM % 100))"
+  Xvfb "$disp" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null || true' EXIT
+  for _ in $(seq 50); do DISPLAY=$disp xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  export DISPLAY=$disp
+fi
+if [ -n "${DISPLAY:-}" ]; then
+  QT_QPA_PLATFORM=xcb "$BUILD_DIR/bench/bench_startup" "$RUNS"
+else
+  QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_startup" "$RUNS"
+fi
+# The offscreen platform warns on every raise(); the warnings say nothing here.
+QT_LOGGING_RULES="default.warning=false" QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_hover"
+QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_shade"
