@@ -23,16 +23,11 @@ TDipSwitch::~TDipSwitch() {
 }
 
 void TDipSwitch::SetSwitchColor(TColor Value) {
-  if (Value == FSwitchColor) return;
-  FSwitchColor = Value;
-  Invalidate();
+  if (StoreIfChanged(FSwitchColor, Value)) Invalidate();
 }
 
 void TDipSwitch::SetOrientation(TOrientationType Value) {
-  if (Value == FOrientation) return;
-  if (OnOtherAxis(FOrientation, Value)) FSwapSize = true;
-  FOrientation = Value;
-  Invalidate();
+  if (StoreOrientation(FOrientation, Value, FSwapSize)) Invalidate();
 }
 
 void TDipSwitch::ApplyText(const std::string& Text) {

@@ -27,34 +27,23 @@ void TThreeJumper::SetJumperState(TJumperState Value) {
 }
 
 void TThreeJumper::SetBaseColor(TColor Value) {
-  if (Value == FBaseColor) return;
-  FBaseColor = Value;
-  Invalidate();
+  if (StoreIfChanged(FBaseColor, Value)) Invalidate();
 }
 
 void TThreeJumper::SetPinColor(TColor Value) {
-  if (Value == FPinColor) return;
-  FPinColor = Value;
-  Invalidate();
+  if (StoreIfChanged(FPinColor, Value)) Invalidate();
 }
 
 void TThreeJumper::SetJumperColor(TColor Value) {
-  if (Value == FJumperColor) return;
-  FJumperColor = Value;
-  Invalidate();
+  if (StoreIfChanged(FJumperColor, Value)) Invalidate();
 }
 
 void TThreeJumper::SetOrientation(TOrientationType Value) {
-  if (Value == FOrientation) return;
-  if (OnOtherAxis(FOrientation, Value)) FSwapSize = true;
-  FOrientation = Value;
-  Invalidate();
+  if (StoreOrientation(FOrientation, Value, FSwapSize)) Invalidate();
 }
 
 void TThreeJumper::SetBorderStyle(TBorderStyle Value) {
-  if (Value == FBorderStyle) return;
-  FBorderStyle = Value;
-  Invalidate();
+  if (StoreIfChanged(FBorderStyle, Value)) Invalidate();
 }
 
 void TThreeJumper::SetAllowOpen(bool Value) {

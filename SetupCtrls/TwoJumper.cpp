@@ -27,34 +27,23 @@ void TTwoJumper::SetClosed(bool Value) {
 }
 
 void TTwoJumper::SetBaseColor(TColor Value) {
-  if (Value == FBaseColor) return;
-  FBaseColor = Value;
-  Invalidate();
+  if (StoreIfChanged(FBaseColor, Value)) Invalidate();
 }
 
 void TTwoJumper::SetPinColor(TColor Value) {
-  if (Value == FPinColor) return;
-  FPinColor = Value;
-  Invalidate();
+  if (StoreIfChanged(FPinColor, Value)) Invalidate();
 }
 
 void TTwoJumper::SetJumperColor(TColor Value) {
-  if (Value == FJumperColor) return;
-  FJumperColor = Value;
-  Invalidate();
+  if (StoreIfChanged(FJumperColor, Value)) Invalidate();
 }
 
 void TTwoJumper::SetOrientation(TOrientationType Value) {
-  if (Value == FOrientation) return;
-  if (OnOtherAxis(FOrientation, Value)) FSwapSize = true;
-  FOrientation = Value;
-  Invalidate();
+  if (StoreOrientation(FOrientation, Value, FSwapSize)) Invalidate();
 }
 
 void TTwoJumper::SetBorderStyle(TBorderStyle Value) {
-  if (Value == FBorderStyle) return;
-  FBorderStyle = Value;
-  Invalidate();
+  if (StoreIfChanged(FBorderStyle, Value)) Invalidate();
 }
 
 void TTwoJumper::Click() {

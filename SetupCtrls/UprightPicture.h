@@ -36,5 +36,15 @@ TPictureSize BeginUprightPicture(const TControl& Control, TOrientationType Orien
 // copied onto the control's canvas at (0, 0); Painted becomes true.
 void FinishUprightPicture(TControl& Control, TOrientationType Orientation, const TBitmap& Upright,
                           TBitmap& View, bool& SwapSize, bool& Painted);
+// The writers of the drawn controls: store Value and report whether it changed
+// (the caller repaints only then).
+template <class T> bool StoreIfChanged(T& Field, T Value) {
+  if (Field == Value) return false;
+  Field = Value;
+  return true;
+}
+// The Orientation writer's store: a change of axis also marks the size
+// exchange for the next paint.
+bool StoreOrientation(TOrientationType& Field, TOrientationType Value, bool& SwapSize);
 // Shapes with an empty or inverted extent are skipped (tiny or zero-sized controls).
 bool HasArea(const TRect& R);
