@@ -67,7 +67,10 @@ void MoveMouse(TPoint Screen) {
   Platform::RouteMouse(Screen);
 }
 
-void Click(TPoint Screen) {
+namespace {
+// Moves to the point and presses and releases the left button there, as a
+// real mouse does; with Double the second press is the double-click press.
+void PressAndRelease(TPoint Screen, bool Double) {
   MoveMouse(Screen);
   QPoint local;
   QWidget* w = PressTarget(Screen, local);
@@ -75,21 +78,17 @@ void Click(TPoint Screen) {
   QPointer<QWidget> guard(w);
   QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, local);
   if (guard) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, local);
+  if (Double) {
+    if (guard) QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, local);
+    if (guard) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, local);
+  }
   ProcessEvents();
 }
+}  // namespace
 
-void DoubleClick(TPoint Screen) {
-  MoveMouse(Screen);
-  QPoint local;
-  QWidget* w = PressTarget(Screen, local);
-  if (!w) return;
-  QPointer<QWidget> guard(w);
-  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, local);
-  if (guard) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, local);
-  if (guard) QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, local);
-  if (guard) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, local);
-  ProcessEvents();
-}
+void Click(TPoint Screen) { PressAndRelease(Screen, false); }
+
+void DoubleClick(TPoint Screen) { PressAndRelease(Screen, true); }
 
 void Drag(TPoint From, TPoint To) {
   MoveMouse(From);

@@ -8,20 +8,7 @@ set -u
 program=$1
 app_pid=""
 trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-wait_for() {
-  local seconds=$1; shift
-  local tries=$((seconds * 20))
-  while [ $tries -gt 0 ]; do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.05
-    tries=$((tries - 1))
-  done
-  return 1
-}
-visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+. "$(dirname "$0")/checks.sh"
 client_size() {
   local w; w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
   [ -n "$w" ] && xwininfo -id "$w" | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print w "x" h}'

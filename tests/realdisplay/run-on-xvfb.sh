@@ -24,20 +24,9 @@ cleanup() {
   rm -rf "$workdir"
 }
 trap cleanup EXIT
+. "$(dirname "$0")/checks.sh"
 # A test runner's timeout ends the script with a signal: clean up then too.
 trap 'exit 143' TERM INT
-
-# Waits until COMMAND succeeds, polling every 50 ms, for at most SECONDS.
-wait_for() {
-  local seconds=$1; shift
-  local tries=$((seconds * 20))
-  while [ $tries -gt 0 ]; do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.05
-    tries=$((tries - 1))
-  done
-  return 1
-}
 
 # Starts Xvfb and openbox; returns 1 (leaving nothing running) when either
 # fails, which happens now and then on a busy machine.

@@ -7,24 +7,10 @@
 set -u
 program=$1
 app_pid=""
-failures=0
+. "$(dirname "$0")/checks.sh"
 trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null' EXIT
 
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
 
-# Polls CONDITION (a shell command) every 50 ms for at most SECONDS.
-wait_for() {
-  local seconds=$1; shift
-  local tries=$((seconds * 20))
-  while [ $tries -gt 0 ]; do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.05
-    tries=$((tries - 1))
-  done
-  return 1
-}
-visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 hidden() { ! visible "$1"; }
 window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }

@@ -1,0 +1,18 @@
+# Shared by the real-display scripts (sourced): counting checks, polling and
+# finding windows by their exact title.
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+# Polls COMMAND every 50 ms for at most SECONDS; succeeds as soon as it does.
+wait_for() {
+  local seconds=$1; shift
+  local tries=$((seconds * 20))
+  while [ $tries -gt 0 ]; do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  return 1
+}
+visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
