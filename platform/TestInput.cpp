@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <QtTest/QTest>
 #include <sstream>
@@ -15,6 +17,7 @@
 #include "platform/MenuImpl.h"
 #include "platform/PlatformInternal.h"
 #include "platform/TApplication.h"
+#include "platform/TBitmap.h"
 #include "platform/TForm.h"
 
 namespace {
@@ -196,6 +199,21 @@ void RunFor(int Ms) {
   QEventLoop loop;
   QTimer::singleShot(Ms, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+void GrabClient(const TWinControl* Control, const TRect& Area, TBitmap& Into) {
+  Into.SetSize(0, 0);
+  QWidget* w = Control && Control->Widget() ? Control->Widget()->Client.data() : nullptr;
+  if (!w) return;
+  const QImage image = w->grab(QRect(Area.Left, Area.Top, Area.Width(), Area.Height()))
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+  Into.SetSize(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y);
+      Into.SetPixel(x, y, RGB(qRed(c), qGreen(c), qBlue(c)));
+    }
 }
 
 }  // namespace TestInput

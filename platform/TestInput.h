@@ -8,9 +8,11 @@
 
 #include "Graphics.h"
 
+class TBitmap;
 class TControl;
 class TForm;
 class TMenuItem;
+class TWinControl;
 
 namespace TestInput {
 // Moves the pointer (the toolkit's cursor position) and routes enter/leave.
@@ -43,5 +45,9 @@ bool WaitUntil(const std::function<bool()>& Condition, int TimeoutMs = 2000);
 void RunFor(int Ms);
 // The number of toolkit widgets alive now (windows, controls, menus): a
 // long-running test compares it before and after to find objects that pile up.
+// What the toolkit paints for Area of the control's client area (client
+// coordinates), through the same paint events the screen gets: only Area is
+// asked for, as when part of a window is uncovered. Child windows included.
+void GrabClient(const TWinControl* Control, const TRect& Area, TBitmap& Into);
 int LiveWidgetCount();
 }  // namespace TestInput
