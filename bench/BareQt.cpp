@@ -10,10 +10,21 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
+const auto MainEntered = std::chrono::steady_clock::now();
+long ResidentKb();
+// With BENCH_STAGES set: time and resident memory at each step, on stderr.
+void Stage(const char* Name) {
+  if (!std::getenv("BENCH_STAGES")) return;
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - MainEntered).count();
+  std::fprintf(stderr, "stage %-16s %6.1f ms %6ld kB\n", Name, ms, ResidentKb());
+}
+
 long ResidentKb() {
   long pages = 0, resident = 0;
   if (FILE* f = std::fopen("/proc/self/statm", "r")) {
@@ -36,6 +47,7 @@ protected:
     // the window at its first size before it maximises it).
     if (Reported || window()->frameGeometry().width() < screen()->availableGeometry().width()) return;
     Reported = true;
+    Stage("first paint");
     // After this paint is flushed to the window.
     QTimer::singleShot(0, [] {
       std::printf("painted\n");
@@ -55,13 +67,16 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+  Stage("process");
   QApplication app(argc, argv);
+  Stage("platform");
   QMainWindow window;
   window.setWindowTitle("Setup");
   QMenu* file = window.menuBar()->addMenu("&File");
   file->addAction("E&xit", &app, &QCoreApplication::quit);
   window.menuBar()->addMenu("&Help")->addAction("&How to use this program");
   window.setCentralWidget(new PhotoView);
+  Stage("window built");
   window.showMaximized();
   return app.exec();
 }

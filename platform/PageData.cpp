@@ -152,6 +152,7 @@ public:
       ReadRoot(page);
       ResolveFields();
       ResolveDeferred();
+      WaitForPictures();
       FRoot.Loaded();
       for (TComponent* c : FCreated) c->Loaded();
     } catch (const EPageError&) {
@@ -382,11 +383,14 @@ private:
         if (!FindResource(name)) Fail(Where, "no embedded resource " + Quoted(name));
         TPicture* picture = P.GetPicture ? P.GetPicture(Target) : nullptr;
         if (!picture) Fail(Where, "the picture does not exist");
+        // The pixels are decoded while the rest of the page is read; their
+        // errors are reported at the end of reading, for this property.
         try {
-          picture->LoadFromResource(name);
+          picture->LoadFromResource(name, true);
         } catch (const std::exception& e) {
           Fail(Where, e.what());
         }
+        FPictures.push_back({picture, Where});
         return;
       }
     }
@@ -417,6 +421,16 @@ private:
     };
     if (!FRoot.Name().empty() && lower(Name) == lower(FRoot.Name())) return &FRoot;
     return FRoot.FindComponent(Name);
+  }
+
+  void WaitForPictures() {
+    for (const auto& [picture, where] : FPictures) {
+      try {
+        picture->WaitLoaded();
+      } catch (const std::exception& e) {
+        Fail(where, e.what());
+      }
+    }
   }
 
   void ResolveDeferred() {
@@ -486,6 +500,7 @@ private:
   std::string FOldRootName;
   std::vector<TComponent*> FCreated;
   std::vector<TDeferred> FDeferred;
+  std::vector<std::pair<TPicture*, std::string>> FPictures;
   std::map<std::string, std::function<TNotifyEvent(TObject&)>> FMethods;
   std::map<std::string, std::function<bool(TObject&, TComponent*)>> FFields;
   std::vector<std::string> FFilledFields;

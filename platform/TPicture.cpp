@@ -2,6 +2,7 @@
 #include "TPicture.h"
 
 #include <csetjmp>
+#include <future>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -52,9 +53,11 @@ bool AllocateTarget(TBitmap* Target, int Width, int Height) {
 }
 
 // Decodes into Target (four bytes per pixel: blue, green, red, 0xFF; CMYK
-// converted). Returns false with Message filled on failure. Only trivially destructible locals
-// live here because libjpeg leaves through longjmp.
-bool DecodeJpeg(const unsigned char* Data, unsigned long Size, TBitmap* Target, char* Message, size_t MessageSize) {
+// converted); without a Target only the header is read and the size given
+// back. Returns false with Message filled on failure. Only trivially
+// destructible locals live here because libjpeg leaves through longjmp.
+bool DecodeJpeg(const unsigned char* Data, unsigned long Size, TBitmap* Target, char* Message, size_t MessageSize,
+                int* Width = nullptr, int* Height = nullptr) {
   jpeg_decompress_struct info;
   JpegErrorManager err;
   std::memset(&info, 0, sizeof info);
@@ -79,6 +82,12 @@ bool DecodeJpeg(const unsigned char* Data, unsigned long Size, TBitmap* Target, 
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;
   jpeg_calc_output_dimensions(&info);
+  if (!Target) {
+    *Width = static_cast<int>(info.output_width);
+    *Height = static_cast<int>(info.output_height);
+    jpeg_destroy_decompress(&info);
+    return true;
+  }
   if (!AllocateTarget(Target, static_cast<int>(info.output_width), static_cast<int>(info.output_height))) {
     jpeg_destroy_decompress(&info);
     std::snprintf(Message, MessageSize, "Not enough memory for a %u x %u JPEG image", info.output_width,
@@ -136,11 +145,22 @@ std::unique_ptr<TGraphic> CloneGraphic(const TGraphic& Source) {
 // ---------------------------------------------------------------------------
 // TJPEGImage
 
+// A decode running on a worker thread: its own pixels and error message.
+struct TJPEGImage::TDecoding {
+  TBitmap Pixels;
+  std::string Error;
+  std::future<void> Done;
+};
+
 TJPEGImage::TJPEGImage() = default;
-TJPEGImage::~TJPEGImage() = default;
+
+TJPEGImage::~TJPEGImage() {
+  if (FDecoding) FDecoding->Done.wait();
+}
 
 void TJPEGImage::LoadFromData(const std::vector<unsigned char>& Data) {
   if (Data.empty()) throw EInvalidGraphic("JPEG error: empty data");
+  Settle();
   TBitmap decoded;
   char message[JMSG_LENGTH_MAX + 64];
   if (!DecodeJpeg(Data.data(), static_cast<unsigned long>(Data.size()), &decoded, message, sizeof message))
@@ -150,9 +170,51 @@ void TJPEGImage::LoadFromData(const std::vector<unsigned char>& Data) {
   Changed();
 }
 
-int TJPEGImage::Width() const { return FBitmap.Width(); }
-int TJPEGImage::Height() const { return FBitmap.Height(); }
-bool TJPEGImage::Empty() const { return FBitmap.Empty(); }
+void TJPEGImage::LoadFromDataInBackground(const std::vector<unsigned char>& Data) {
+  if (Data.empty()) throw EInvalidGraphic("JPEG error: empty data");
+  Settle();
+  char message[JMSG_LENGTH_MAX + 64];
+  int width = 0, height = 0;
+  if (!DecodeJpeg(Data.data(), static_cast<unsigned long>(Data.size()), nullptr, message, sizeof message, &width,
+                  &height))
+    throw EInvalidGraphic(message);
+  FData = Data;
+  FBitmap.SetSize(0, 0);
+  FHeaderWidth = width;
+  FHeaderHeight = height;
+  auto decoding = std::make_unique<TDecoding>();
+  TDecoding* job = decoding.get();
+  const std::vector<unsigned char>* data = &FData;  // unchanged until the decode is settled
+  job->Done = std::async(std::launch::async, [job, data] {
+    char error[JMSG_LENGTH_MAX + 64];
+    if (!DecodeJpeg(data->data(), static_cast<unsigned long>(data->size()), &job->Pixels, error, sizeof error))
+      job->Error = error;
+  });
+  FDecoding = std::move(decoding);
+  Changed();
+}
+
+void TJPEGImage::Wait() const { Settle(); }
+
+void TJPEGImage::Settle() const {
+  if (!FDecoding) return;
+  const std::unique_ptr<TDecoding> decoding = std::move(FDecoding);
+  decoding->Done.get();
+  if (!decoding->Error.empty()) {
+    FBitmap.SetSize(0, 0);
+    throw EInvalidGraphic(decoding->Error);
+  }
+  FBitmap.TakePixels(decoding->Pixels);
+}
+
+const TBitmap& TJPEGImage::Bitmap() const {
+  Settle();
+  return FBitmap;
+}
+
+int TJPEGImage::Width() const { return FDecoding ? FHeaderWidth : FBitmap.Width(); }
+int TJPEGImage::Height() const { return FDecoding ? FHeaderHeight : FBitmap.Height(); }
+bool TJPEGImage::Empty() const { return Width() <= 0 || Height() <= 0; }
 
 void TJPEGImage::Assign(const TPersistent& Source) {
   if (&Source == this) return;
@@ -161,13 +223,14 @@ void TJPEGImage::Assign(const TPersistent& Source) {
     TGraphic::Assign(Source);
     return;
   }
-  FBitmap.Assign(other->FBitmap);
+  Settle();
+  FBitmap.Assign(other->Bitmap());
   FData = other->FData;
   SetTransparent(other->Transparent());
   Changed();
 }
 
-void TJPEGImage::Draw(TCanvas& Target, const TRect& Dest) const { FBitmap.Draw(Target, Dest); }
+void TJPEGImage::Draw(TCanvas& Target, const TRect& Dest) const { Bitmap().Draw(Target, Dest); }
 
 // ---------------------------------------------------------------------------
 // TPicture
@@ -188,14 +251,21 @@ void TPicture::Install(std::unique_ptr<TGraphic> Value, std::string ResourceName
 
 void TPicture::SetGraphic(std::unique_ptr<TGraphic> Value) { Install(std::move(Value), {}); }
 
-void TPicture::LoadFromResource(const std::string& Name) {
+void TPicture::LoadFromResource(const std::string& Name, bool InBackground) {
   const std::vector<unsigned char>* data = FindResource(Name);
   if (!data) throw EInvalidGraphic("Picture resource not found: " + Name);
   if (data->size() < 2 || (*data)[0] != 0xFF || (*data)[1] != 0xD8)
     throw EInvalidGraphic("Unknown picture format in resource " + Name);
   auto jpeg = std::make_unique<TJPEGImage>();
-  jpeg->LoadFromData(*data);
+  if (InBackground)
+    jpeg->LoadFromDataInBackground(*data);
+  else
+    jpeg->LoadFromData(*data);
   Install(std::move(jpeg), Name);
+}
+
+void TPicture::WaitLoaded() const {
+  if (const auto* jpeg = dynamic_cast<const TJPEGImage*>(FGraphic.get())) jpeg->Wait();
 }
 
 void TPicture::Assign(const TPersistent& Source) {

@@ -14,17 +14,27 @@ class TJPEGImage : public TGraphic {
   ~TJPEGImage() override;
   // Throws EInvalidGraphic when the data is not a decodable JPEG.
   void LoadFromData(const std::vector<unsigned char>& Data);
+  // Reads the size now and decodes the pixels on a worker thread, so the
+  // caller goes on meanwhile; every use of the pixels waits for them. A bad
+  // header throws at once, damaged pixel data from Wait or the first use
+  // (the image is then empty).
+  void LoadFromDataInBackground(const std::vector<unsigned char>& Data);
+  void Wait() const;
   int Width() const override;
   int Height() const override;
   bool Empty() const override;
-  const TBitmap& Bitmap() const { return FBitmap; }
+  const TBitmap& Bitmap() const;
   const std::vector<unsigned char>& Data() const { return FData; }
   void Assign(const TPersistent& Source) override;
   void Draw(TCanvas& Target, const TRect& Dest) const override;
 
 private:
-  TBitmap FBitmap;
+  struct TDecoding;
+  void Settle() const;
+  mutable TBitmap FBitmap;
   std::vector<unsigned char> FData;
+  int FHeaderWidth = 0, FHeaderHeight = 0;
+  mutable std::unique_ptr<TDecoding> FDecoding;
 };
 
 // Holds one graphic (or none). Every change of the graphic, including Assign,
@@ -40,7 +50,10 @@ class TPicture : public TPersistent {
   int Width() const { return FGraphic ? FGraphic->Width() : 0; }
   int Height() const { return FGraphic ? FGraphic->Height() : 0; }
   // Loads an embedded resource (see Resources.h); throws EInvalidGraphic.
-  void LoadFromResource(const std::string& Name);
+  // With InBackground the pixels are decoded while the caller goes on; see
+  // TJPEGImage::LoadFromDataInBackground. WaitLoaded reports their errors.
+  void LoadFromResource(const std::string& Name, bool InBackground = false);
+  void WaitLoaded() const;
   const std::string& ResourceName() const { return FResourceName; }
   void Assign(const TPersistent& Source) override;
   TNotifyEvent OnChange;

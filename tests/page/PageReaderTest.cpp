@@ -105,6 +105,9 @@ void RegisterProbes() {
   done = true;
   RegisterBoardPageOnce();
   RegisterResource("NotAPicture.jpg", {'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'});
+  // A sound header, then the data stops halfway: found only once the pixels are decoded.
+  const std::vector<unsigned char>& photo = *FindResource("BoardPhoto.jpg");
+  RegisterResource("HalfAPhoto.jpg", std::vector<unsigned char>(photo.begin(), photo.begin() + static_cast<long>(photo.size() / 2)));
   TClassBuilder<TProbeExtra>("TProbeExtra", "").Int("Depth", &TProbeExtra::Depth, &TProbeExtra::SetDepth).Register();
   TClassBuilder<TProbe>("TProbe", "TCustomPanel")
       .Creatable()
@@ -275,6 +278,9 @@ const TBrokenPage BrokenPages[] = {
      R"(Page error: Alpha.Picture: no embedded resource "Missing.jpg")"},
     {"resource that is no picture", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Picture": "NotAPicture.jpg"}}])",
      "Page error: Alpha.Picture: "},
+    {"picture whose data stops halfway",
+     R"([{"class": "TProbe", "name": "Alpha", "properties": {"Picture": "HalfAPhoto.jpg"}}, {"class": "TProbe", "name": "Beta"}])",
+     "Page error: Alpha.Picture: JPEG error: Premature end of JPEG file"},
     {"field of another class", R"([{"class": "TProbe", "name": "Wrong"}])",
      R"(Page error: Wrong: a TProbe does not fit the published field "Wrong" of TProbeForm)"},
     {"unknown key", R"([{"class": "TProbe", "name": "Alpha", "propertys": {}}])",

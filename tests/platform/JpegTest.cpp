@@ -88,6 +88,40 @@ TEST(Jpeg, BrokenDataRaisesInvalidGraphicAndKeepsTheOldImage) {
   }
 }
 
+// Decoding on a worker: the size is there at once, the pixels are the same
+// as decoded in place, and damage behind a sound header shows when they are
+// first needed, leaving the image empty.
+TEST(Jpeg, DecodesInTheBackgroundToTheSamePicture) {
+  for (const char* name : {"baseline-32x32.jpg", "progressive-32x32.jpg", "grey-8x8.jpg", "cmyk-red-8x8.jpg"}) {
+    SCOPED_TRACE(name);
+    TJPEGImage inPlace, behind;
+    inPlace.LoadFromData(Fixture(name));
+    behind.LoadFromDataInBackground(Fixture(name));
+    EXPECT_EQ(behind.Width(), inPlace.Width());
+    EXPECT_EQ(behind.Height(), inPlace.Height());
+    TBitmap target(40, 40);
+    target.Canvas()->Draw(0, 0, behind);  // waits for the pixels
+    for (int y = 0; y < inPlace.Height(); ++y)
+      for (int x = 0; x < inPlace.Width(); ++x) ASSERT_EQ(target.Pixel(x, y), inPlace.Bitmap().Pixel(x, y));
+  }
+  const auto good = Fixture("progressive-32x32.jpg");
+  auto truncated = std::vector<unsigned char>(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+  TJPEGImage jpeg;
+  jpeg.LoadFromDataInBackground(truncated);
+  EXPECT_EQ(jpeg.Width(), 32);
+  EXPECT_THROW(jpeg.Wait(), EInvalidGraphic);
+  EXPECT_TRUE(jpeg.Empty());
+  EXPECT_NO_THROW(jpeg.Wait());  // reported once
+  EXPECT_THROW(jpeg.LoadFromDataInBackground({0xFF, 0xD8}), EInvalidGraphic);  // no header: at once
+  // A copy waits for the pixels it copies; so does a new load.
+  jpeg.LoadFromDataInBackground(good);
+  TJPEGImage copy;
+  copy.Assign(jpeg);
+  EXPECT_EQ(copy.Bitmap().Width(), 32);
+  jpeg.LoadFromData(Fixture("grey-8x8.jpg"));
+  EXPECT_EQ(jpeg.Width(), 8);
+}
+
 TEST(Picture, RaisesOnChangeForEveryChangeOfItsGraphic) {
   RegisterResource("PictureTestPhoto", Fixture("progressive-32x32.jpg"));
   RegisterResource("PictureTestBroken", {0xFF, 0xD8, 0xFF, 0x00});
