@@ -43,6 +43,8 @@ public:
   // The activations that give the window back its activation and does not
   // raise it in the z-order (the platform, not the user, asked for it).
   int KeepPlaceOnActivate = 0;
+  // When the window was last shown (QElapsedTimer::msecsSinceReference).
+  qint64 ShownAtMs = 0;
   // Places the menu bar and the client host in the current size.
   void LayoutFrame();
   // Frame size minus widget size (0 where the toolkit draws no frame).

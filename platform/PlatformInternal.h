@@ -28,6 +28,14 @@ TWinControl* ControlOfHandle(HWND Handle);
 // Frees every message window (at platform release, before the toolkit goes).
 void ReleaseMessageWindows();
 
+// A window shown a moment ago that the window system has not put on the
+// screen yet is on its way: idle moments wait for it, at most this long (a
+// window that is never mapped must not hold them back for good).
+constexpr int kWindowAppearMs = 1000;
+// Milliseconds until every shown form window is on the screen or has waited
+// kWindowAppearMs; 0 when none is on its way.
+int MsUntilShownWindowsAppear();
+
 // Pointer routing: the one function that decides which control is under the
 // pointer and sends CM_MOUSELEAVE / CM_MOUSEENTER when that changes.
 void RouteMouse(TPoint Screen);

@@ -8,6 +8,7 @@
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <future>
@@ -223,6 +224,12 @@ void InitPlatform(int& argc, char** argv) {
     // The window system's own queue (geometry, activation, exposure) is
     // handled after this signal; an idle moment comes after it too.
     QGuiApplication::sync();
+    // Work done at an idle moment must not hold back the first picture of a
+    // window that is about to appear: the idle moment comes once it is there.
+    if (const int wait = Platform::MsUntilShownWindowsAppear(); wait > 0) {
+      QTimer::singleShot(wait, [] {});  // wakes the loop if the window never comes
+      return;
+    }
     if (Application) Application->DoIdle();
   });
   // Qt registers its input devices in a list built on first use; building it

@@ -1,6 +1,8 @@
 #include "platform/TForm.h"
 
 #include <QApplication>
+#include <QWindow>
+#include <QElapsedTimer>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -37,6 +39,11 @@ void TFormWindow::LayoutFrame() {
 }
 
 bool TFormWindow::event(QEvent* Event) {
+  if (Event->type() == QEvent::Show) {
+    QElapsedTimer now;
+    now.start();
+    ShownAtMs = now.msecsSinceReference();
+  }
   if (Form && (Event->type() == QEvent::WindowActivate || Event->type() == QEvent::WindowDeactivate)) {
     const bool active = Event->type() == QEvent::WindowActivate;
     if (active && KeepPlaceOnActivate > 0)
@@ -48,6 +55,22 @@ bool TFormWindow::event(QEvent* Event) {
   }
   return QWidget::event(Event);
 }
+
+namespace Platform {
+int MsUntilShownWindowsAppear() {
+  QElapsedTimer clock;
+  clock.start();
+  const qint64 now = clock.msecsSinceReference();
+  qint64 wait = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* window = dynamic_cast<TFormWindow*>(w);
+    if (!window || !window->isVisible() || window->isMinimized()) continue;
+    if (window->windowHandle() && window->windowHandle()->isExposed()) continue;
+    wait = std::max(wait, window->ShownAtMs + kWindowAppearMs - now);
+  }
+  return static_cast<int>(std::clamp<qint64>(wait, 0, kWindowAppearMs));
+}
+}  // namespace Platform
 
 void TFormWindow::closeEvent(QCloseEvent* Event) {
   // The close box goes through Close, which decides whether the window hides.
