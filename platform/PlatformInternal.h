@@ -17,6 +17,7 @@ class TForm;
 class TBitmap;
 class TCanvas;
 class TGraphicControl;
+class TTextRecorder;
 
 namespace Platform {
 
@@ -99,8 +100,9 @@ template <class F> void Guarded(TObject* Sender, F&& Fn) {
 struct TControlAccess {
   static void PaintInto(TWinControl& Control, TBitmap& Buffer);
   // Paints only Area of the buffer (buffer coordinates); the rest keeps what
-  // the last paint left there.
-  static void PaintInto(TWinControl& Control, TBitmap& Buffer, const TRect& Area);
+  // the last paint left there. With Text, the text goes to that recorder
+  // instead of into the buffer (see TextRecorder.h).
+  static void PaintInto(TWinControl& Control, TBitmap& Buffer, const TRect& Area, TTextRecorder* Text = nullptr);
   static void SetBoundsFields(TControl& Control, int L, int T, int W, int H);
   static void AlignControls(TWinControl& Control);
   static void UpdateAnchorRules(TControl& Control);

@@ -14,6 +14,7 @@
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
 #include "platform/TForm.h"
+#include "platform/TextRecorder.h"
 
 TWidgetHandle::~TWidgetHandle() {
   if (Widget) delete Widget.data();
@@ -59,8 +60,12 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
     dirty = rect();
   }
   const QRect before = geometry();
+  // On a high-DPI screen the buffer's logical pixels are enlarged on the way
+  // to the screen; its text is drawn onto the widget instead, at full resolution.
+  TTextRecorder text;
   try {
-    TControlAccess::PaintInto(*Control, FBuffer, Rect(dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1));
+    TControlAccess::PaintInto(*Control, FBuffer, Rect(dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1),
+                              devicePixelRatioF() > 1 ? &text : nullptr);
   } catch (...) {
     Platform::DeferBoundaryException();
   }
@@ -90,6 +95,7 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
   }
   QPainter painter(this);
   painter.drawImage(dirty.topLeft(), screen);
+  text.Replay(painter, {0, 0});
 }
 
 namespace {
@@ -375,12 +381,13 @@ void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer) {
   PaintInto(Control, Buffer, Rect(0, 0, Buffer.Width(), Buffer.Height()));
 }
 
-void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer, const TRect& Area) {
+void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer, const TRect& Area, TTextRecorder* Text) {
   const TRect client = Rect(0, 0, Buffer.Width(), Buffer.Height());
   const TRect area = Rect(std::max(Area.Left, client.Left), std::max(Area.Top, client.Top),
                           std::min(Area.Right, client.Right), std::min(Area.Bottom, client.Bottom));
   if (area.Right <= area.Left || area.Bottom <= area.Top) return;
   TCanvas canvas(&Buffer);
+  canvas.SetTextRecorder(Text);
   canvas.ResetClip();
   canvas.SetClipRect(area);
   canvas.Font.Assign(*Control.Font());
@@ -403,6 +410,7 @@ void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer, const TRec
                       std::min(b.Bottom, area.Bottom));
     if (clip.Right <= clip.Left || clip.Bottom <= clip.Top) continue;
     TCanvas child(&Buffer);
+    child.SetTextRecorder(Text);
     child.SetOrigin({b.Left, b.Top});
     child.SetClipRect(clip);
     child.Font.Assign(*g->Font());
