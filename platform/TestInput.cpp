@@ -6,15 +6,19 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImage>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
+#include <cstring>
 #include <sstream>
 
 #include "platform/HostWidget.h"
 #include "platform/MenuImpl.h"
 #include "platform/PlatformInternal.h"
 #include "platform/TApplication.h"
+#include "platform/TBitmap.h"
 #include "platform/TForm.h"
 
 namespace {
@@ -172,6 +176,20 @@ void CloseBox(TForm* Form) {
 void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 int LiveWidgetCount() { return static_cast<int>(QApplication::allWidgets().size()); }
+
+void ScreenPixels(const TWinControl* Control, TBitmap& Into) {
+  QWidget* w = Control && Control->Widget() ? Control->Widget()->Client.data() : nullptr;
+  if (!w) {
+    Into.SetSize(0, 0);
+    return;
+  }
+  // grab() paints through the widget's own paint events into a pixmap with
+  // the widget's device pixel ratio.
+  const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  Into.SetSize(shot.width(), shot.height());
+  for (int y = 0; y < shot.height(); ++y)
+    std::memcpy(Into.ScanLine(y), shot.constScanLine(y), static_cast<size_t>(shot.width()) * 4);
+}
 
 void Idle() {
   const unsigned long long before = Platform::IdleCount();

@@ -8,8 +8,10 @@
 
 #include "Graphics.h"
 
+class TBitmap;
 class TControl;
 class TForm;
+class TWinControl;
 class TMenuItem;
 
 namespace TestInput {
@@ -44,4 +46,9 @@ void RunFor(int Ms);
 // The number of toolkit widgets alive now (windows, controls, menus): a
 // long-running test compares it before and after to find objects that pile up.
 int LiveWidgetCount();
+// Has the toolkit paint the control's client area as for the screen and
+// returns the picture, one pixel per device pixel: at a scale factor of 2
+// twice as wide and high as the control, with every logical pixel of the
+// back buffer a 2 x 2 block.
+void ScreenPixels(const TWinControl* Control, TBitmap& Into);
 }  // namespace TestInput
