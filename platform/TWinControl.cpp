@@ -409,6 +409,7 @@ void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer, const TRec
     TRect clip = Rect(std::max(b.Left, area.Left), std::max(b.Top, area.Top), std::min(b.Right, area.Right),
                       std::min(b.Bottom, area.Bottom));
     if (clip.Right <= clip.Left || clip.Bottom <= clip.Top) continue;
+    if (Text && (g->ControlStyle() & csOpaque)) Text->Cover(clip);
     TCanvas child(&Buffer);
     child.SetTextRecorder(Text);
     child.SetOrigin({b.Left, b.Top});

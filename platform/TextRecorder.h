@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
   // Lines in one font and colour, shown only within Clip (buffer coordinates).
   void Add(const QFont& Font, const QColor& Color, const TRect& Clip, std::vector<TLine> Lines);
   bool Empty() const { return FRecords.empty(); }
+  // Painting that fills all of Area (buffer coordinates) after the text
+  // recorded so far hides that text there, as it would in the buffer.
+  void Cover(const TRect& Area);
 
   // Draws everything in the order it was recorded. Offset is where the
   // buffer's (0, 0) lies on the painter's device (the buffer may cover only
@@ -37,7 +41,7 @@ private:
   struct TRecord {
     QFont Font;
     QColor Color;
-    QRect Clip;
+    QRegion Clip;
     std::vector<TLine> Lines;
   };
   std::vector<TRecord> FRecords;

@@ -18,10 +18,12 @@ namespace {
 using namespace TestInput;
 
 // A logical-pixel checkerboard of red and blue: artwork that must stay
-// exactly its logical pixels enlarged.
+// exactly its logical pixels enlarged. It paints every pixel of its bounds.
 class TCheckerboard : public TGraphicControl {
   T_CLASS(TCheckerboard, TGraphicControl)
-  using TGraphicControl::TGraphicControl;
+  explicit TCheckerboard(TComponent* AOwner) : TGraphicControl(AOwner) {
+    SetControlStyle(ControlStyle() | csOpaque);
+  }
 
 protected:
   void Paint() override {
@@ -59,9 +61,6 @@ TScene MakeScene() {
   s.Form->SetPosition(poDesigned);
   s.Form->SetBounds(10, 10, 240, 100);
   s.Form->SetColor(clWhite);
-  auto* art = new TCheckerboard(s.Form.get());
-  art->SetParent(s.Form.get());
-  art->SetBounds(4, 4, 30, 30);
   // Wider text than the label: the rest is cut off at its bounds.
   s.Label = new TLabel(s.Form.get());
   s.Label->SetParent(s.Form.get());
@@ -73,6 +72,10 @@ TScene MakeScene() {
   s.Label->Font()->SetStyle(fsBold);
   s.Label->Font()->SetColor(clBlack);
   s.Label->SetCaption("Wagon Wheels");
+  // Over the label's right part, painted after it: hides the text there.
+  auto* art = new TCheckerboard(s.Form.get());
+  art->SetParent(s.Form.get());
+  art->SetBounds(90, 4, 30, 36);
   s.Box = new TTextOutBox(s.Form.get());
   s.Box->SetParent(s.Form.get());
   s.Box->SetBounds(130, 10, 60, 40);
@@ -107,7 +110,7 @@ TRect InkExtent(const TBitmap& Bitmap, const TRect& R) {
 void CheckScreen(int Scale) {
   TScene scene = MakeScene();
   const TTextCase cases[] = {
-      {"label on the form", scene.Form.get(), scene.Label->BoundsRect(), false, scene.Box->BoundsRect()},
+      {"label on the form", scene.Form.get(), Rect(50, 10, 90, 34), false, scene.Box->BoundsRect()},
       {"TextOut in a windowed control", scene.Box, Rect(0, 0, 60, 24), true, {}},
   };
   for (const TTextCase& c : cases) {
