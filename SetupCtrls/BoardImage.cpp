@@ -93,15 +93,11 @@ void TBoardImage::Paint() {
   const bool Designing = HasState(csDesigning);
   if (FCenterOnForm && !Designing && Parent()) {
     // The parent's own size: for a form its outer frame. Moving to the
-    // position the panel already has does nothing, so no repaint loop.
+    // position the panel already has does nothing, so no repaint loop. After
+    // a move the platform paints the panel again at its new place and the
+    // parent where the panel was.
     const int NewLeft = (Parent()->Width() - Width()) / 2, NewTop = (Parent()->Height() - Height()) / 2;
-    if (NewLeft != Left() || NewTop != Top()) {
-      SetBounds(NewLeft, NewTop, Width(), Height());
-      // This paint is for the old place: paint again where the panel is now,
-      // and let the parent fill the area it left.
-      Parent()->Invalidate();
-      Invalidate();
-    }
+    if (NewLeft != Left() || NewTop != Top()) SetBounds(NewLeft, NewTop, Width(), Height());
   }
   TCanvas& Surface = *Canvas();
   if (Designing) {

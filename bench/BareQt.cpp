@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <unistd.h>
@@ -31,7 +32,9 @@ protected:
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.drawImage((width() - Photo.width()) / 2, (height() - Photo.height()) / 2, Photo);
-    if (Reported) return;
+    // Only a frame of the maximised window counts (a window manager may show
+    // the window at its first size before it maximises it).
+    if (Reported || window()->frameGeometry().width() < screen()->availableGeometry().width()) return;
     Reported = true;
     // After this paint is flushed to the window.
     QTimer::singleShot(0, [] {

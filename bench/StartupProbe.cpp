@@ -3,6 +3,7 @@
 // its first paint and all five circles have built their rings. Prints
 // "painted" at the first idle moment after that, then, half a second later,
 // "rss <kB>" and ends the run. Nothing here exists in the program itself.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -32,20 +33,40 @@ const auto MainEntered = std::chrono::steady_clock::now();
 void Stage(const char* Name) {
   if (!std::getenv("BENCH_STAGES")) return;
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - MainEntered).count();
-  std::fprintf(stderr, "stage %-16s %6.1f ms %6ld kB\n", Name, ms, ResidentKb());
+  const struct mallinfo2 heap = mallinfo2();
+  std::fprintf(stderr, "stage %-16s %6.1f ms %6ld kB (heap in use %6zu kB)\n", Name, ms, ResidentKb(),
+               (heap.uordblks + heap.hblkhd) / 1024);
 }
 
 bool FirstPainted() {
   if (!MainForm || !MainForm->BoardImage1 || !MainForm->BoardImage1->DesignCaptured()) return false;
+  if (MainForm->Width() < Screen->Width()) return false;  // not maximised yet
   for (TBoardHighlight* c : {MainForm->InHighlight, MainForm->ProgHighlight, MainForm->V3Highlight,
                              MainForm->CalHighlight, MainForm->PosHighlight})
     if (!c || !c->Prepared()) return false;
   return true;
 }
 
+// The painted notice comes first: the program's own idle handler then builds
+// its help windows, after the main window is already on the screen.
 void ProbeIdle(TObject* Sender, bool& Done) {
+  if (!Reported && FirstPainted()) {
+    Reported = true;
+    Stage("first paint");
+    std::printf("painted\n");
+    std::fflush(stdout);
+    TimerWindow = AllocateHWnd([](TMessage& Message) {
+      if (Message.Msg != WM_TIMER) return;
+      KillTimer(TimerWindow, 1);
+      Stage("half a second");
+      std::printf("rss %ld\n", ResidentKb());
+      std::fflush(stdout);
+      Application->Terminate();
+    });
+    SetTimer(TimerWindow, 1, 500, nullptr);
+  }
   if (PageIdle) {
-    Stage("first idle");
+    Stage("page idle");
     const TIdleEvent handler = PageIdle;  // the handler may unhook itself
     handler(Sender, Done);
     if (!Application->OnIdle) {
@@ -53,19 +74,6 @@ void ProbeIdle(TObject* Sender, bool& Done) {
       Application->OnIdle = ProbeIdle;
     }
   }
-  if (Reported || !FirstPainted()) return;
-  Reported = true;
-  Stage("first paint");
-  std::printf("painted\n");
-  std::fflush(stdout);
-  TimerWindow = AllocateHWnd([](TMessage& Message) {
-    if (Message.Msg != WM_TIMER) return;
-    KillTimer(TimerWindow, 1);
-    std::printf("rss %ld\n", ResidentKb());
-    std::fflush(stdout);
-    Application->Terminate();
-  });
-  SetTimer(TimerWindow, 1, 500, nullptr);
 }
 }  // namespace
 

@@ -20,6 +20,7 @@ public:
   TWinControl* Control;
 
 protected:
+  bool event(QEvent* Event) override;
   void paintEvent(QPaintEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
@@ -29,9 +30,6 @@ protected:
   // A graphic child may hold the keyboard focus through this widget.
   void focusInEvent(QFocusEvent* Event) override;
   void focusOutEvent(QFocusEvent* Event) override;
-
-private:
-  TBitmap FBuffer;
 };
 
 // A form's top-level window: optional menu bar on top, the client host below.

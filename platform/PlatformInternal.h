@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Graphics.h"
 #include "platform/Messages.h"
@@ -99,10 +100,18 @@ template <class F> void Guarded(TObject* Sender, F&& Fn) {
 // toolkit glue (host widgets, routing).
 struct TControlAccess {
   static void PaintInto(TWinControl& Control, TBitmap& Buffer);
-  // Paints only Area of the buffer (buffer coordinates); the rest keeps what
-  // the last paint left there. With Text, the text goes to that recorder
+  // Paints only Area (client coordinates) into a buffer whose pixel (0, 0)
+  // is the client point BufferOrigin; the rest of the buffer is left alone.
+  // With Text, the text goes to that recorder (in buffer coordinates)
   // instead of into the buffer (see TextRecorder.h).
-  static void PaintInto(TWinControl& Control, TBitmap& Buffer, const TRect& Area, TTextRecorder* Text = nullptr);
+  static void PaintInto(TWinControl& Control, TBitmap& Buffer, const TRect& Area, TPoint BufferOrigin,
+                        TTextRecorder* Text = nullptr);
+  // Area within Client, grown to the whole bounds of every visible graphic
+  // child it touches.
+  static TRect GrowToGraphicChildren(const TWinControl& Control, TRect Area, const TRect& Client);
+  // The part of Area under each visible graphic child (in z-order).
+  static std::vector<TRect> GraphicChildBounds(const TWinControl& Control, const TRect& Area);
+  static bool PaintsBackgroundOnly(const TWinControl& Control);
   static void SetBoundsFields(TControl& Control, int L, int T, int W, int H);
   static void AlignControls(TWinControl& Control);
   static void UpdateAnchorRules(TControl& Control);

@@ -156,6 +156,7 @@ class TStatusBar : public TWinControl {
 
 protected:
   void PaintWindow(TCanvas& Canvas) override;
+  bool PaintsBackgroundOnly() const override { return false; }
 
 private:
   std::vector<TStatusPanel> FPanels;

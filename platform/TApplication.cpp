@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <cstdlib>
+#include <malloc.h>
 
 #include "platform/HostWidget.h"
 #include "platform/PlatformInternal.h"
@@ -199,6 +200,11 @@ void InitPlatform(int& argc, char** argv) {
   // The plain Unix event dispatcher reports "about to block" once per idle
   // moment, after the queue is drained; the glib one also reports before.
   setenv("QT_NO_GLIB", "1", 1);
+  // Paint buffers live for one paint; window-sized ones must go straight
+  // back to the system. A fixed threshold keeps large blocks out of the heap
+  // (the allocator would otherwise raise it after the first such block is
+  // freed and keep later ones resident).
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   auto* app = new QApplication(argc, argv);
   app->setQuitOnLastWindowClosed(false);
   Screen = new TScreen();

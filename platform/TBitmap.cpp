@@ -1,7 +1,10 @@
 #include "TBitmap.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <utility>
 
 #include "Exceptions.h"
 #include "Raster.h"
@@ -13,12 +16,18 @@ TBitmap::TBitmap(int Width, int Height) { SetSize(Width, Height); }
 
 TBitmap::~TBitmap() = default;
 
+void TBitmap::TFreeBits::operator()(std::uint8_t* Bits) const { std::free(Bits); }
+
 void TBitmap::SetSize(int Width, int Height) {
   Width = std::max(Width, 0);
   Height = std::max(Height, 0);
   if (Width == FWidth && Height == FHeight) return;
   const size_t bytes = static_cast<size_t>(Width) * static_cast<size_t>(Height) * 4;
-  std::unique_ptr<std::uint8_t[]> bits(bytes ? new std::uint8_t[bytes]() : nullptr);
+  std::unique_ptr<std::uint8_t[], TFreeBits> bits;
+  if (bytes) {
+    bits.reset(static_cast<std::uint8_t*>(std::calloc(bytes, 1)));
+    if (!bits) throw std::bad_alloc();
+  }
   const int keepW = std::min(Width, FWidth);
   const int keepH = std::min(Height, FHeight);
   for (int y = 0; keepW > 0 && y < keepH; ++y)
@@ -61,6 +70,20 @@ void TBitmap::SetPixel(int X, int Y, TColor Color) {
 TCanvas* TBitmap::Canvas() {
   if (!FCanvas) FCanvas = std::make_unique<TCanvas>(this);
   return FCanvas.get();
+}
+
+void TBitmap::TakePixels(TBitmap& Source) {
+  if (&Source == this) return;
+  const TRect oldBounds = Rect(0, 0, FWidth, FHeight);
+  const TRect sourceBounds = Rect(0, 0, Source.FWidth, Source.FHeight);
+  FBits = std::move(Source.FBits);
+  FWidth = std::exchange(Source.FWidth, 0);
+  FHeight = std::exchange(Source.FHeight, 0);
+  FPixelFormat = Source.FPixelFormat;
+  if (FCanvas && FCanvas->ClipRect() == oldBounds) FCanvas->SetClipRect(Rect(0, 0, FWidth, FHeight));
+  if (Source.FCanvas && Source.FCanvas->ClipRect() == sourceBounds) Source.FCanvas->SetClipRect(Rect(0, 0, 0, 0));
+  Source.Changed();
+  Changed();
 }
 
 void TBitmap::Assign(const TPersistent& Source) {

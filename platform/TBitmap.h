@@ -34,12 +34,19 @@ class TBitmap : public TGraphic {
 
   TCanvas* Canvas();
   void Assign(const TPersistent& Source) override;
+  // Takes Source's pixels and size without copying them; Source is left empty.
+  void TakePixels(TBitmap& Source);
   void Draw(TCanvas& Target, const struct TRect& Dest) const override;
 
 private:
   int FWidth = 0;
   int FHeight = 0;
   TPixelFormat FPixelFormat = pf32bit;
-  std::unique_ptr<std::uint8_t[]> FBits;
+  // Zeroed allocation: large blocks come straight from the system already
+  // black, with no pass over them.
+  struct TFreeBits {
+    void operator()(std::uint8_t* Bits) const;
+  };
+  std::unique_ptr<std::uint8_t[], TFreeBits> FBits;
   std::unique_ptr<TCanvas> FCanvas;
 };

@@ -75,6 +75,9 @@ class TForm : public TCustomControl {
   virtual void DoCreate();
 
 protected:
+  // A form draws nothing of its own: its colour and its children.
+  void Paint() final {}
+  bool PaintsBackgroundOnly() const override { return true; }
   void WndProc(TMessage& Message) override;
   // WM_ACTIVATE: the default fires OnActivate/OnDeactivate.
   virtual void WMActivate(TMessage& Message);

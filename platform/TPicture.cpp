@@ -145,7 +145,7 @@ void TJPEGImage::LoadFromData(const std::vector<unsigned char>& Data) {
   char message[JMSG_LENGTH_MAX + 64];
   if (!DecodeJpeg(Data.data(), static_cast<unsigned long>(Data.size()), &decoded, message, sizeof message))
     throw EInvalidGraphic(message);
-  FBitmap.Assign(decoded);
+  FBitmap.TakePixels(decoded);
   FData = Data;
   Changed();
 }

@@ -1,16 +1,19 @@
 #include "platform/TWinControl.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QVariant>
 #include <algorithm>
 
 #include "platform/HostWidget.h"
 #include "platform/PlatformInternal.h"
+#include "platform/QtGraphics.h"
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
 #include "platform/TForm.h"
@@ -47,55 +50,87 @@ THostWidget::THostWidget(TWinControl* AControl, QWidget* Parent) : QWidget(Paren
   Platform::InstallAccessibility();
 }
 
+bool THostWidget::event(QEvent* Event) {
+  // The picture does not depend on whether the window is active: pass the
+  // change on to the child widgets without the whole-widget repaint the
+  // toolkit would make for it.
+  if (Event->type() == QEvent::WindowActivate || Event->type() == QEvent::WindowDeactivate) {
+    for (QObject* child : children()) {
+      auto* w = qobject_cast<QWidget*>(child);
+      if (w && w->isVisible() && !w->isWindow()) QCoreApplication::sendEvent(w, Event);
+    }
+    return true;
+  }
+  return QWidget::event(Event);
+}
+
 void THostWidget::paintEvent(QPaintEvent* Event) {
   if (!Control) return;
-  const int w = width(), h = height();
-  if (w <= 0 || h <= 0) return;
-  // The buffer keeps the last picture, so only the part the toolkit asks
-  // for is painted again (a lit circle, not the whole board); a new size
-  // paints everything.
-  QRect dirty = Event->rect().intersected(rect());
-  if (FBuffer.Width() != w || FBuffer.Height() != h) {
-    FBuffer.SetSize(w, h);
-    dirty = rect();
+  const QRect dirty = Event->rect().intersected(rect());
+  if (dirty.isEmpty()) return;
+  const TRect client = Rect(0, 0, width(), height());
+  const TRect asked = Rect(dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1);
+  QPainter painter(this);
+  // Only the part the toolkit asks for is painted (a lit circle, not the
+  // whole board), each piece into a buffer of its own size that lives for
+  // this paint: the toolkit's backing store keeps the picture, so no
+  // window-sized copy of it stays resident. Pieces grow to whole graphic
+  // children, so a circle always reads back everything beneath it. Where a
+  // control shows only its colour, that colour goes straight to the screen.
+  std::vector<TRect> pieces;
+  if (TControlAccess::PaintsBackgroundOnly(*Control)) {
+    QRegion plain(dirty);
+    for (const TRect& bounds : TControlAccess::GraphicChildBounds(*Control, asked)) {
+      pieces.push_back(TControlAccess::GrowToGraphicChildren(*Control, bounds, client));
+      const TRect& p = pieces.back();
+      plain -= QRect(p.Left, p.Top, p.Width(), p.Height());
+    }
+    const QColor background = ToQColor(Control->Color());
+    for (const QRect& r : plain) painter.fillRect(r, background);
+  } else {
+    pieces.push_back(TControlAccess::GrowToGraphicChildren(*Control, asked, client));
   }
   const QRect before = geometry();
-  // On a high-DPI screen the buffer's logical pixels are enlarged on the way
-  // to the screen; its text is drawn onto the widget instead, at full resolution.
-  TTextRecorder text;
-  try {
-    TControlAccess::PaintInto(*Control, FBuffer, Rect(dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1),
-                              devicePixelRatioF() > 1 ? &text : nullptr);
-  } catch (...) {
-    Platform::DeferBoundaryException();
+  for (const TRect& piece : pieces) {
+    if (piece.Right <= piece.Left || piece.Bottom <= piece.Top) continue;
+    TBitmap buffer(piece.Width(), piece.Height());
+    // On a high-DPI screen the buffer's logical pixels are enlarged on the
+    // way to the screen; its text is drawn onto the widget instead, at full
+    // resolution.
+    TTextRecorder text;
+    try {
+      TControlAccess::PaintInto(*Control, buffer, piece, {piece.Left, piece.Top},
+                                devicePixelRatioF() > 1 ? &text : nullptr);
+    } catch (...) {
+      Platform::DeferBoundaryException();
+    }
+    // A control that moves itself while it paints (the board image centres
+    // itself) was painted at its old place: that picture is not shown. Once
+    // this paint is over, the control is painted at its new place and the
+    // parent where the control was (the toolkit misses a move made inside a
+    // paint).
+    if (geometry() != before) {
+      QPointer<QWidget> self(this);
+      QMetaObject::invokeMethod(
+          this,
+          [self, before] {
+            if (!self) return;
+            self->update();
+            if (QWidget* parent = self->parentWidget()) parent->update(before);
+          },
+          Qt::QueuedConnection);
+      return;
+    }
+    // The fourth byte of the buffer is data; the screen copy is made opaque.
+    for (int y = 0; y < buffer.Height(); ++y) {
+      auto* row = reinterpret_cast<quint32*>(buffer.ScanLine(y));
+      for (int x = 0; x < buffer.Width(); ++x) row[x] |= 0xFF000000u;
+    }
+    const QImage screen(buffer.ScanLine(0), buffer.Width(), buffer.Height(), buffer.Width() * 4,
+                        QImage::Format_RGB32);
+    painter.drawImage(QPoint(piece.Left, piece.Top), screen);
+    text.Replay(painter, {piece.Left, piece.Top});
   }
-  // A control that moves itself while it paints (the board image centres
-  // itself) was painted with the clip of its old place: paint it and its
-  // parent again once this paint is over.
-  if (geometry() != before) {
-    QPointer<QWidget> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-          if (!self) return;
-          self->update();
-          if (QWidget* parent = self->parentWidget()) parent->update();
-        },
-        Qt::QueuedConnection);
-  }
-  // The fourth byte of the buffer is data; the screen copy is made opaque.
-  // Only the part the toolkit asks for goes to the screen (a lit circle
-  // repaints a few thousand pixels, not the whole board), through a copy of
-  // that part alone: no second window-sized image stays resident.
-  QImage screen(dirty.size(), QImage::Format_RGB32);
-  for (int y = 0; y < dirty.height(); ++y) {
-    const auto* src = reinterpret_cast<const quint32*>(FBuffer.ScanLine(dirty.top() + y)) + dirty.left();
-    auto* dst = reinterpret_cast<quint32*>(screen.scanLine(y));
-    for (int x = 0; x < dirty.width(); ++x) dst[x] = src[x] | 0xFF000000u;
-  }
-  QPainter painter(this);
-  painter.drawImage(dirty.topLeft(), screen);
-  text.Replay(painter, {0, 0});
 }
 
 namespace {
@@ -378,18 +413,62 @@ void TControlAccess::AlignControls(TWinControl& Control) { Control.AlignControls
 // The back-buffer pipeline: background, the control's own painting, then each
 // visible graphic child on the same buffer with its origin and clip.
 void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer) {
-  PaintInto(Control, Buffer, Rect(0, 0, Buffer.Width(), Buffer.Height()));
+  PaintInto(Control, Buffer, Rect(0, 0, Buffer.Width(), Buffer.Height()), {0, 0});
 }
 
-void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer, const TRect& Area, TTextRecorder* Text) {
-  const TRect client = Rect(0, 0, Buffer.Width(), Buffer.Height());
-  const TRect area = Rect(std::max(Area.Left, client.Left), std::max(Area.Top, client.Top),
-                          std::min(Area.Right, client.Right), std::min(Area.Bottom, client.Bottom));
-  if (area.Right <= area.Left || area.Bottom <= area.Top) return;
+namespace {
+TRect Intersection(const TRect& A, const TRect& B) {
+  return Rect(std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
+              std::min(A.Bottom, B.Bottom));
+}
+bool IsEmptyRect(const TRect& R) { return R.Right <= R.Left || R.Bottom <= R.Top; }
+TRect Moved(const TRect& R, TPoint By) { return Rect(R.Left + By.X, R.Top + By.Y, R.Right + By.X, R.Bottom + By.Y); }
+}  // namespace
+
+std::vector<TRect> TControlAccess::GraphicChildBounds(const TWinControl& Control, const TRect& Area) {
+  std::vector<TRect> result;
+  for (TControl* c : Control.FControls) {
+    if (!c->Visible() || !dynamic_cast<TGraphicControl*>(c)) continue;
+    const TRect b = Intersection(c->BoundsRect(), Area);
+    if (!IsEmptyRect(b)) result.push_back(b);
+  }
+  return result;
+}
+
+bool TControlAccess::PaintsBackgroundOnly(const TWinControl& Control) { return Control.PaintsBackgroundOnly(); }
+
+TRect TControlAccess::GrowToGraphicChildren(const TWinControl& Control, TRect Area, const TRect& Client) {
+  Area = Intersection(Area, Client);
+  if (IsEmptyRect(Area)) return Area;
+  // Growing may reach further children (overlapping circles): repeat until nothing grows.
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (TControl* c : Control.FControls) {
+      if (!c->Visible() || !dynamic_cast<TGraphicControl*>(c)) continue;
+      const TRect b = Intersection(c->BoundsRect(), Client);
+      if (IsEmptyRect(b) || IsEmptyRect(Intersection(b, Area))) continue;
+      const TRect u = Rect(std::min(Area.Left, b.Left), std::min(Area.Top, b.Top), std::max(Area.Right, b.Right),
+                           std::max(Area.Bottom, b.Bottom));
+      if (u != Area) {
+        Area = u;
+        grown = true;
+      }
+    }
+  }
+  return Area;
+}
+
+void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer, const TRect& Area, TPoint BufferOrigin,
+                               TTextRecorder* Text) {
+  // Client coordinates throughout; the buffer's pixel (0, 0) is BufferOrigin.
+  const TPoint shift{-BufferOrigin.X, -BufferOrigin.Y};
+  const TRect area = Intersection(Area, Moved(Rect(0, 0, Buffer.Width(), Buffer.Height()), BufferOrigin));
+  if (IsEmptyRect(area)) return;
   TCanvas canvas(&Buffer);
   canvas.SetTextRecorder(Text);
   canvas.ResetClip();
-  canvas.SetClipRect(area);
+  canvas.SetOrigin(shift);
+  canvas.SetClipRect(Moved(area, shift));
   canvas.Font.Assign(*Control.Font());
   canvas.Brush.Color = Control.Color();
   canvas.Brush.Style = bsSolid;
@@ -405,15 +484,14 @@ void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer, const TRec
   for (TControl* c : std::vector<TControl*>(Control.FControls)) {
     auto* g = dynamic_cast<TGraphicControl*>(c);
     if (!g || !g->Visible() || Control.IndexOfControl(g) < 0) continue;
-    TRect b = g->BoundsRect();
-    TRect clip = Rect(std::max(b.Left, area.Left), std::max(b.Top, area.Top), std::min(b.Right, area.Right),
-                      std::min(b.Bottom, area.Bottom));
-    if (clip.Right <= clip.Left || clip.Bottom <= clip.Top) continue;
-    if (Text && (g->ControlStyle() & csOpaque)) Text->Cover(clip);
+    const TRect b = g->BoundsRect();
+    const TRect clip = Intersection(b, area);
+    if (IsEmptyRect(clip)) continue;
+    if (Text && (g->ControlStyle() & csOpaque)) Text->Cover(Moved(clip, shift));
     TCanvas child(&Buffer);
     child.SetTextRecorder(Text);
-    child.SetOrigin({b.Left, b.Top});
-    child.SetClipRect(clip);
+    child.SetOrigin({b.Left + shift.X, b.Top + shift.Y});
+    child.SetClipRect(Moved(clip, shift));
     child.Font.Assign(*g->Font());
     child.Brush.Color = g->Color();
     g->PaintControl(child);

@@ -60,6 +60,9 @@ protected:
   void SetWidget(std::unique_ptr<TWidgetHandle> Widget);
   // The control's own painting into its back buffer (TCustomControl::Paint).
   virtual void PaintWindow(TCanvas& Canvas);
+  // True when PaintWindow draws nothing: outside its graphic children the
+  // control shows only its Color, which goes to the screen without a buffer.
+  virtual bool PaintsBackgroundOnly() const { return true; }
   // Re-applies Align and Anchors of the children after a size change.
   virtual void AlignControls();
   void BoundsChanged() override;
@@ -118,6 +121,7 @@ class TCustomControl : public TWinControl {
 protected:
   virtual void Paint() {}
   void PaintWindow(TCanvas& Canvas) override;
+  bool PaintsBackgroundOnly() const override { return false; }
 };
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };

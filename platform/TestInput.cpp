@@ -6,12 +6,11 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 #include <QImage>
 #include <QPixmap>
-#include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
-#include <cstring>
 #include <sstream>
 
 #include "platform/HostWidget.h"
@@ -177,20 +176,6 @@ void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 int LiveWidgetCount() { return static_cast<int>(QApplication::allWidgets().size()); }
 
-void ScreenPixels(const TWinControl* Control, TBitmap& Into) {
-  QWidget* w = Control && Control->Widget() ? Control->Widget()->Client.data() : nullptr;
-  if (!w) {
-    Into.SetSize(0, 0);
-    return;
-  }
-  // grab() paints through the widget's own paint events into a pixmap with
-  // the widget's device pixel ratio.
-  const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  Into.SetSize(shot.width(), shot.height());
-  for (int y = 0; y < shot.height(); ++y)
-    std::memcpy(Into.ScanLine(y), shot.constScanLine(y), static_cast<size_t>(shot.width()) * 4);
-}
-
 void Idle() {
   const unsigned long long before = Platform::IdleCount();
   Platform::SetWakeAfterIdle(true);
@@ -214,6 +199,21 @@ void RunFor(int Ms) {
   QEventLoop loop;
   QTimer::singleShot(Ms, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+void GrabClient(const TWinControl* Control, const TRect& Area, TBitmap& Into) {
+  Into.SetSize(0, 0);
+  QWidget* w = Control && Control->Widget() ? Control->Widget()->Client.data() : nullptr;
+  if (!w) return;
+  const QImage image = w->grab(QRect(Area.Left, Area.Top, Area.Width(), Area.Height()))
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+  Into.SetSize(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y);
+      Into.SetPixel(x, y, RGB(qRed(c), qGreen(c), qBlue(c)));
+    }
 }
 
 }  // namespace TestInput

@@ -11,8 +11,8 @@
 class TBitmap;
 class TControl;
 class TForm;
-class TWinControl;
 class TMenuItem;
+class TWinControl;
 
 namespace TestInput {
 // Moves the pointer (the toolkit's cursor position) and routes enter/leave.
@@ -45,10 +45,10 @@ bool WaitUntil(const std::function<bool()>& Condition, int TimeoutMs = 2000);
 void RunFor(int Ms);
 // The number of toolkit widgets alive now (windows, controls, menus): a
 // long-running test compares it before and after to find objects that pile up.
+// What the toolkit paints for Area of the control's client area (client
+// coordinates), through the same paint events the screen gets: only Area is
+// asked for, as when part of a window is uncovered. Child windows included.
+// One pixel per device pixel: twice as wide and high at a scale factor of 2.
+void GrabClient(const TWinControl* Control, const TRect& Area, TBitmap& Into);
 int LiveWidgetCount();
-// Has the toolkit paint the control's client area as for the screen and
-// returns the picture, one pixel per device pixel: at a scale factor of 2
-// twice as wide and high as the control, with every logical pixel of the
-// back buffer a 2 x 2 block.
-void ScreenPixels(const TWinControl* Control, TBitmap& Into);
 }  // namespace TestInput

@@ -88,10 +88,16 @@ TScene MakeScene() {
 struct TTextCase {
   const char* Name;
   TWinControl* Host;
+  TRect Asked;     // the part of the host's client area the toolkit paints
   TRect TextArea;  // host client coordinates; the letters' rows at least
   bool WithBox;    // the yellow box behind the letters lies in the buffer
   TRect Elsewhere;  // a windowed child's own widget shows there
 };
+
+TRect Intersection(const TRect& A, const TRect& B) {
+  return Rect(std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
+              std::min(A.Bottom, B.Bottom));
+}
 
 // The extent of the pixels differing from White within R (pixel coordinates of Bitmap).
 TRect InkExtent(const TBitmap& Bitmap, const TRect& R) {
@@ -107,32 +113,39 @@ TRect InkExtent(const TBitmap& Bitmap, const TRect& R) {
 // The screen against the back buffer at Scale device pixels per logical
 // pixel: outside the text areas every device pixel is its logical pixel;
 // inside, the letters use the device pixels (at Scale 1: the same pixels).
+// Painting a part only puts the buffer's origin elsewhere than the
+// control's: the letters must still land in their place.
 void CheckScreen(int Scale) {
   TScene scene = MakeScene();
+  const TRect formClient = Rect(0, 0, scene.Form->ClientWidth(), scene.Form->ClientHeight());
   const TTextCase cases[] = {
-      {"label on the form", scene.Form.get(), Rect(50, 10, 90, 34), false, scene.Box->BoundsRect()},
-      {"TextOut in a windowed control", scene.Box, Rect(0, 0, 60, 24), true, {}},
+      {"label on the form", scene.Form.get(), formClient, Rect(50, 10, 90, 34), false, scene.Box->BoundsRect()},
+      {"part of the form", scene.Form.get(), Rect(40, 8, 100, 38), Rect(50, 10, 90, 34), false, {}},
+      {"TextOut in a windowed control", scene.Box, Rect(0, 0, 60, 40), Rect(0, 0, 60, 24), true, {}},
+      {"part of the windowed control", scene.Box, Rect(2, 3, 50, 31), Rect(0, 0, 60, 24), true, {}},
   };
   for (const TTextCase& c : cases) {
     SCOPED_TRACE(c.Name);
     TBitmap logical, screen;
     c.Host->PaintTo(logical);
-    ScreenPixels(c.Host, screen);
-    ASSERT_EQ(screen.Width(), Scale * c.Host->ClientWidth());
-    ASSERT_EQ(screen.Height(), Scale * c.Host->ClientHeight());
+    GrabClient(c.Host, c.Asked, screen);
+    const TRect g = c.Asked;
+    ASSERT_EQ(screen.Width(), Scale * g.Width());
+    ASSERT_EQ(screen.Height(), Scale * g.Height());
 
     int wrongOutside = 0, blocksWithDetail = 0, textMismatches = 0;
     bool boxShown = false;
-    for (int y = 0; y < logical.Height(); ++y)
-      for (int x = 0; x < logical.Width(); ++x) {
+    for (int y = g.Top; y < g.Bottom; ++y)
+      for (int x = g.Left; x < g.Right; ++x) {
         if (c.Elsewhere.Contains({x, y})) continue;
         const TColor want = logical.Pixel(x, y);
+        const int sx = Scale * (x - g.Left), sy = Scale * (y - g.Top);
         bool uniform = true, same = true;
         for (int dy = 0; dy < Scale; ++dy)
           for (int dx = 0; dx < Scale; ++dx) {
-            const TColor got = screen.Pixel(Scale * x + dx, Scale * y + dy);
+            const TColor got = screen.Pixel(sx + dx, sy + dy);
             same = same && got == want;
-            uniform = uniform && got == screen.Pixel(Scale * x, Scale * y);
+            uniform = uniform && got == screen.Pixel(sx, sy);
             boxShown = boxShown || got == clYellow;
           }
         if (!c.TextArea.Contains({x, y})) {
@@ -146,7 +159,8 @@ void CheckScreen(int Scale) {
     EXPECT_EQ(boxShown, c.WithBox);
 
     // A bitmap of one's own keeps its text: PaintTo draws the letters.
-    const TRect logicalInk = InkExtent(logical, c.TextArea);
+    const TRect area = Intersection(c.TextArea, g);
+    const TRect logicalInk = InkExtent(logical, area);
     ASSERT_LT(logicalInk.Left, logicalInk.Right) << "no text in the back buffer";
     if (Scale == 1) {
       EXPECT_EQ(textMismatches, 0);
@@ -155,14 +169,15 @@ void CheckScreen(int Scale) {
     EXPECT_GT(blocksWithDetail, 20);
     // The letters stand where the buffer has them, within a logical pixel
     // (the toolkit places glyphs at device resolution).
-    const TRect area = c.TextArea;
-    const TRect deviceInk = InkExtent(screen, Rect(Scale * area.Left, Scale * area.Top, Scale * area.Right,
-                                                   Scale * area.Bottom));
+    TRect deviceInk = InkExtent(screen, Rect(Scale * (area.Left - g.Left), Scale * (area.Top - g.Top),
+                                             Scale * (area.Right - g.Left), Scale * (area.Bottom - g.Top)));
     ASSERT_LT(deviceInk.Left, deviceInk.Right) << "no text on the screen";
-    EXPECT_NEAR(deviceInk.Left / Scale, logicalInk.Left, 1);
-    EXPECT_NEAR((deviceInk.Right + Scale - 1) / Scale, logicalInk.Right, 1);
-    EXPECT_NEAR(deviceInk.Top / Scale, logicalInk.Top, 1);
-    EXPECT_NEAR((deviceInk.Bottom + Scale - 1) / Scale, logicalInk.Bottom, 1);
+    deviceInk = Rect(deviceInk.Left / Scale + g.Left, deviceInk.Top / Scale + g.Top,
+                     (deviceInk.Right + Scale - 1) / Scale + g.Left, (deviceInk.Bottom + Scale - 1) / Scale + g.Top);
+    EXPECT_NEAR(deviceInk.Left, logicalInk.Left, 1);
+    EXPECT_NEAR(deviceInk.Right, logicalInk.Right, 1);
+    EXPECT_NEAR(deviceInk.Top, logicalInk.Top, 1);
+    EXPECT_NEAR(deviceInk.Bottom, logicalInk.Bottom, 1);
   }
 }
 

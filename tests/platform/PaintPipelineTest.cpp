@@ -129,4 +129,54 @@ TEST(PaintPipelineTest, ShownFormPaintsThroughThePipeline) {
   TestInput::ProcessEvents();
   Application->SetMessageBoxHook(nullptr);
 }
+
+// A window whose part is uncovered paints only that part, yet a graphic child
+// reaching out of it still reads back what lies beneath its far side; a
+// form's own area shows its colour.
+TEST(PaintPipelineTest, PartOfAWindowIsPaintedAsTheWhole) {
+  TForm form(nullptr);
+  form.SetPosition(poDesigned);
+  form.SetBounds(0, 0, 160, 80);
+  form.SetColor(clTeal);
+  auto* panel = new TStripePanel(&form);
+  panel->SetParent(&form);
+  panel->SetBounds(10, 10, 100, 40);
+  auto* inPanel = new TReader(panel, clBlue);
+  inPanel->SetParent(panel);
+  inPanel->SetBounds(40, 10, 20, 20);  // over the red/lime edge at x = 50
+  auto* onForm = new TReader(&form, clYellow);
+  onForm->SetParent(&form);
+  onForm->SetBounds(120, 10, 20, 20);
+  form.SetVisible(true);
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return panel->Paints > 0; }));
+
+  struct TCase {
+    TWinControl* Window;
+    TReader* Child;
+    TRect Uncovered;       // only the child's left part
+    TPoint InsideChild;    // in the uncovered area's coordinates
+    TColor Fill, BeneathFarCorner;
+  };
+  const TCase cases[] = {
+      {panel, inPanel, Rect(30, 0, 45, 40), {12, 15}, clBlue, clLime},
+      {&form, onForm, Rect(110, 0, 125, 80), {12, 15}, clYellow, clTeal},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Window->ClassName());
+    c.Child->BeneathTopLeft = c.Child->BeneathBottomRight = -1;
+    TBitmap shot;
+    TestInput::GrabClient(c.Window, c.Uncovered, shot);
+    ASSERT_EQ(shot.Width(), c.Uncovered.Width());
+    EXPECT_EQ(c.Child->BeneathBottomRight, c.BeneathFarCorner);
+    EXPECT_EQ(shot.Pixel(c.InsideChild.X, c.InsideChild.Y), c.Fill);
+    EXPECT_EQ(shot.Pixel(0, 0), c.Window == panel ? clRed : clTeal);  // the stripe, the form colour
+  }
+  // The whole form: its colour, the panel's stripes, the child.
+  TBitmap shot;
+  TestInput::GrabClient(&form, Rect(0, 0, 160, 80), shot);
+  EXPECT_EQ(shot.Pixel(5, 70), clTeal);
+  EXPECT_EQ(shot.Pixel(20, 30), clRed);
+  EXPECT_EQ(shot.Pixel(100, 30), clLime);
+  EXPECT_EQ(shot.Pixel(130, 20), clYellow);
+}
 }  // namespace
