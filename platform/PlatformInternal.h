@@ -18,6 +18,7 @@ class TForm;
 class TBitmap;
 class TCanvas;
 class TGraphicControl;
+class TTextRecorder;
 
 namespace Platform {
 
@@ -109,7 +110,10 @@ struct TControlAccess {
   static void PaintInto(TWinControl& Control, TBitmap& Buffer);
   // Paints only Area (client coordinates) into a buffer whose pixel (0, 0)
   // is the client point BufferOrigin; the rest of the buffer is left alone.
-  static void PaintInto(TWinControl& Control, TBitmap& Buffer, const TRect& Area, TPoint BufferOrigin);
+  // With Text, the text goes to that recorder (in buffer coordinates)
+  // instead of into the buffer (see TextRecorder.h).
+  static void PaintInto(TWinControl& Control, TBitmap& Buffer, const TRect& Area, TPoint BufferOrigin,
+                        TTextRecorder* Text = nullptr);
   // Area within Client, grown to the whole bounds of every visible graphic
   // child it touches.
   static TRect GrowToGraphicChildren(const TWinControl& Control, TRect Area, const TRect& Client);

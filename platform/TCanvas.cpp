@@ -18,12 +18,14 @@
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "QtGraphics.h"
 #include "Raster.h"
 #include "TBitmap.h"
 #include "TGraphic.h"
+#include "TextRecorder.h"
 
 namespace {
 
@@ -431,6 +433,10 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
   const TRect clip = CanvasDrawableRect(*this);
   const TRect touched = Intersect(Rect(clip.Left, box.Top, clip.Right, box.Bottom), clip);
   if (IsEmpty(touched)) return;
+  if (FTextRecorder) {
+    FTextRecorder->Add(font, ToQColor(Font.Color()), touched, {{QPoint(box.Left, box.Top + metrics.ascent()), text}});
+    return;
+  }
   FourthBytes keep(*FTarget, touched);
   QImage image = WrapBits(*FTarget);
   QPainter p(&image);
@@ -456,21 +462,28 @@ void TCanvas::TextRect(const TRect& R, const std::string& Text, TTextAlign Align
   if (Layout == tlCenter) y = r.Top + (r.Height() - total) / 2;
   if (Layout == tlBottom) y = r.Bottom - total;
 
-  FourthBytes keep(*FTarget, clip);
-  QImage image = WrapBits(*FTarget);
-  QPainter p(&image);
-  p.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
-  p.setFont(font);
-  p.setPen(ToQColor(Font.Color()));
+  std::vector<TTextRecorder::TLine> placed;
+  placed.reserve(lines.size());
   for (const std::string& line : lines) {
     const QString text = ToQ(line);
     const int w = metrics.horizontalAdvance(text);
     int x = r.Left;
     if (Align == taRightJustify) x = r.Right - w;
     if (Align == taCenter) x = r.Left + (r.Width() - w) / 2;
-    p.drawText(QPoint(x, y + metrics.ascent()), text);
+    placed.push_back({QPoint(x, y + metrics.ascent()), text});
     y += lineHeight;
   }
+  if (FTextRecorder) {
+    FTextRecorder->Add(font, ToQColor(Font.Color()), clip, std::move(placed));
+    return;
+  }
+  FourthBytes keep(*FTarget, clip);
+  QImage image = WrapBits(*FTarget);
+  QPainter p(&image);
+  p.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
+  p.setFont(font);
+  p.setPen(ToQColor(Font.Color()));
+  for (const TTextRecorder::TLine& line : placed) p.drawText(line.Baseline, line.Text);
 }
 
 void TCanvas::CopyRect(const TRect& DestRect, const TCanvas& Source, const TRect& SourceRect) {

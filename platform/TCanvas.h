@@ -5,6 +5,7 @@
 
 class TBitmap;
 class TGraphic;
+class TTextRecorder;
 
 enum TTextAlign { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
@@ -52,6 +53,11 @@ public:
   // (CR LF or LF start a new line).
   void TextRect(const TRect& R, const std::string& Text, TTextAlign Align, TTextLayout Layout,
                 bool WordWrap);
+  // With a recorder (set by the platform on a high-DPI host's back buffer)
+  // TextOut and TextRect still fill their background box but hand their
+  // letters to the recorder instead of drawing them into the target.
+  TTextRecorder* TextRecorder() const { return FTextRecorder; }
+  void SetTextRecorder(TTextRecorder* Value) { FTextRecorder = Value; }
 
   // Straight pixel copy of Source's SourceRect into DestRect of this canvas
   // (scaled when the sizes differ). Source may be this canvas' own target.
@@ -63,4 +69,5 @@ private:
   TBitmap* FTarget;
   TPoint FOrigin;
   TRect FClip;
+  TTextRecorder* FTextRecorder = nullptr;
 };

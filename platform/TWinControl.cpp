@@ -17,6 +17,7 @@
 #include "platform/TBitmap.h"
 #include "platform/TCanvas.h"
 #include "platform/TForm.h"
+#include "platform/TextRecorder.h"
 
 TWidgetHandle::~TWidgetHandle() {
   if (Widget) delete Widget.data();
@@ -93,8 +94,13 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
   for (const TRect& piece : pieces) {
     if (piece.Right <= piece.Left || piece.Bottom <= piece.Top) continue;
     TBitmap buffer(piece.Width(), piece.Height());
+    // On a high-DPI screen the buffer's logical pixels are enlarged on the
+    // way to the screen; its text is drawn onto the widget instead, at full
+    // resolution.
+    TTextRecorder text;
     try {
-      TControlAccess::PaintInto(*Control, buffer, piece, {piece.Left, piece.Top});
+      TControlAccess::PaintInto(*Control, buffer, piece, {piece.Left, piece.Top},
+                                devicePixelRatioF() > 1 ? &text : nullptr);
     } catch (...) {
       Platform::DeferBoundaryException();
     }
@@ -123,6 +129,7 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
     const QImage screen(buffer.ScanLine(0), buffer.Width(), buffer.Height(), buffer.Width() * 4,
                         QImage::Format_RGB32);
     painter.drawImage(QPoint(piece.Left, piece.Top), screen);
+    text.Replay(painter, {piece.Left, piece.Top});
   }
 }
 
@@ -451,12 +458,14 @@ TRect TControlAccess::GrowToGraphicChildren(const TWinControl& Control, TRect Ar
   return Area;
 }
 
-void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer, const TRect& Area, TPoint BufferOrigin) {
+void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer, const TRect& Area, TPoint BufferOrigin,
+                               TTextRecorder* Text) {
   // Client coordinates throughout; the buffer's pixel (0, 0) is BufferOrigin.
   const TPoint shift{-BufferOrigin.X, -BufferOrigin.Y};
   const TRect area = Intersection(Area, Moved(Rect(0, 0, Buffer.Width(), Buffer.Height()), BufferOrigin));
   if (IsEmptyRect(area)) return;
   TCanvas canvas(&Buffer);
+  canvas.SetTextRecorder(Text);
   canvas.ResetClip();
   canvas.SetOrigin(shift);
   canvas.SetClipRect(Moved(area, shift));
@@ -478,7 +487,9 @@ void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer, const TRec
     const TRect b = g->BoundsRect();
     const TRect clip = Intersection(b, area);
     if (IsEmptyRect(clip)) continue;
+    if (Text && (g->ControlStyle() & csOpaque)) Text->Cover(Moved(clip, shift));
     TCanvas child(&Buffer);
+    child.SetTextRecorder(Text);
     child.SetOrigin({b.Left + shift.X, b.Top + shift.Y});
     child.SetClipRect(Moved(clip, shift));
     child.Font.Assign(*g->Font());

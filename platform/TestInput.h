@@ -48,6 +48,7 @@ void RunFor(int Ms);
 // What the toolkit paints for Area of the control's client area (client
 // coordinates), through the same paint events the screen gets: only Area is
 // asked for, as when part of a window is uncovered. Child windows included.
+// One pixel per device pixel: twice as wide and high at a scale factor of 2.
 void GrabClient(const TWinControl* Control, const TRect& Area, TBitmap& Into);
 int LiveWidgetCount();
 }  // namespace TestInput
