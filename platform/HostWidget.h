@@ -30,6 +30,15 @@ protected:
   // A graphic child may hold the keyboard focus through this widget.
   void focusInEvent(QFocusEvent* Event) override;
   void focusOutEvent(QFocusEvent* Event) override;
+
+private:
+  struct TMovedPicture {
+    TBitmap Pixels;
+    TRect Piece;
+    QSize Size;
+    unsigned Invalidations = 0;
+  };
+  std::unique_ptr<TMovedPicture> FMovedPicture;
 };
 
 // A form's top-level window: optional menu bar on top, the client host below.

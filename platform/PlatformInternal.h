@@ -37,6 +37,11 @@ constexpr int kWindowAppearMs = 1000;
 // kWindowAppearMs; 0 when none is on its way.
 int MsUntilShownWindowsAppear();
 
+// Counts every invalidation of a control, so a picture kept from an earlier
+// paint can tell whether it is still good.
+void NoteInvalidation();
+unsigned InvalidationCount();
+
 // Pointer routing: the one function that decides which control is under the
 // pointer and sends CM_MOUSELEAVE / CM_MOUSEENTER when that changes.
 void RouteMouse(TPoint Screen);

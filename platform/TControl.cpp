@@ -275,6 +275,7 @@ void TControl::SetName(const std::string& NewName) {
 
 void TControl::Invalidate() {
   if (!FParent || !FVisible) return;
+  Platform::NoteInvalidation();
   TWidgetHandle* h = FParent->Widget();
   if (h && h->Client) h->Client->update(QRect(FLeft, FTop, FWidth, FHeight));
 }

@@ -64,6 +64,24 @@ bool THostWidget::event(QEvent* Event) {
   return QWidget::event(Event);
 }
 
+namespace Platform {
+namespace {
+unsigned Invalidations = 0;
+}
+void NoteInvalidation() { ++Invalidations; }
+unsigned InvalidationCount() { return Invalidations; }
+}  // namespace Platform
+
+namespace {
+// The fourth byte of a buffer is data; what goes to the screen is opaque.
+void OpaqueCopy(TBitmap& Buffer) {
+  for (int y = 0; y < Buffer.Height(); ++y) {
+    auto* row = reinterpret_cast<quint32*>(Buffer.ScanLine(y));
+    for (int x = 0; x < Buffer.Width(); ++x) row[x] |= 0xFF000000u;
+  }
+}
+}  // namespace
+
 void THostWidget::paintEvent(QPaintEvent* Event) {
   if (!Control) return;
   const QRect dirty = Event->rect().intersected(rect());
@@ -91,8 +109,20 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
     pieces.push_back(TControlAccess::GrowToGraphicChildren(*Control, asked, client));
   }
   const QRect before = geometry();
+  // A picture painted just before at the old place of a control that moved
+  // itself, still good when nothing was invalidated since.
+  const std::unique_ptr<TMovedPicture> moved = std::move(FMovedPicture);
+  const bool movedStillGood = moved && moved->Size == size() && moved->Invalidations == Platform::InvalidationCount();
   for (const TRect& piece : pieces) {
     if (piece.Right <= piece.Left || piece.Bottom <= piece.Top) continue;
+    if (movedStillGood && piece.Left >= moved->Piece.Left && piece.Top >= moved->Piece.Top &&
+        piece.Right <= moved->Piece.Right && piece.Bottom <= moved->Piece.Bottom) {
+      const QImage shown(moved->Pixels.ScanLine(0), moved->Pixels.Width(), moved->Pixels.Height(),
+                         moved->Pixels.Width() * 4, QImage::Format_RGB32);
+      const QRect part(piece.Left - moved->Piece.Left, piece.Top - moved->Piece.Top, piece.Width(), piece.Height());
+      painter.drawImage(QPoint(piece.Left, piece.Top), shown, part);
+      continue;
+    }
     TBitmap buffer(piece.Width(), piece.Height());
     // On a high-DPI screen the buffer's logical pixels are enlarged on the
     // way to the screen; its text is drawn onto the widget instead, at full
@@ -110,6 +140,16 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
     // parent where the control was (the toolkit misses a move made inside a
     // paint).
     if (geometry() != before) {
+      // Its picture does not depend on where it is: unless something is
+      // invalidated meanwhile, the repaint shows this one (made opaque).
+      if (text.Empty() && piece == client) {
+        OpaqueCopy(buffer);
+        FMovedPicture = std::make_unique<TMovedPicture>();
+        FMovedPicture->Pixels.TakePixels(buffer);
+        FMovedPicture->Piece = piece;
+        FMovedPicture->Size = size();
+        FMovedPicture->Invalidations = Platform::InvalidationCount();
+      }
       QPointer<QWidget> self(this);
       QMetaObject::invokeMethod(
           this,
@@ -121,11 +161,7 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
           Qt::QueuedConnection);
       return;
     }
-    // The fourth byte of the buffer is data; the screen copy is made opaque.
-    for (int y = 0; y < buffer.Height(); ++y) {
-      auto* row = reinterpret_cast<quint32*>(buffer.ScanLine(y));
-      for (int x = 0; x < buffer.Width(); ++x) row[x] |= 0xFF000000u;
-    }
+    OpaqueCopy(buffer);
     const QImage screen(buffer.ScanLine(0), buffer.Width(), buffer.Height(), buffer.Width() * 4,
                         QImage::Format_RGB32);
     painter.drawImage(QPoint(piece.Left, piece.Top), screen);
@@ -288,6 +324,7 @@ void TWinControl::SetEnabled(bool Value) {
 }
 
 void TWinControl::Invalidate() {
+  Platform::NoteInvalidation();
   if (FWidget && FWidget->Client) FWidget->Client->update();
 }
 

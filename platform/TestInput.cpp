@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 #include <QtTest/QTest>
 #include <sstream>
@@ -201,19 +202,32 @@ void RunFor(int Ms) {
   loop.exec();
 }
 
-void GrabClient(const TWinControl* Control, const TRect& Area, TBitmap& Into) {
-  Into.SetSize(0, 0);
-  QWidget* w = Control && Control->Widget() ? Control->Widget()->Client.data() : nullptr;
-  if (!w) return;
-  const QImage image = w->grab(QRect(Area.Left, Area.Top, Area.Width(), Area.Height()))
-                           .toImage()
-                           .convertToFormat(QImage::Format_RGB32);
+namespace {
+void ToBitmap(const QImage& Source, TBitmap& Into) {
+  const QImage image = Source.convertToFormat(QImage::Format_RGB32);
   Into.SetSize(image.width(), image.height());
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
       const QRgb c = image.pixel(x, y);
       Into.SetPixel(x, y, RGB(qRed(c), qGreen(c), qBlue(c)));
     }
+}
+}  // namespace
+
+void ShownClient(const TWinControl* Control, TBitmap& Into) {
+  Into.SetSize(0, 0);
+  QWidget* w = Control && Control->Widget() ? Control->Widget()->Client.data() : nullptr;
+  if (!w || !w->window()->windowHandle()) return;
+  const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+  QScreen* screen = w->window()->windowHandle()->screen();
+  ToBitmap(screen->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height()).toImage(), Into);
+}
+
+void GrabClient(const TWinControl* Control, const TRect& Area, TBitmap& Into) {
+  Into.SetSize(0, 0);
+  QWidget* w = Control && Control->Widget() ? Control->Widget()->Client.data() : nullptr;
+  if (!w) return;
+  ToBitmap(w->grab(QRect(Area.Left, Area.Top, Area.Width(), Area.Height())).toImage(), Into);
 }
 
 }  // namespace TestInput

@@ -50,5 +50,8 @@ void RunFor(int Ms);
 // asked for, as when part of a window is uncovered. Child windows included.
 // One pixel per device pixel: twice as wide and high at a scale factor of 2.
 void GrabClient(const TWinControl* Control, const TRect& Area, TBitmap& Into);
+// What the window system shows of the control's client area now, nothing
+// painted anew (offscreen: the windows' stored pictures).
+void ShownClient(const TWinControl* Control, TBitmap& Into);
 int LiveWidgetCount();
 }  // namespace TestInput

@@ -179,4 +179,60 @@ TEST(PaintPipelineTest, PartOfAWindowIsPaintedAsTheWhole) {
   EXPECT_EQ(shot.Pixel(100, 30), clLime);
   EXPECT_EQ(shot.Pixel(130, 20), clYellow);
 }
+
+// Moves itself at its first paint, as the board image centres itself, and
+// paints its colour; a posted message may change the colour in between.
+class TWanderer : public TCustomControl {
+  T_CLASS(TWanderer, TCustomControl)
+  using TCustomControl::TCustomControl;
+  TColor Fill = clRed;
+  TPoint Target;
+  bool RecolourAfterMove = false;
+  int Paints = 0;
+
+protected:
+  void Paint() override {
+    if (++Paints == 1) {
+      SetBounds(Target.X, Target.Y, Width(), Height());
+      if (RecolourAfterMove) PostMessage(Handle(), WM_USER + 1, 0, 0);
+    }
+    Canvas()->Brush.Color = Fill;
+    Canvas()->FillRect(Rect(0, 0, Width(), Height()));
+  }
+  void WndProc(TMessage& Message) override {
+    if (Message.Msg == WM_USER + 1) {
+      Fill = clBlue;
+      Invalidate();
+      return;
+    }
+    TCustomControl::WndProc(Message);
+  }
+};
+
+// The picture made at the old place is the one shown at the new place,
+// unless the control was invalidated in between.
+TEST(PaintPipelineTest, AControlThatMovesWhilePaintingIsShownAtItsNewPlace) {
+  for (const bool recolour : {false, true}) {
+    SCOPED_TRACE(recolour ? "recoloured in between" : "unchanged");
+    TForm form(nullptr);
+    form.SetPosition(poDesigned);
+    form.SetBounds(0, 0, 160, 80);
+    form.SetColor(clTeal);
+    auto* wanderer = new TWanderer(&form);
+    wanderer->SetParent(&form);
+    wanderer->SetBounds(10, 10, 30, 20);
+    wanderer->Target = {100, 40};
+    wanderer->RecolourAfterMove = recolour;
+    form.SetVisible(true);
+    ASSERT_TRUE(TestInput::WaitUntil([&] { return wanderer->Paints > 0 && wanderer->Left() == 100; }));
+    TestInput::RunFor(50);
+    TBitmap shot;
+    TestInput::ShownClient(&form, shot);
+    ASSERT_EQ(shot.Width(), 160);
+    EXPECT_EQ(shot.Pixel(20, 20), clTeal);  // the old place shows the form again
+    EXPECT_EQ(shot.Pixel(110, 50), recolour ? clBlue : clRed);
+    EXPECT_EQ(shot.Pixel(129, 59), recolour ? clBlue : clRed);
+    EXPECT_EQ(shot.Pixel(130, 60), clTeal);
+  }
+}
 }  // namespace
