@@ -3,15 +3,13 @@
 // is drawn onto the screen at full device resolution instead. The scaled
 // cases run in a child process started with a scale factor of 2.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "platform/TestInput.h"
+#include "tests/fixtures/ChildTest.h"
 #include "platform/Vcl.h"
 
 namespace {
@@ -186,22 +184,9 @@ TEST(HiDpiTextTest, AtScaleOneTheScreenShowsTheBackBufferAsItIs) { CheckScreen(1
 TEST(HiDpiTextChild, DISABLED_AtScaleTwoTextUsesTheDevicePixels) { CheckScreen(2); }
 
 TEST(HiDpiTextTest, AtScaleTwoTextUsesTheDevicePixels) {
-  char path[4096];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  ASSERT_GT(n, 0);
-  path[n] = 0;
-  const std::string command = std::string("QT_SCALE_FACTOR=2 '") + path +
-                              "' --gtest_also_run_disabled_tests "
-                              "--gtest_filter=HiDpiTextChild.DISABLED_AtScaleTwoTextUsesTheDevicePixels 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[4096];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-  const int status = pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0 && output.find("[  PASSED  ] 1 test.") != std::string::npos)
-      << output;
+  const TChildResult child =
+      RunChildTest("HiDpiTextChild.DISABLED_AtScaleTwoTextUsesTheDevicePixels", "QT_SCALE_FACTOR=2");
+  EXPECT_TRUE(child.Passed) << child.Output;
 }
 
 }  // namespace

@@ -3,13 +3,11 @@
 // close, and the program then exits cleanly. Runs in a child process: a
 // process has one run.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
 #include "platform/TestInput.h"
+#include "tests/fixtures/ChildTest.h"
 #include "platform/Vcl.h"
 #include "platform/Windows.h"
 
@@ -37,20 +35,7 @@ TEST(RunEndChild, DISABLED_TerminateEndsTheRun) {
 }
 
 TEST(RunEnd, TerminateEndsTheRunWithWindowsThatOnlyHide) {
-  char path[4096];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  ASSERT_GT(n, 0);
-  path[n] = 0;
   // A run that never ends is killed after 20 s and fails here.
-  const std::string command = std::string("timeout 20 '") + path +
-                              "' --gtest_also_run_disabled_tests --gtest_filter=RunEndChild.DISABLED_TerminateEndsTheRun 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[4096];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-  const int status = pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+  const TChildResult child = RunChildTest("RunEndChild.DISABLED_TerminateEndsTheRun", "timeout 20");
+  EXPECT_TRUE(child.Passed) << child.Output;
 }
