@@ -1,9 +1,11 @@
 #pragma once
 // Platform-internal: the Qt widgets behind windowed controls.
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "platform/TBitmap.h"
 #include "platform/WidgetHandle.h"
@@ -32,6 +34,8 @@ protected:
   void focusOutEvent(QFocusEvent* Event) override;
 
 private:
+  std::vector<TRect> PiecesToPaint(QPainter& Painter, const QRect& Dirty) const;
+  void MovedWhilePainting(const QRect& Before, TBitmap& Picture, const TRect& Piece, bool Whole);
   struct TMovedPicture {
     TBitmap Pixels;
     TRect Piece;

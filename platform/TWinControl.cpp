@@ -82,35 +82,63 @@ void OpaqueCopy(TBitmap& Buffer) {
 }
 }  // namespace
 
+// Only the part the toolkit asks for is painted (a lit circle, not the whole
+// board), each piece into a buffer of its own size that lives for the paint:
+// the toolkit's backing store keeps the picture, so no window-sized copy of it
+// stays resident. Pieces grow to whole graphic children, so a circle always
+// reads back everything beneath it. Where a control shows only its colour,
+// that colour goes straight to the screen.
+std::vector<TRect> THostWidget::PiecesToPaint(QPainter& Painter, const QRect& Dirty) const {
+  const TRect client = Rect(0, 0, width(), height());
+  const TRect asked = Rect(Dirty.left(), Dirty.top(), Dirty.right() + 1, Dirty.bottom() + 1);
+  if (!TControlAccess::PaintsBackgroundOnly(*Control))
+    return {TControlAccess::GrowToGraphicChildren(*Control, asked, client)};
+  std::vector<TRect> pieces;
+  QRegion plain(Dirty);
+  for (const TRect& bounds : TControlAccess::GraphicChildBounds(*Control, asked)) {
+    const TRect piece = TControlAccess::GrowToGraphicChildren(*Control, bounds, client);
+    pieces.push_back(piece);
+    plain -= QRect(piece.Left, piece.Top, piece.Width(), piece.Height());
+  }
+  const QColor background = ToQColor(Control->Color());
+  for (const QRect& r : plain) Painter.fillRect(r, background);
+  return pieces;
+}
+
+// A control that moves itself while it paints (the board image centres
+// itself) was painted at its old place: that picture is not shown there.
+// Once this paint is over, the control is painted at its new place and the
+// parent where the control was (the toolkit misses a move made inside a
+// paint). The picture does not depend on where the control is: unless
+// something is invalidated meanwhile, that repaint shows it.
+void THostWidget::MovedWhilePainting(const QRect& Before, TBitmap& Picture, const TRect& Piece, bool Whole) {
+  if (Whole) {
+    OpaqueCopy(Picture);
+    FMovedPicture = std::make_unique<TMovedPicture>();
+    FMovedPicture->Pixels.TakePixels(Picture);
+    FMovedPicture->Piece = Piece;
+    FMovedPicture->Size = size();
+    FMovedPicture->Invalidations = Platform::InvalidationCount();
+  }
+  QPointer<QWidget> self(this);
+  QMetaObject::invokeMethod(
+      this,
+      [self, Before] {
+        if (!self) return;
+        self->update();
+        if (QWidget* parent = self->parentWidget()) parent->update(Before);
+      },
+      Qt::QueuedConnection);
+}
+
 void THostWidget::paintEvent(QPaintEvent* Event) {
   if (!Control) return;
   const QRect dirty = Event->rect().intersected(rect());
   if (dirty.isEmpty()) return;
-  const TRect client = Rect(0, 0, width(), height());
-  const TRect asked = Rect(dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1);
   QPainter painter(this);
-  // Only the part the toolkit asks for is painted (a lit circle, not the
-  // whole board), each piece into a buffer of its own size that lives for
-  // this paint: the toolkit's backing store keeps the picture, so no
-  // window-sized copy of it stays resident. Pieces grow to whole graphic
-  // children, so a circle always reads back everything beneath it. Where a
-  // control shows only its colour, that colour goes straight to the screen.
-  std::vector<TRect> pieces;
-  if (TControlAccess::PaintsBackgroundOnly(*Control)) {
-    QRegion plain(dirty);
-    for (const TRect& bounds : TControlAccess::GraphicChildBounds(*Control, asked)) {
-      pieces.push_back(TControlAccess::GrowToGraphicChildren(*Control, bounds, client));
-      const TRect& p = pieces.back();
-      plain -= QRect(p.Left, p.Top, p.Width(), p.Height());
-    }
-    const QColor background = ToQColor(Control->Color());
-    for (const QRect& r : plain) painter.fillRect(r, background);
-  } else {
-    pieces.push_back(TControlAccess::GrowToGraphicChildren(*Control, asked, client));
-  }
+  const std::vector<TRect> pieces = PiecesToPaint(painter, dirty);
   const QRect before = geometry();
-  // A picture painted just before at the old place of a control that moved
-  // itself, still good when nothing was invalidated since.
+  // The picture kept from a paint at the control's old place, if still good.
   const std::unique_ptr<TMovedPicture> moved = std::move(FMovedPicture);
   const bool movedStillGood = moved && moved->Size == size() && moved->Invalidations == Platform::InvalidationCount();
   for (const TRect& piece : pieces) {
@@ -134,31 +162,8 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
     } catch (...) {
       Platform::DeferBoundaryException();
     }
-    // A control that moves itself while it paints (the board image centres
-    // itself) was painted at its old place: that picture is not shown. Once
-    // this paint is over, the control is painted at its new place and the
-    // parent where the control was (the toolkit misses a move made inside a
-    // paint).
     if (geometry() != before) {
-      // Its picture does not depend on where it is: unless something is
-      // invalidated meanwhile, the repaint shows this one (made opaque).
-      if (text.Empty() && piece == client) {
-        OpaqueCopy(buffer);
-        FMovedPicture = std::make_unique<TMovedPicture>();
-        FMovedPicture->Pixels.TakePixels(buffer);
-        FMovedPicture->Piece = piece;
-        FMovedPicture->Size = size();
-        FMovedPicture->Invalidations = Platform::InvalidationCount();
-      }
-      QPointer<QWidget> self(this);
-      QMetaObject::invokeMethod(
-          this,
-          [self, before] {
-            if (!self) return;
-            self->update();
-            if (QWidget* parent = self->parentWidget()) parent->update(before);
-          },
-          Qt::QueuedConnection);
+      MovedWhilePainting(before, buffer, piece, text.Empty() && piece == Rect(0, 0, width(), height()));
       return;
     }
     OpaqueCopy(buffer);
