@@ -15,7 +15,8 @@ class TForm;
 class QMenuBar;
 
 // The surface of a custom-painted windowed control (and a form's client area):
-// paints the control's back buffer and turns left-button input into messages.
+// paints the control (through a buffer per paint) and turns left-button input
+// into messages.
 class THostWidget : public QWidget {
 public:
   THostWidget(TWinControl* Control, QWidget* Parent = nullptr);
