@@ -10,8 +10,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdlib>
-#include <fontconfig/fontconfig.h>
-#include <future>
 #include <malloc.h>
 
 #include "platform/HostWidget.h"
@@ -188,13 +186,7 @@ void DeferBoundaryException() {
 }  // namespace Platform
 
 namespace {
-// Reading the font configuration takes milliseconds; it runs beside the
-// window system connection, and the first text measured waits for it if it
-// has to.
-std::future<void> FontsRead;
-
 void ReleasePlatform() {
-  if (FontsRead.valid()) FontsRead.wait();
   delete Application;
   Application = nullptr;
   delete Screen;
@@ -214,7 +206,6 @@ void InitPlatform(int& argc, char** argv) {
   // (the allocator would otherwise raise it after the first such block is
   // freed and keep later ones resident).
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-  FontsRead = std::async(std::launch::async, [] { FcInit(); });
   auto* app = new QApplication(argc, argv);
   app->setQuitOnLastWindowClosed(false);
   Screen = new TScreen();
