@@ -1,8 +1,10 @@
 // TRadioGroup: a framed group of radio buttons, one per item, in columns.
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPointer>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 #include "PlatformInternal.h"
@@ -14,6 +16,23 @@
 namespace {
 // Buttons of replaced items, waiting for their deletion.
 const char* const kRetired = "settingsRetired";
+
+// Tells its group when it is first shown on the screen (a hidden parent
+// keeps it from being shown, while it is still polished when placed).
+class TGroupBoxWidget : public QGroupBox {
+public:
+  std::function<void()> OnFirstShow;
+
+protected:
+  bool event(QEvent* Event) override {
+    if (Event->type() == QEvent::Show && OnFirstShow) {
+      const std::function<void()> first = std::move(OnFirstShow);
+      OnFirstShow = nullptr;
+      first();
+    }
+    return QGroupBox::event(Event);
+  }
+};
 
 QGroupBox* BoxOf(const TWinControl* Control) {
   return Control->Widget() ? qobject_cast<QGroupBox*>(Control->Widget()->Widget.data()) : nullptr;
@@ -30,7 +49,8 @@ std::vector<QRadioButton*> ButtonsOf(const TWinControl* Control) {
 }  // namespace
 
 TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner), FItems(std::make_unique<TStringList>()) {
-  auto* box = new QGroupBox;
+  auto* box = new TGroupBoxWidget;
+  box->OnFirstShow = [this] { Materialize(); };
   box->setFont(ToQFont(*Font()));
   SetWidget(std::make_unique<TWidgetHandle>(box));
   SetBounds(Left(), Top(), 185, 105);
@@ -39,9 +59,19 @@ TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner), FItems(std::
 
 TRadioGroup::~TRadioGroup() { FItems->OnChange.Clear(); }
 
+// The title and the item buttons cost font and style work: a group that is
+// not shown yet (inside a hidden panel) gets them when it is first shown, or
+// when something asks for a button before that.
+void TRadioGroup::Materialize() {
+  if (FMaterialized) return;
+  FMaterialized = true;
+  if (QGroupBox* box = BoxOf(this)) box->setTitle(QString::fromStdString(Caption()));
+  RebuildButtons();
+}
+
 void TRadioGroup::SetCaption(const std::string& Value) {
   TWinControl::SetCaption(Value);
-  if (QGroupBox* box = BoxOf(this)) box->setTitle(QString::fromStdString(Value));
+  if (QGroupBox* box = BoxOf(this); box && FMaterialized) box->setTitle(QString::fromStdString(Value));
 }
 
 void TRadioGroup::SetItemIndex(int Value) {
@@ -67,6 +97,7 @@ void TRadioGroup::SetColumns(int Value) {
 }
 
 TRect TRadioGroup::ButtonScreenRect(int Index) const {
+  const_cast<TRadioGroup*>(this)->Materialize();
   const auto buttons = ButtonsOf(this);
   if (Index < 0 || Index >= static_cast<int>(buttons.size())) return {};
   const QRect g = buttons[static_cast<size_t>(Index)]->geometry();
@@ -76,7 +107,7 @@ TRect TRadioGroup::ButtonScreenRect(int Index) const {
 
 void TRadioGroup::ItemsChanged(TObject*) {
   if (!HasState(csLoading) && FItemIndex >= FItems->Count()) FItemIndex = FItems->Count() - 1;
-  RebuildButtons();
+  if (FMaterialized) RebuildButtons();
 }
 
 void TRadioGroup::RebuildButtons() {

@@ -93,11 +93,13 @@ protected:
 
 private:
   void ItemsChanged(TObject* Sender);
+  void Materialize();
   void RebuildButtons();
   void LayoutButtons();
   std::unique_ptr<TStrings> FItems;
   int FItemIndex = -1;
   int FColumns = 1;
+  bool FMaterialized = false;  // title and buttons made (first shown or asked for)
 };
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/TestAccessibility.h"
 #include "platform/TestInput.h"
 #include "platform/Vcl.h"
 
@@ -227,6 +228,30 @@ TEST_F(StdCtrlsTest, RadioButtonsUncheckTheirSiblingsAndClickOnlyWhenChecked) {
   EXPECT_EQ(log, (TLog{"R0"}));
   EXPECT_TRUE(r0->Checked());
   EXPECT_TRUE(other->Checked());
+}
+
+// A group inside a hidden panel gets its title and buttons when it is first
+// shown; what was set meanwhile is what shows.
+TEST_F(StdCtrlsTest, RadioGroupInAHiddenPanelShowsWhatWasSetMeanwhile) {
+  Panel->SetVisible(false);
+  auto* group = Make<TRadioGroup>(Panel, 104, 8, 81, 89);
+  group->SetCaption("Position");
+  group->Items()->SetItems({"1st", "2nd"});
+  group->SetItemIndex(1);
+  ShowForm();
+  group->SetCaption("Slot");
+  group->Items()->SetItems({"A", "B", "C"});
+  group->SetItemIndex(2);
+  Panel->SetVisible(true);
+  ProcessEvents();
+  const TAccessibleNode tree = TestAccessibility::Tree(Form.get());
+  const TAccessibleNode* box = tree.Find("Slot");
+  ASSERT_NE(box, nullptr);
+  std::vector<std::string> shown;
+  for (const TAccessibleNode* b : box->All("CheckBox")) shown.push_back(b->Name + (b->Has("checked") ? "*" : ""));
+  EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "C*"}));
+  Click(CenterOf(group));  // the middle button
+  EXPECT_EQ(group->ItemIndex(), 1);
 }
 
 TEST_F(StdCtrlsTest, RadioGroupClicksWhenItsIndexChangesExceptWhileLoading) {
