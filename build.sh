@@ -43,10 +43,11 @@ run_on_virtual_display() {
   echo "No display found: running Settings on a virtual X display (Xvfb) and saving a screenshot."
   local disp=":$((90 + RANDOM % 100))"
   Xvfb "$disp" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  local xvfb=$!
-  trap 'kill $xvfb 2>/dev/null || true' EXIT
+  VIRTUAL_DISPLAY_PIDS=$!
+  trap 'kill $VIRTUAL_DISPLAY_PIDS 2>/dev/null || true' EXIT
   for _ in $(seq 50); do DISPLAY=$disp xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   DISPLAY=$disp openbox >/dev/null 2>&1 &
+  VIRTUAL_DISPLAY_PIDS="$! $VIRTUAL_DISPLAY_PIDS"
   DISPLAY=$disp "$BUILD_DIR/app/Settings" &
   local app=$!
   DISPLAY=$disp xdotool search --sync --onlyvisible --name "^Instructions for Settings utility$" >/dev/null 2>&1 &
