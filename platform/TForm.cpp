@@ -38,12 +38,16 @@ void TFormWindow::LayoutFrame() {
   Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
 }
 
+namespace {
+qint64 NowMs() {
+  QElapsedTimer clock;
+  clock.start();
+  return clock.msecsSinceReference();
+}
+}  // namespace
+
 bool TFormWindow::event(QEvent* Event) {
-  if (Event->type() == QEvent::Show) {
-    QElapsedTimer now;
-    now.start();
-    ShownAtMs = now.msecsSinceReference();
-  }
+  if (Event->type() == QEvent::Show) ShownAtMs = NowMs();
   if (Form && (Event->type() == QEvent::WindowActivate || Event->type() == QEvent::WindowDeactivate)) {
     const bool active = Event->type() == QEvent::WindowActivate;
     if (active && KeepPlaceOnActivate > 0)
@@ -58,9 +62,7 @@ bool TFormWindow::event(QEvent* Event) {
 
 namespace Platform {
 int MsUntilShownWindowsAppear() {
-  QElapsedTimer clock;
-  clock.start();
-  const qint64 now = clock.msecsSinceReference();
+  const qint64 now = NowMs();
   qint64 wait = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* window = dynamic_cast<TFormWindow*>(w);

@@ -160,7 +160,7 @@ TJPEGImage::~TJPEGImage() {
 
 void TJPEGImage::LoadFromData(const std::vector<unsigned char>& Data) {
   if (Data.empty()) throw EInvalidGraphic("JPEG error: empty data");
-  Settle();
+  Wait();
   TBitmap decoded;
   char message[JMSG_LENGTH_MAX + 64];
   if (!DecodeJpeg(Data.data(), static_cast<unsigned long>(Data.size()), &decoded, message, sizeof message))
@@ -172,7 +172,7 @@ void TJPEGImage::LoadFromData(const std::vector<unsigned char>& Data) {
 
 void TJPEGImage::LoadFromDataInBackground(const std::vector<unsigned char>& Data) {
   if (Data.empty()) throw EInvalidGraphic("JPEG error: empty data");
-  Settle();
+  Wait();
   char message[JMSG_LENGTH_MAX + 64];
   int width = 0, height = 0;
   if (!DecodeJpeg(Data.data(), static_cast<unsigned long>(Data.size()), nullptr, message, sizeof message, &width,
@@ -194,9 +194,7 @@ void TJPEGImage::LoadFromDataInBackground(const std::vector<unsigned char>& Data
   Changed();
 }
 
-void TJPEGImage::Wait() const { Settle(); }
-
-void TJPEGImage::Settle() const {
+void TJPEGImage::Wait() const {
   if (!FDecoding) return;
   const std::unique_ptr<TDecoding> decoding = std::move(FDecoding);
   decoding->Done.get();
@@ -208,7 +206,7 @@ void TJPEGImage::Settle() const {
 }
 
 const TBitmap& TJPEGImage::Bitmap() const {
-  Settle();
+  Wait();
   return FBitmap;
 }
 
@@ -223,7 +221,7 @@ void TJPEGImage::Assign(const TPersistent& Source) {
     TGraphic::Assign(Source);
     return;
   }
-  Settle();
+  Wait();
   FBitmap.Assign(other->Bitmap());
   FData = other->FData;
   SetTransparent(other->Transparent());

@@ -30,7 +30,6 @@ class TJPEGImage : public TGraphic {
 
 private:
   struct TDecoding;
-  void Settle() const;
   mutable TBitmap FBitmap;
   std::vector<unsigned char> FData;
   int FHeaderWidth = 0, FHeaderHeight = 0;

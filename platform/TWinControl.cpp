@@ -458,21 +458,12 @@ void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer) {
   PaintInto(Control, Buffer, Rect(0, 0, Buffer.Width(), Buffer.Height()), {0, 0});
 }
 
-namespace {
-TRect Intersection(const TRect& A, const TRect& B) {
-  return Rect(std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
-              std::min(A.Bottom, B.Bottom));
-}
-bool IsEmptyRect(const TRect& R) { return R.Right <= R.Left || R.Bottom <= R.Top; }
-TRect Moved(const TRect& R, TPoint By) { return Rect(R.Left + By.X, R.Top + By.Y, R.Right + By.X, R.Bottom + By.Y); }
-}  // namespace
-
 std::vector<TRect> TControlAccess::GraphicChildBounds(const TWinControl& Control, const TRect& Area) {
   std::vector<TRect> result;
   for (TControl* c : Control.FControls) {
     if (!c->Visible() || !dynamic_cast<TGraphicControl*>(c)) continue;
-    const TRect b = Intersection(c->BoundsRect(), Area);
-    if (!IsEmptyRect(b)) result.push_back(b);
+    const TRect b = Intersect(c->BoundsRect(), Area);
+    if (!IsEmpty(b)) result.push_back(b);
   }
   return result;
 }
@@ -480,15 +471,15 @@ std::vector<TRect> TControlAccess::GraphicChildBounds(const TWinControl& Control
 bool TControlAccess::PaintsBackgroundOnly(const TWinControl& Control) { return Control.PaintsBackgroundOnly(); }
 
 TRect TControlAccess::GrowToGraphicChildren(const TWinControl& Control, TRect Area, const TRect& Client) {
-  Area = Intersection(Area, Client);
-  if (IsEmptyRect(Area)) return Area;
+  Area = Intersect(Area, Client);
+  if (IsEmpty(Area)) return Area;
   // Growing may reach further children (overlapping circles): repeat until nothing grows.
   for (bool grown = true; grown;) {
     grown = false;
     for (TControl* c : Control.FControls) {
       if (!c->Visible() || !dynamic_cast<TGraphicControl*>(c)) continue;
-      const TRect b = Intersection(c->BoundsRect(), Client);
-      if (IsEmptyRect(b) || IsEmptyRect(Intersection(b, Area))) continue;
+      const TRect b = Intersect(c->BoundsRect(), Client);
+      if (IsEmpty(b) || IsEmpty(Intersect(b, Area))) continue;
       const TRect u = Rect(std::min(Area.Left, b.Left), std::min(Area.Top, b.Top), std::max(Area.Right, b.Right),
                            std::max(Area.Bottom, b.Bottom));
       if (u != Area) {
@@ -504,13 +495,13 @@ void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer, const TRec
                                TTextRecorder* Text) {
   // Client coordinates throughout; the buffer's pixel (0, 0) is BufferOrigin.
   const TPoint shift{-BufferOrigin.X, -BufferOrigin.Y};
-  const TRect area = Intersection(Area, Moved(Rect(0, 0, Buffer.Width(), Buffer.Height()), BufferOrigin));
-  if (IsEmptyRect(area)) return;
+  const TRect area = Intersect(Area, Offset(Rect(0, 0, Buffer.Width(), Buffer.Height()), BufferOrigin));
+  if (IsEmpty(area)) return;
   TCanvas canvas(&Buffer);
   canvas.SetTextRecorder(Text);
   canvas.ResetClip();
   canvas.SetOrigin(shift);
-  canvas.SetClipRect(Moved(area, shift));
+  canvas.SetClipRect(Offset(area, shift));
   canvas.Font.Assign(*Control.Font());
   canvas.Brush.Color = Control.Color();
   canvas.Brush.Style = bsSolid;
@@ -527,13 +518,13 @@ void TControlAccess::PaintInto(TWinControl& Control, TBitmap& Buffer, const TRec
     auto* g = dynamic_cast<TGraphicControl*>(c);
     if (!g || !g->Visible() || Control.IndexOfControl(g) < 0) continue;
     const TRect b = g->BoundsRect();
-    const TRect clip = Intersection(b, area);
-    if (IsEmptyRect(clip)) continue;
-    if (Text && (g->ControlStyle() & csOpaque)) Text->Cover(Moved(clip, shift));
+    const TRect clip = Intersect(b, area);
+    if (IsEmpty(clip)) continue;
+    if (Text && (g->ControlStyle() & csOpaque)) Text->Cover(Offset(clip, shift));
     TCanvas child(&Buffer);
     child.SetTextRecorder(Text);
     child.SetOrigin({b.Left + shift.X, b.Top + shift.Y});
-    child.SetClipRect(Moved(clip, shift));
+    child.SetClipRect(Offset(clip, shift));
     child.Font.Assign(*g->Font());
     child.Brush.Color = g->Color();
     g->PaintControl(child);
