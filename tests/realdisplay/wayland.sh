@@ -41,30 +41,37 @@ fi
 QT_QPA_PLATFORM=wayland "$program" >"$workdir/app.log" 2>&1 &
 app_pid=$!
 
-# Green photograph pixels in the column through the middle of the screen
-# (ImageMagick's text lines read "x,y: (red,green,blue) ..."):
-# the board image is centred, so it crosses that column whatever the
-# compositor's panel and the window decorations take.
-green_rows() {
+# Takes a screenshot into last.png and counts, in it, the green photograph
+# pixels in the column through the middle of the screen (ImageMagick's text
+# lines read "x,y: (red,green,blue) ..."): the board image is centred, so it
+# crosses that column whatever the compositor's panel and the window
+# decorations take. It also counts the white client-area samples near both
+# screen edges, left and right of the photograph (row 500), which only a
+# maximised main window shows; the compositor may shade them a little
+# (246, 246, 246 here).
+green=0 edges=0
+look() {
+  green=0 edges=0
   (cd "$workdir" && rm -f wayland-screenshot-*.png && weston-screenshooter >/dev/null 2>&1) || return 1
   local shot; shot=$(ls "$workdir"/wayland-screenshot-*.png 2>/dev/null | head -n1)
   [ -n "$shot" ] || return 1
-  cp "$shot" "$workdir/last.png"
-  convert "$shot" -crop 1x1024+640+0 -depth 8 txt:- |
-    awk -F'[(),]' 'NR > 1 && $4 + 0 > $3 + 40 && $4 + 0 > $5 + 20 { n++ } END { print n + 0 }'
+  mv "$shot" "$workdir/last.png"
+  green=$(convert "$workdir/last.png" -crop 1x1024+640+0 -depth 8 txt:- |
+    awk -F'[(),]' 'NR > 1 && $4 + 0 > $3 + 40 && $4 + 0 > $5 + 20 { n++ } END { print n + 0 }')
+  edges=$(convert "$workdir/last.png" -crop 1280x1+0+500 -depth 8 txt:- |
+    awk -F'[(),]' 'NR > 1 && ($1 == "20" || $1 == "1259") && $3 + 0 >= 240 && $4 + 0 >= 240 && $5 + 0 >= 240 { n++ } END { print n + 0 }')
 }
-photo_shown() { [ "$(green_rows)" -ge 150 ]; }
+# The window may show the photograph before the compositor has maximised
+# it, so both are waited for together, and judged on the same screenshot.
+settled() { look && [ "$green" -ge 150 ] && [ "$edges" -eq 2 ]; }
 
-if wait_for 15 photo_shown; then
-  pass "the photograph is on the screen ($(green_rows) green rows in the middle column)"
+# The figures below are those of the last screenshot taken.
+wait_for 15 settled
+if [ "$green" -ge 150 ]; then
+  pass "the photograph is on the screen ($green green rows in the middle column)"
 else
-  fail "no photograph on the screen: $(green_rows) green rows"
+  fail "no photograph on the screen: $green green rows"
 fi
-# The main window is maximised: white client area near both screen edges,
-# left and right of the centred photograph (row 500); the compositor may
-# shade it a little (246, 246, 246 here).
-edges=$(convert "$workdir/last.png" -crop 1280x1+0+500 -depth 8 txt:- |
-  awk -F'[(),]' 'NR > 1 && ($1 == "20" || $1 == "1259") && $3 + 0 >= 240 && $4 + 0 >= 240 && $5 + 0 >= 240 { n++ } END { print n + 0 }')
 if [ "$edges" -eq 2 ]; then
   pass "the main window spans the screen (white at both edges)"
 else
