@@ -13,16 +13,26 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
+// CPU time of the calling (main) thread since the process began, loading of
+// the libraries included: the rest of a stage's time is spent waiting.
+double MainThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 const auto MainEntered = std::chrono::steady_clock::now();
 long ResidentKb();
 // With BENCH_STAGES set: time and resident memory at each step, on stderr.
 void Stage(const char* Name) {
   if (!std::getenv("BENCH_STAGES")) return;
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - MainEntered).count();
-  std::fprintf(stderr, "stage %-16s %6.1f ms %6ld kB\n", Name, ms, ResidentKb());
+  std::fprintf(stderr, "stage %-16s %6.1f ms (main thread on a CPU %6.1f ms) %6ld kB\n", Name, ms, MainThreadCpuMs(),
+               ResidentKb());
 }
 
 long ResidentKb() {

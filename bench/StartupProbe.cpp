@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 
 #include "app/template.h"
@@ -28,14 +29,22 @@ long ResidentKb() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// CPU time of the calling (main) thread since the process began, loading of
+// the libraries included: the rest of a stage's time is spent waiting.
+double MainThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // With BENCH_STAGES set: resident memory at each step of start-up, on stderr.
 const auto MainEntered = std::chrono::steady_clock::now();
 void Stage(const char* Name) {
   if (!std::getenv("BENCH_STAGES")) return;
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - MainEntered).count();
   const struct mallinfo2 heap = mallinfo2();
-  std::fprintf(stderr, "stage %-16s %6.1f ms %6ld kB (heap in use %6zu kB)\n", Name, ms, ResidentKb(),
-               (heap.uordblks + heap.hblkhd) / 1024);
+  std::fprintf(stderr, "stage %-16s %6.1f ms (main thread on a CPU %6.1f ms) %6ld kB (heap in use %6zu kB)\n", Name, ms,
+               MainThreadCpuMs(), ResidentKb(), (heap.uordblks + heap.hblkhd) / 1024);
 }
 
 bool FirstPainted() {

@@ -1,6 +1,7 @@
 #include "platform/Menus.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/MenuImpl.h"
 #include "platform/PlatformInternal.h"
@@ -42,12 +43,21 @@ QAction* EntryAction(const TMenuItem* Item) {
 }
 }  // namespace
 
-// Re-lists the entries of this item's menu (the menu bar for the root) in order.
+// Brings the entries of this item's menu (the menu bar for the root) in line
+// with its items, in order. Only the entries that differ are touched: every
+// change makes the toolkit measure the menu again.
 static void Rebuild(TMenuItem* Item, QWidget* Container) {
   if (!Container) return;
-  for (QAction* a : Container->actions()) Container->removeAction(a);
+  std::vector<QAction*> wanted;
   for (int i = 0; i < Item->Count(); ++i)
-    if (QAction* a = EntryAction(Item->Items(i))) Container->addAction(a);
+    if (QAction* a = EntryAction(Item->Items(i))) wanted.push_back(a);
+  for (QAction* a : Container->actions())
+    if (std::find(wanted.begin(), wanted.end(), a) == wanted.end()) Container->removeAction(a);
+  for (qsizetype i = 0; i < static_cast<qsizetype>(wanted.size()); ++i) {
+    const QList<QAction*> now = Container->actions();
+    if (i < now.size() && now[i] == wanted[i]) continue;
+    Container->insertAction(i < now.size() ? now[i] : nullptr, wanted[i]);  // moves it when already listed
+  }
 }
 
 void TMenuItem::SetCaption(const std::string& Value) {

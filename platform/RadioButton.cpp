@@ -7,13 +7,22 @@
 #include "WidgetHandle.h"
 
 namespace {
-QRadioButton* RadioOf(const TWinControl* Control) {
-  return Control->Widget() ? qobject_cast<QRadioButton*>(Control->Widget()->Widget.data()) : nullptr;
+TRadioButtonWidget* RadioOf(const TWinControl* Control) {
+  return Control->Widget() ? dynamic_cast<TRadioButtonWidget*>(Control->Widget()->Widget.data()) : nullptr;
 }
 }  // namespace
 
 TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
   auto* radio = new TRadioButtonWidget;
+  // Text and check mark go to the button when it is first shown: changing
+  // either wakes the toolkit's accessibility bridge, whose connection to the
+  // desktop bus would otherwise be waited for while the page is still read.
+  radio->OnFirstShow = [this] {
+    if (TRadioButtonWidget* r = RadioOf(this)) {
+      r->setText(QString::fromStdString(Caption()));
+      r->setChecked(FChecked);
+    }
+  };
   radio->setFont(ToQFont(*Font()));
   SetWidget(std::make_unique<TWidgetHandle>(radio));
   SetBounds(Left(), Top(), 113, 17);
@@ -27,14 +36,14 @@ TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
 
 void TRadioButton::SetCaption(const std::string& Value) {
   TWinControl::SetCaption(Value);
-  if (QRadioButton* r = RadioOf(this)) r->setText(QString::fromStdString(Value));
+  if (TRadioButtonWidget* r = RadioOf(this); r && !r->OnFirstShow) r->setText(QString::fromStdString(Value));
 }
 
 void TRadioButton::SetChecked(bool Value) {
   if (FChecked == Value) return;
   FChecked = Value;
   SetTabStop(Value);
-  if (QRadioButton* r = RadioOf(this)) r->setChecked(Value);
+  if (TRadioButtonWidget* r = RadioOf(this); r && !r->OnFirstShow) r->setChecked(Value);
   if (!Value) return;
   if (TWinControl* parent = Parent())
     for (int i = 0; i < parent->ControlCount(); ++i) {

@@ -79,6 +79,35 @@ TEST_F(MenuTest, ChangesShowAtOnce) {
   EXPECT_EQ(ShownMenuEntries(File), (TEntries{"&Exit", "-"}));
 }
 
+TEST_F(MenuTest, EntriesFollowInsertionsAndMoves) {
+  Form->SetMenu(Menu);
+  Form->Show();
+  TMenuItem* open = new TMenuItem(Form.get());
+  open->SetCaption("&Open");
+  File->Insert(0, open);
+  EXPECT_EQ(ShownMenuEntries(File), (TEntries{"&Open", "&Exit"}));
+  // Moving an entry takes it out of its old menu.
+  Help->Insert(0, Exit);
+  EXPECT_EQ(ShownMenuEntries(File), (TEntries{"&Open"}));
+  EXPECT_EQ(ShownMenuEntries(Help), (TEntries{"&Exit", "H&ow to use this program"}));
+  // File loses its last entry and stays in the bar between its neighbours.
+  Menu->Items()->Insert(1, open);
+  EXPECT_EQ(ShownMenuEntries(Menu->Items()), (TEntries{"&File", "&Open", "&Help"}));
+  EXPECT_TRUE(ShownMenuEntries(File).empty());
+  File->Add(Exit);
+  EXPECT_EQ(ShownMenuEntries(Menu->Items()), (TEntries{"&File", "&Open", "&Help"}));
+  EXPECT_EQ(ShownMenuEntries(File), (TEntries{"&Exit"}));
+  EXPECT_EQ(ShownMenuEntries(Help), (TEntries{"H&ow to use this program"}));
+  // Taken out and put back last, then first: each time it lands where it belongs.
+  Menu->Items()->Remove(open);
+  EXPECT_EQ(ShownMenuEntries(Menu->Items()), (TEntries{"&File", "&Help"}));
+  Menu->Items()->Add(open);
+  EXPECT_EQ(ShownMenuEntries(Menu->Items()), (TEntries{"&File", "&Help", "&Open"}));
+  Menu->Items()->Remove(open);
+  Menu->Items()->Insert(0, open);
+  EXPECT_EQ(ShownMenuEntries(Menu->Items()), (TEntries{"&Open", "&File", "&Help"}));
+}
+
 TEST_F(MenuTest, ChoosingAnEntryClicksIt) {
   Form->SetMenu(Menu);
   Form->Show();

@@ -230,6 +230,35 @@ TEST_F(StdCtrlsTest, RadioButtonsUncheckTheirSiblingsAndClickOnlyWhenChecked) {
   EXPECT_TRUE(other->Checked());
 }
 
+// Radio buttons inside a hidden panel get their text and check mark when they
+// are first shown; what was set meanwhile is what shows, later changes at once.
+TEST_F(StdCtrlsTest, RadioButtonsInAHiddenPanelShowWhatWasSetMeanwhile) {
+  Panel->SetVisible(false);
+  auto* r0 = Make<TRadioButton>(Panel, 8, 8, 145, 17);
+  auto* r1 = Make<TRadioButton>(Panel, 8, 32, 169, 17);
+  r0->SetCaption("Off");
+  r1->SetCaption("On");
+  r1->SetChecked(true);
+  ShowForm();
+  r0->SetCaption("Supply off");
+  r0->SetChecked(true);
+  Panel->SetVisible(true);
+  ProcessEvents();
+  const auto shown = [this] {
+    std::vector<std::string> names;
+    for (const TAccessibleNode* b : TestAccessibility::Tree(Form.get()).All("CheckBox"))
+      names.push_back(b->Name + (b->Has("checked") ? "*" : ""));
+    return names;
+  };
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Supply off*", "On"}));
+  r1->SetCaption("Supply on");
+  r1->SetChecked(true);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Supply off", "Supply on*"}));
+  Click(CenterOf(r0));
+  EXPECT_TRUE(r0->Checked());
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Supply off*", "Supply on"}));
+}
+
 // A group inside a hidden panel gets its title and buttons when it is first
 // shown; what was set meanwhile is what shows.
 TEST_F(StdCtrlsTest, RadioGroupInAHiddenPanelShowsWhatWasSetMeanwhile) {
