@@ -246,8 +246,8 @@ TEST_F(StdCtrlsTest, RadioButtonsInAHiddenPanelShowWhatWasSetMeanwhile) {
   ProcessEvents();
   const auto shown = [this] {
     std::vector<std::string> names;
-    for (const TAccessibleNode* b : TestAccessibility::Tree(Form.get()).All("CheckBox"))
-      names.push_back(b->Name + (b->Has("checked") ? "*" : ""));
+    const TAccessibleNode tree = TestAccessibility::Tree(Form.get());
+    for (const TAccessibleNode* b : tree.All("CheckBox")) names.push_back(b->Name + (b->Has("checked") ? "*" : ""));
     return names;
   };
   EXPECT_EQ(shown(), (std::vector<std::string>{"Supply off*", "On"}));
