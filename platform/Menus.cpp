@@ -90,7 +90,11 @@ int TMenuItem::IndexOf(const TMenuItem* Item) const {
   return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
 }
 
-void TMenuItem::Add(TMenuItem* Item) { Insert(Count(), Item); }
+void TMenuItem::Add(TMenuItem* Item) {
+  // An entry of this menu moves to its end: it leaves its place before the end is counted.
+  if (Item && Item->FParent == this) Remove(Item);
+  Insert(Count(), Item);
+}
 
 namespace {
 QWidget* ContainerOf(TMenuItem* Item) {

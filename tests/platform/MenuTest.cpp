@@ -106,6 +106,10 @@ TEST_F(MenuTest, EntriesFollowInsertionsAndMoves) {
   Menu->Items()->Remove(open);
   Menu->Items()->Insert(0, open);
   EXPECT_EQ(ShownMenuEntries(Menu->Items()), (TEntries{"&Open", "&File", "&Help"}));
+  // Added again to its own menu, an entry moves to the end.
+  Menu->Items()->Add(open);
+  EXPECT_EQ(ShownMenuEntries(Menu->Items()), (TEntries{"&File", "&Help", "&Open"}));
+  EXPECT_EQ(Menu->Items()->Count(), 3);
 }
 
 TEST_F(MenuTest, ChoosingAnEntryClicksIt) {
