@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "FirstShowWidget.h"
 #include "PlatformInternal.h"
 #include "QtGraphics.h"
 #include "RadioButtonWidget.h"
@@ -17,22 +18,8 @@ namespace {
 // Buttons of replaced items, waiting for their deletion.
 const char* const kRetired = "settingsRetired";
 
-// Tells its group when it is first shown on the screen (a hidden parent
-// keeps it from being shown, while it is still polished when placed).
-class TGroupBoxWidget : public QGroupBox {
-public:
-  std::function<void()> OnFirstShow;
-
-protected:
-  bool event(QEvent* Event) override {
-    if (Event->type() == QEvent::Show && OnFirstShow) {
-      const std::function<void()> first = std::move(OnFirstShow);
-      OnFirstShow = nullptr;
-      first();
-    }
-    return QGroupBox::event(Event);
-  }
-};
+// Tells its group when it is first shown on the screen.
+using TGroupBoxWidget = TFirstShowWidget<QGroupBox>;
 
 QGroupBox* BoxOf(const TWinControl* Control) {
   return Control->Widget() ? qobject_cast<QGroupBox*>(Control->Widget()->Widget.data()) : nullptr;
