@@ -137,6 +137,22 @@ private:
   std::vector<std::uint8_t> FSaved;
 };
 
+// Draws lines of text into Target within Clip, or hands them to Recorder to
+// be drawn later at the screen's own resolution.
+void DrawLines(TBitmap& Target, TTextRecorder* Recorder, const QFont& Font, const QColor& Color, const TRect& Clip,
+               std::vector<TTextRecorder::TLine> Lines) {
+  if (Recorder) {
+    Recorder->Add(Font, Color, Clip, std::move(Lines));
+    return;
+  }
+  FourthBytes keep(Target, Clip);
+  QImage image = WrapBits(Target);
+  QPainter p(&image);
+  p.setClipRect(QRect(Clip.Left, Clip.Top, Clip.Width(), Clip.Height()));
+  p.setFont(Font);
+  p.setPen(Color);
+  for (const TTextRecorder::TLine& line : Lines) p.drawText(line.Baseline, line.Text);
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -421,17 +437,8 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
   const TRect clip = CanvasDrawableRect(*this);
   const TRect touched = Intersect(Rect(clip.Left, box.Top, clip.Right, box.Bottom), clip);
   if (IsEmpty(touched)) return;
-  if (FTextRecorder) {
-    FTextRecorder->Add(font, ToQColor(Font.Color()), touched, {{QPoint(box.Left, box.Top + metrics.ascent()), text}});
-    return;
-  }
-  FourthBytes keep(*FTarget, touched);
-  QImage image = WrapBits(*FTarget);
-  QPainter p(&image);
-  p.setClipRect(QRect(touched.Left, touched.Top, touched.Width(), touched.Height()));
-  p.setFont(font);
-  p.setPen(ToQColor(Font.Color()));
-  p.drawText(QPoint(box.Left, box.Top + metrics.ascent()), text);
+  DrawLines(*FTarget, FTextRecorder, font, ToQColor(Font.Color()), touched,
+            {{QPoint(box.Left, box.Top + metrics.ascent()), text}});
 }
 
 void TCanvas::TextRect(const TRect& R, const std::string& Text, TTextAlign Align, TTextLayout Layout, bool WordWrap) {
@@ -461,17 +468,7 @@ void TCanvas::TextRect(const TRect& R, const std::string& Text, TTextAlign Align
     placed.push_back({QPoint(x, y + metrics.ascent()), text});
     y += lineHeight;
   }
-  if (FTextRecorder) {
-    FTextRecorder->Add(font, ToQColor(Font.Color()), clip, std::move(placed));
-    return;
-  }
-  FourthBytes keep(*FTarget, clip);
-  QImage image = WrapBits(*FTarget);
-  QPainter p(&image);
-  p.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
-  p.setFont(font);
-  p.setPen(ToQColor(Font.Color()));
-  for (const TTextRecorder::TLine& line : placed) p.drawText(line.Baseline, line.Text);
+  DrawLines(*FTarget, FTextRecorder, font, ToQColor(Font.Color()), clip, std::move(placed));
 }
 
 void TCanvas::CopyRect(const TRect& DestRect, const TCanvas& Source, const TRect& SourceRect) {
