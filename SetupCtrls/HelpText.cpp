@@ -2,19 +2,47 @@
 
 namespace {
 constexpr const char* CRLF = "\r\n";
+
+// A value inserted into the RTF shows exactly as given: backslash and braces
+// are escaped, line breaks become \line. Other characters, UTF-8 included,
+// pass through as the reader takes raw bytes as UTF-8.
+std::string RtfEscaped(const std::string& Value) {
+  std::string out;
+  out.reserve(Value.size());
+  for (std::size_t i = 0; i < Value.size(); ++i) {
+    const char c = Value[i];
+    switch (c) {
+      case '\\':
+      case '{':
+      case '}':
+        out += '\\';
+        out += c;
+        break;
+      case '\r':
+        if (i + 1 < Value.size() && Value[i + 1] == '\n') ++i;
+        [[fallthrough]];
+      case '\n':
+        out += "\\line ";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
 }
+}  // namespace
 
 std::string SeriesSuffix(bool Series) { return Series ? " Series" : ""; }
 
 std::string HelpRtfText(const THelpTextInfo& Info) {
-  const std::string& card = Info.CardName;
+  const std::string card = RtfEscaped(Info.CardName);
   std::string s;
   s += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"
        "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
        "\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0";
   s += CRLF;
   s += "{\\b ";
-  s += Info.CompanyName + " " + card + SeriesSuffix(Info.Series);
+  s += RtfEscaped(Info.CompanyName) + " " + card + SeriesSuffix(Info.Series);
   s += " Settings Program}\\par\\par\\fs24";
   s += CRLF;
   s += "This program will help you configure the option jumpers and settings associated with this "

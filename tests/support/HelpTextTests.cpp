@@ -4,6 +4,7 @@
 
 #include "SetupCtrls/HelpForm.h"
 #include "SetupCtrls/HelpText.h"
+#include "platform/RtfReader.h"
 
 namespace {
 
@@ -69,6 +70,39 @@ TEST(HelpText, TitleFollowsCardNameAndSeries) {
   EXPECT_NE(rtf.find("{\\b ACME QX-400B Settings Program}\\par\\par\\fs24\r\n"), std::string::npos);
   EXPECT_EQ(rtf.find("Series"), std::string::npos);
   EXPECT_NE(rtf.find(CardsPiece("QX-400B")), std::string::npos);
+}
+
+// Company and card names are inserted as text: whatever they hold shows exactly
+// as given, and the formatting around them is untouched.
+TEST(HelpText, InsertedValuesShowExactlyAsGiven) {
+  struct Case {
+    const char* Company;
+    const char* Card;
+    const char* Title;  // as the reader shows it
+  } cases[] = {
+      {"R&D\\Labs", "QX-400A", "R&D\\Labs QX-400A Series Settings Program"},
+      {"ACME {Europe", "QX-400A", "ACME {Europe QX-400A Series Settings Program"},
+      {"ACME", "QX\\400", "ACME QX\\400 Series Settings Program"},
+      {"}{\\b0\\par", "\\'e9}", "}{\\b0\\par \\'e9} Series Settings Program"},
+      {"Zürich AG", "QX-400\u2011A", "Zürich AG QX-400\u2011A Series Settings Program"},
+      {"Two\r\nLines", "QX-400A", "Two\nLines QX-400A Series Settings Program"},
+  };
+  for (const Case& c : cases) {
+    THelpTextInfo info{c.Company, c.Card, true, false, true};
+    const TRtfDocument doc = ReadRtf(HelpRtfText(info));
+    ASSERT_GE(doc.Paragraphs.size(), 3u) << c.Company;
+    EXPECT_EQ(doc.Paragraphs[0].Text(), c.Title);
+    for (const TRtfRun& run : doc.Paragraphs[0].Runs) EXPECT_TRUE(run.Bold) << c.Company;
+    // The body after the title is plain text at 12 points, as for any other name.
+    const TRtfParagraph& body = doc.Paragraphs[2];
+    ASSERT_FALSE(body.Runs.empty());
+    EXPECT_EQ(body.Text().rfind("This program will help you", 0), 0u) << c.Company;
+    EXPECT_FALSE(body.Runs[0].Bold) << c.Company;
+    EXPECT_EQ(body.Runs[0].HalfPoints, 24) << c.Company;
+    const std::string cards = "To see a list of " + std::string(c.Card) + " cards installed, click \"Display " +
+                              c.Card + " Cards Installed\" under the File menu.";
+    EXPECT_NE(doc.PlainText().find(cards), std::string::npos) << c.Card;
+  }
 }
 
 TEST(HelpText, SupportTextIsThreeLines) {
