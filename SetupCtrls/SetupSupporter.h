@@ -111,7 +111,9 @@ class TSetupSupporter : public TComponent {
   void StopCalibration();
   // Writes "Channel <n>\t<Text>" over line Channel of every group's text
   // control. A group whose variable holds no control, or whose list has no
-  // line Channel, is skipped.
+  // line Channel, is skipped silently: the host gives each group's text
+  // control one line per channel (Channels lines at least) before calibration
+  // starts; lines are replaced, never added.
   void ShowChannel(std::uint8_t Channel, const std::string& Text);
   // Registers a group; returns its index. Refuses (returns -1, adds nothing) a
   // group with any of its three variables missing, and a 257th group.

@@ -87,10 +87,17 @@ void TApplication::DoIdle() {
     if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
+void TApplication::SetMessageBoxHook(TMessageBoxHook Hook) {
+  FMessageBoxHook = std::move(Hook);
+  if (!FMessageBoxHook) FMessageBoxLog.clear();
+}
+
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags) {
   TMessageBoxRequest request{Text, Caption, Flags};
-  FMessageBoxLog.push_back(request);
-  if (FMessageBoxHook) return FMessageBoxHook(request);
+  if (FMessageBoxHook) {
+    FMessageBoxLog.push_back(request);
+    return FMessageBoxHook(request);
+  }
 
   QMessageBox box;
   box.setText(QString::fromStdString(Text));

@@ -55,8 +55,11 @@ class TApplication : public TComponent {
   // with the error icon; the program goes on. Call from inside a catch block.
   void HandleException(TObject* Sender);
   void ShowException(const std::exception& E);
-  void SetMessageBoxHook(TMessageBoxHook Hook) { FMessageBoxHook = std::move(Hook); }
-  // Message boxes shown so far (requests as made), for tests.
+  // A test hook answers message boxes instead of the user. While one is
+  // installed the requests are logged; removing it drops the log, so a program
+  // that runs for weeks keeps nothing.
+  void SetMessageBoxHook(TMessageBoxHook Hook);
+  // Message boxes shown while the hook was installed (requests as made).
   const std::vector<TMessageBoxRequest>& MessageBoxLog() const { return FMessageBoxLog; }
   void ClearMessageBoxLog() { FMessageBoxLog.clear(); }
 

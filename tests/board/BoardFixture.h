@@ -40,6 +40,7 @@ protected:
   }
 
   void TearDown() override {
+    Application->SetMessageBoxHook(nullptr);
     TestInput::MoveMouse({1279, 1023});
     delete Form;
     TestInput::ProcessEvents();

@@ -197,6 +197,7 @@ TEST_F(Popup, PartnerBuildsNothingWhileTheSharedPopupExists) {
 }
 
 TEST_F(Popup, RadioPanelOfAnotherGroupIsRefused) {
+  Application->SetMessageBoxHook([](const TMessageBoxRequest&) { return IDOK; });
   TRadioPanel* Panel = AddPanel("Panel", 10, 10, 200, 40, "Line.");
   TRadioPanel* Second = AddPanel("Second", 10, 60, 200, 40, "Line.");
   TBoardHighlight* A = AddCircle("A", "&Same", htSettings, 100, 100, 65, 65, Panel);

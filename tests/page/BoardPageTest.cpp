@@ -624,6 +624,8 @@ void CreateMainForm() {
 
 TEST(BoardPageChild, DISABLED_CloseEndsTheRun) {
   if (!InChild()) GTEST_SKIP();
+  // Any question asked on closing is logged and answered instead of blocking.
+  Application->SetMessageBoxHook([](const TMessageBoxRequest&) { return IDOK; });
   CreateMainForm();
   const std::string how = std::getenv("PAGE_CLOSE_HOW");
   bool timedOut = false;

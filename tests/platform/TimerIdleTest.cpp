@@ -100,6 +100,28 @@ TEST_F(TimerIdleTest, ExceptionsInTimerAndIdleAreReportedAndTheLoopGoesOn) {
   EXPECT_EQ(Application->MessageBoxLog()[0].Flags & MB_ICONERROR, MB_ICONERROR);
 }
 
+// Only a test hook keeps a log of message boxes: a box the user answers leaves
+// nothing behind, and removing the hook drops what was logged.
+TEST_F(TimerIdleTest, MessageBoxesAreLoggedOnlyWhileAHookIsInstalled) {
+  Application->SetMessageBoxHook([](const TMessageBoxRequest&) { return IDOK; });
+  Application->MessageBox("hooked", "Box", MB_OK);
+  ASSERT_EQ(Application->MessageBoxLog().size(), 1u);
+  EXPECT_EQ(Application->MessageBoxLog()[0].Text, "hooked");
+  Application->SetMessageBoxHook(nullptr);
+  EXPECT_TRUE(Application->MessageBoxLog().empty());
+
+  // A real box, answered with Return from a timer tick inside its own loop.
+  int ticks = 0;
+  HWND window = AllocateHWnd([&](TMessage& m) {
+    if (m.Msg == WM_TIMER && ++ticks == 1) PressKey("Return");
+  });
+  SetTimer(window, 1, 50, nullptr);
+  EXPECT_EQ(Application->MessageBox("answered by the user", "Box", MB_OK), IDOK);
+  DeallocateHWnd(window);
+  EXPECT_GE(ticks, 1);
+  EXPECT_TRUE(Application->MessageBoxLog().empty());
+}
+
 TEST_F(TimerIdleTest, WindowReleasedFromItsOwnTimerTick) {
   int ticks = 0;
   HWND window = 0;
