@@ -1,8 +1,6 @@
 #include "SetupCtrls/SetupCtrls.h"
 #include "SetupCtrls/SetupSupporter.h"
 
-// OnGetCardString and OnGetCalibString are not listed: a page binds only
-// TNotifyEvent handlers, and these two return texts.
 void RegisterSetupSupportClasses() {
   using S = TSetupSupporter;
   TClassBuilder<S>("TSetupSupporter", "TComponent")
@@ -17,6 +15,8 @@ void RegisterSetupSupportClasses() {
       .Bool("ChangeButtons", &S::ChangeButtons, &S::SetChangeButtons)
       .Bool("bSeries", &S::bSeries, &S::SetbSeries)
       .EventProp("OnBeginCalib", &S::OnBeginCalib, &S::SetOnBeginCalib)
+      .Event("OnGetCardString", &S::OnGetCardString, "TPCIEvent")
+      .Event("OnGetCalibString", &S::OnGetCalibString, "TCalibEvent")
       .Event("OnStopButtonClick", &S::OnStopButtonClick)
       .Event("OnStartButtonClick", &S::OnStartButtonClick)
       .Register();

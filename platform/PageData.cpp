@@ -449,7 +449,10 @@ private:
         auto it = FMethods.find(name);
         if (it == FMethods.end())
           Fail(d.Where, std::string(FRoot.ClassName()) + " has no published handler " + Quoted(name));
-        value = it->second(FRoot);
+        if (*it->second.EventType != *d.Prop->EventType)
+          Fail(d.Where, "the handler " + Quoted(name) + " does not fit a " + d.Prop->EventTypeName +
+                            " (its parameters or result differ)");
+        value = it->second.Bind(FRoot);
       }
       try {
         d.Previous = d.Prop->Get(*d.Target);
@@ -501,7 +504,7 @@ private:
   std::vector<TComponent*> FCreated;
   std::vector<TDeferred> FDeferred;
   std::vector<std::pair<TPicture*, std::string>> FPictures;
-  std::map<std::string, std::function<TNotifyEvent(TObject&)>> FMethods;
+  std::map<std::string, TMethodInfo> FMethods;
   std::map<std::string, std::function<bool(TObject&, TComponent*)>> FFields;
   std::vector<std::string> FFilledFields;
 };
@@ -671,15 +674,15 @@ private:
           break;
         }
         case TPropKind::Event: {
-          TNotifyEvent e = std::get<TNotifyEvent>(p->Get(Object));
+          const TMethodValue e = std::get<TMethodValue>(p->Get(Object));
           // Only handlers bound by name belong to the page; the rest are the
           // components' own wiring.
-          if (!e.Assigned() || e.HandlerName().empty()) break;
+          if (!e.Assigned || e.Handler.empty()) break;
           if (fresh) {
-            TNotifyEvent f = std::get<TNotifyEvent>(p->Get(*fresh));
-            if (f.Assigned() && f.HandlerName() == e.HandlerName()) break;
+            const TMethodValue f = std::get<TMethodValue>(p->Get(*fresh));
+            if (f.Assigned && f.Handler == e.Handler) break;
           }
-          props[p->Name] = e.HandlerName();
+          props[p->Name] = e.Handler;
           break;
         }
         case TPropKind::Component: {

@@ -2,12 +2,14 @@
 // Published properties: each class lists the properties a page stores, in
 // declaration order, so the page reader can apply them in that order and the
 // page writer can write back those that differ from a fresh instance's values.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -28,13 +30,28 @@ enum class TPropKind {
   Set,        // int64 bit mask; EnumNames gives the identifier of each bit
   Strings,    // std::vector<std::string> (Lines, Items)
   Component,  // TComponent* (a link by name; resolved after every component exists)
-  Event,      // TNotifyEvent (bound to a published handler of the page's root by name)
+  Event,      // TEvent of the property's event type (bound to a published handler of the page's root by name)
   Object,     // nested properties of a TPersistent (Font, Constraints)
   Picture,    // std::string resource name of the embedded picture
 };
 
+// An event property's value: whether it is assigned, the handler it was bound
+// to by name (empty when code assigned it), and the TEvent itself.
+struct TMethodValue {
+  bool Assigned = false;
+  std::string Handler;
+  std::any Event;
+};
+
 using TPropValue = std::variant<std::monostate, bool, std::int64_t, double, std::string,
-                                std::vector<std::string>, TComponent*, TNotifyEvent>;
+                                std::vector<std::string>, TComponent*, TMethodValue>;
+
+// A published handler of a page root: the event type it fits and how to bind
+// it to a root object.
+struct TMethodInfo {
+  const std::type_info* EventType = nullptr;
+  std::function<TMethodValue(TObject& Root)> Bind;
+};
 
 struct TPropInfo {
   std::string Name;
@@ -45,6 +62,8 @@ struct TPropInfo {
   std::string ObjectClass;                         // Object: class of the nested object
   std::function<TPersistent*(TObject&)> GetObject;  // Object
   std::function<TPicture*(TObject&)> GetPicture;    // Picture
+  const std::type_info* EventType = nullptr;        // Event: the TEvent type it holds
+  std::string EventTypeName;                        // Event: its name in messages ("TPCIEvent")
 };
 
 struct TClassInfo {
@@ -53,7 +72,7 @@ struct TClassInfo {
   std::function<TComponent*(TComponent* Owner)> Create;  // empty: not creatable by a page
   std::vector<TPropInfo> Props;  // this class' own declarations, in order
   // Published handlers of a page's root, by name.
-  std::map<std::string, std::function<TNotifyEvent(TObject& Root)>> Methods;
+  std::map<std::string, TMethodInfo> Methods;
   // Published fields of a page's root, filled with the component of that name.
   std::map<std::string, std::function<bool(TObject& Root, TComponent* Value)>> Fields;
 };
@@ -131,15 +150,21 @@ public:
   }
   // A TNotifyEvent field of the object.
   template <class B> TClassBuilder& Event(std::string Name, TNotifyEvent B::*Member) {
-    return Add(std::move(Name), TPropKind::Event, {},
-               [Member](TObject& o) -> TPropValue { return Self(o).*Member; },
-               [Member](TObject& o, const TPropValue& v) { Self(o).*Member = std::get<TNotifyEvent>(v); });
+    return Event(std::move(Name), Member, "TNotifyEvent");
   }
-  // An event behind a setter (for example one that restarts a timer).
+  // An event field of another type, named for the page reader's messages.
+  template <class E, class B> TClassBuilder& Event(std::string Name, E B::*Member, std::string TypeName) {
+    AddEvent<E>(std::move(Name), std::move(TypeName),
+                [Member](TObject& o) -> const E& { return Self(o).*Member; },
+                [Member](TObject& o, const E& e) { Self(o).*Member = e; });
+    return *this;
+  }
+  // A TNotifyEvent behind a setter (for example one that restarts a timer).
   template <class G, class S> TClassBuilder& EventProp(std::string Name, G Get, S Set) {
-    return Add(std::move(Name), TPropKind::Event, {},
-               [Get](TObject& o) -> TPropValue { return TNotifyEvent(std::invoke(Get, Self(o))); },
-               [Set](TObject& o, const TPropValue& v) { std::invoke(Set, Self(o), std::get<TNotifyEvent>(v)); });
+    AddEvent<TNotifyEvent>(std::move(Name), "TNotifyEvent",
+                           [Get](TObject& o) -> TNotifyEvent { return TNotifyEvent(std::invoke(Get, Self(o))); },
+                           [Set](TObject& o, const TNotifyEvent& e) { std::invoke(Set, Self(o), e); });
+    return *this;
   }
   template <class G> TClassBuilder& Object(std::string Name, G Get, std::string ObjectClass) {
     TPropInfo p;
@@ -158,13 +183,17 @@ public:
     FInfo.Props.push_back(std::move(p));
     return *this;
   }
-  // A published handler of a page root: void (C::*)(TObject* Sender).
-  template <class M> TClassBuilder& Method(std::string Name, M Handler) {
+  // A published handler of a page root; it fits the events whose signature
+  // matches its own (void (C::*)(TObject* Sender) for a TNotifyEvent).
+  template <class R, class B, class... A> TClassBuilder& Method(std::string Name, R (B::*Handler)(A...)) {
+    using E = TEvent<R(A...)>;
     std::string n = Name;
-    FInfo.Methods[std::move(Name)] = [Handler, n](TObject& o) {
-      C* c = &Self(o);
-      return TNotifyEvent([c, Handler](TObject* Sender) { (c->*Handler)(Sender); }, n);
-    };
+    FInfo.Methods[std::move(Name)] = {&typeid(E), [Handler, n](TObject& o) {
+                                        C* c = &Self(o);
+                                        E e([c, Handler](A... a) -> R { return (c->*Handler)(std::forward<A>(a)...); },
+                                            n);
+                                        return TMethodValue{true, n, e};
+                                      }};
     return *this;
   }
   // A published field of a page root: T* C::*.
@@ -189,6 +218,23 @@ private:
       using Arg = typename SetterArg<S>::type;
       std::invoke(Set, Self(o), static_cast<Arg>(std::get<std::int64_t>(v)));
     };
+  }
+  template <class E, class G, class S> void AddEvent(std::string Name, std::string TypeName, G Get, S Set) {
+    TPropInfo p;
+    p.Name = std::move(Name);
+    p.Kind = TPropKind::Event;
+    p.EventType = &typeid(E);
+    p.EventTypeName = std::move(TypeName);
+    p.Get = [Get](TObject& o) -> TPropValue {
+      const E e = Get(o);
+      return TMethodValue{e.Assigned(), e.HandlerName(), e};
+    };
+    // An empty value unassigns the event.
+    p.Set = [Set](TObject& o, const TPropValue& v) {
+      const TMethodValue& m = std::get<TMethodValue>(v);
+      Set(o, m.Event.has_value() ? std::any_cast<const E&>(m.Event) : E());
+    };
+    FInfo.Props.push_back(std::move(p));
   }
   template <class S> struct SetterArg;
   template <class B, class A> struct SetterArg<void (B::*)(A)> { using type = std::decay_t<A>; };

@@ -52,8 +52,8 @@ std::string Published(TObject* Object, const std::string& ClassName, const std::
       return c ? c->Name() : "nil";
     }
     case TPropKind::Event: {
-      const TNotifyEvent& e = std::get<TNotifyEvent>(v);
-      return e.Assigned() ? e.HandlerName() : "unassigned";
+      const TMethodValue& e = std::get<TMethodValue>(v);
+      return e.Assigned ? e.Handler : "unassigned";
     }
     default: return "<kind>";
   }

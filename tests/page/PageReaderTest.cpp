@@ -62,6 +62,7 @@ class TProbe : public TCustomPanel {
   TProbeExtra* Extra() const { return FExtra.get(); }
   TPicture* Picture() const { return FPicture.get(); }
   TNotifyEvent OnPing;
+  TEvent<std::string(TObject* Sender, int Index)> OnLabel;  // an event that returns a text
 
 protected:
   void Loaded() override {
@@ -97,6 +98,9 @@ class TProbeForm : public TForm {
       if (Components(i)->HasState(csLoading)) Log.push_back("still loading: " + Components(i)->Name());
   }
   void Ping(TObject*) { Log.push_back("Ping"); }
+  std::string LabelOf(TObject* Sender, int Index) {
+    return static_cast<TComponent*>(Sender)->Name() + " #" + std::to_string(Index);
+  }
 };
 
 void RegisterProbes() {
@@ -121,12 +125,14 @@ void RegisterProbes() {
       .Strings("Items", &TProbe::Items)
       .Component<TProbe>("Buddy", &TProbe::Buddy, &TProbe::SetBuddy)
       .Event("OnPing", &TProbe::OnPing)
+      .Event("OnLabel", &TProbe::OnLabel, "TLabelEvent")
       .Object("Extra", &TProbe::Extra, "TProbeExtra")
       .Picture("Picture", &TProbe::Picture)
       .Register();
   TClassBuilder<TProbeForm>("TProbeForm", "TForm")
       .Method("FormCreate", &TProbeForm::FormCreate)
       .Method("Ping", &TProbeForm::Ping)
+      .Method("LabelOf", &TProbeForm::LabelOf)
       .Field("Alpha", &TProbeForm::Alpha)
       .Field("Beta", &TProbeForm::Beta)
       .Field("Gamma", &TProbeForm::Gamma)
@@ -141,7 +147,7 @@ const char* RichPage = R"({
   "properties": {"OnCreate": "FormCreate", "Menu": "Menu1", "Caption": "Probe page"},
   "children": [
     {"class": "TProbe", "name": "Alpha",
-     "properties": {"Picture": "BoardPhoto.jpg", "Extra": {"Depth": 4}, "OnPing": "Ping", "Buddy": "Gamma",
+     "properties": {"Picture": "BoardPhoto.jpg", "Extra": {"Depth": 4}, "OnLabel": "LabelOf", "OnPing": "Ping", "Buddy": "Gamma",
                     "Items": ["one", "", "three’s"], "Options": ["opA", "opC"], "Mode": "mdAuto",
                     "Tint": "clRed", "Ratio": 1.25, "Flag": true, "Second": "two", "First": 1,
                     "Left": 10, "Top": 20, "Width": 30, "Height": 40},
@@ -238,6 +244,10 @@ TEST_F(PageReaderTest, BuildsTheTreeInPageOrderWithLinksAndHandlersAfterAllCompo
   go->Click();
   EXPECT_EQ(Log, (std::vector<std::string>{"Ping", "Ping"}));
   EXPECT_EQ(Form->OnCreate.HandlerName(), "FormCreate");
+  // A handler with parameters and a result binds to an event of its own type.
+  ASSERT_TRUE(a.OnLabel.Assigned());
+  EXPECT_EQ(a.OnLabel.HandlerName(), "LabelOf");
+  EXPECT_EQ(a.OnLabel(Form->Gamma, 7), "Gamma #7");
 }
 
 struct TBrokenPage {
@@ -274,6 +284,10 @@ const TBrokenPage BrokenPages[] = {
      R"(Page error: Alpha.Buddy: "Menu1" is a TMainMenu, which does not fit here (component is of the wrong class))"},
     {"unknown handler", R"([{"class": "TProbe", "name": "Alpha", "properties": {"OnPing": "Pong"}}])",
      R"(Page error: Alpha.OnPing: TProbeForm has no published handler "Pong")"},
+    {"handler of another signature for a notify event", R"([{"class": "TProbe", "name": "Alpha", "properties": {"OnPing": "LabelOf"}}])",
+     R"(Page error: Alpha.OnPing: the handler "LabelOf" does not fit a TNotifyEvent (its parameters or result differ))"},
+    {"notify handler for an event with a result", R"([{"class": "TProbe", "name": "Alpha", "properties": {"OnLabel": "Ping"}}])",
+     R"(Page error: Alpha.OnLabel: the handler "Ping" does not fit a TLabelEvent (its parameters or result differ))"},
     {"unknown resource", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Picture": "Missing.jpg"}}])",
      R"(Page error: Alpha.Picture: no embedded resource "Missing.jpg")"},
     {"resource that is no picture", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Picture": "NotAPicture.jpg"}}])",
@@ -367,6 +381,7 @@ TEST_F(PageReaderTest, WriterRoundTripGivesTheSameTree) {
   EXPECT_EQ(second->Alpha->Picture()->ResourceName(), "BoardPhoto.jpg");
   EXPECT_EQ(second->Beta->Parent(), second->Alpha);
   EXPECT_EQ(second->Alpha->OnPing.HandlerName(), "Ping");
+  EXPECT_EQ(second->Alpha->OnLabel(second->Alpha, 2), "Alpha #2");
   EXPECT_EQ(second->Menu()->Items()->Items(0)->Items(0)->Caption(), "&Sub");
 
   // Identifiers, names and texts as the format says; unchanged values left out.
