@@ -18,6 +18,9 @@ void RegisterBoardViewClasses() {
       .Picture("Picture", &TBoardImage::Picture)
       .Bool("Stretch", &TBoardImage::Stretch, &TBoardImage::SetStretch)
       .Bool("Transparent", &TBoardImage::Transparent, &TBoardImage::SetTransparent)
+      // A picture panel: no colour, caption, font, bevels or tab stop of its own.
+      .Hide({"Caption", "Color", "ParentColor", "Font", "ParentFont", "OnResize", "TabOrder", "TabStop",
+             "BorderWidth", "BevelInner", "BevelOuter", "BevelWidth", "FullRepaint"})
       .Register();
 
   TClassBuilder<TBoardHighlight>("TBoardHighlight", "TGraphicControl")
@@ -27,6 +30,8 @@ void RegisterBoardViewClasses() {
             {"htOptions", "htSettings", "htCalibration"})
       .Component<TRadioPanel>("RadioPanel", &TBoardHighlight::RadioPanel, &TBoardHighlight::SetRadioPanel)
       .String("Title", &TBoardHighlight::Title, &TBoardHighlight::SetTitle)
+      .Hide({"AutoSize", "Caption", "Color", "ParentColor", "Font", "ParentFont", "PopupMenu", "OnDblClick",
+             "OnResize"})
       .Register();
 
   // Built in code by the circles, never loaded from a page; known by name so a

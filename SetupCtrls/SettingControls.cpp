@@ -16,7 +16,9 @@ const std::vector<std::string> AnchorNames = {"akLeft", "akTop", "akRight", "akB
 const std::vector<std::string> AlignNames = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
 const std::vector<std::string> BevelNames = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
 
-// What every drawn setting control makes public besides its own properties.
+// What every drawn setting control makes public besides its own properties
+// (and the name, tag, position, size, cursor, hint and help context of every
+// control); the rest of what a control has stays unpublished.
 template <class C> void AddDrawnControlProperties(TClassBuilder<C>& B) {
   B.Enum("Align", &TControl::Align, &TControl::SetAlign, AlignNames)
       .SetOf("Anchors", &TControl::Anchors, &TControl::SetAnchors, AnchorNames)
@@ -24,7 +26,12 @@ template <class C> void AddDrawnControlProperties(TClassBuilder<C>& B) {
       .Object("Constraints", &TControl::Constraints, "TSizeConstraints")
       .Bool("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint)
       .Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
-      .Bool("Visible", &TControl::Visible, &TControl::SetVisible);
+      .Bool("Visible", &TControl::Visible, &TControl::SetVisible)
+      .Event("OnMouseDown", &TControl::OnMouseDown, "TMouseEvent")
+      .Event("OnMouseMove", &TControl::OnMouseMove, "TMouseMoveEvent")
+      .Event("OnMouseUp", &TControl::OnMouseUp, "TMouseEvent")
+      .Hide({"AutoSize", "Caption", "Color", "ParentColor", "Font", "ParentFont", "PopupMenu", "OnDblClick",
+             "OnResize"});
 }
 
 void RegisterRadioPanel() {
@@ -55,7 +62,12 @@ void RegisterRadioPanel() {
       .Bool("Visible", &TControl::Visible, &TControl::SetVisible)
       .Event("OnClick", &TControl::OnClick)
       .Event("OnDblClick", &TControl::OnDblClick)
-      .Event("OnResize", &TControl::OnResize);
+      .Event("OnMouseDown", &TControl::OnMouseDown, "TMouseEvent")
+      .Event("OnMouseMove", &TControl::OnMouseMove, "TMouseMoveEvent")
+      .Event("OnMouseUp", &TControl::OnMouseUp, "TMouseEvent")
+      .Event("OnResize", &TControl::OnResize)
+      // It never shows a caption; its anchors come through FinalAnchors.
+      .Hide({"Caption", "Font", "Anchors", "AutoSize"});
   B.Register();
 }
 
@@ -97,6 +109,7 @@ void RegisterDipSwitch() {
       .String("BinaryValueStr", &TDipSwitch::BinaryValueStr, &TDipSwitch::SetBinaryValueStr)
       .Int("Value", &TDipSwitch::Value, &TDipSwitch::SetValue);
   AddDrawnControlProperties(B);
+  B.Hide({"OnClick"});
   B.Register();
 }
 

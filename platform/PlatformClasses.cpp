@@ -71,6 +71,9 @@ void RegisterControlChain() {
       .Event("OnClick", &TControl::OnClick)
       .Event("OnDblClick", &TControl::OnDblClick)
       .Event("OnResize", &TControl::OnResize)
+      .Event("OnMouseDown", &TControl::OnMouseDown, "TMouseEvent")
+      .Event("OnMouseMove", &TControl::OnMouseMove, "TMouseMoveEvent")
+      .Event("OnMouseUp", &TControl::OnMouseUp, "TMouseEvent")
       .Register();
   TClassBuilder<TWinControl>("TWinControl", "TControl")
       .Int("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder)

@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -71,6 +72,8 @@ struct TClassInfo {
   std::string Parent;  // empty for the root of a chain
   std::function<TComponent*(TComponent* Owner)> Create;  // empty: not creatable by a page
   std::vector<TPropInfo> Props;  // this class' own declarations, in order
+  // Inherited properties this class does not publish (a page may not set them).
+  std::vector<std::string> Hidden;
   // Published handlers of a page's root, by name.
   std::map<std::string, TMethodInfo> Methods;
   // Published fields of a page's root, filled with the component of that name.
@@ -80,7 +83,8 @@ struct TClassInfo {
 void RegisterClassInfo(TClassInfo Info);
 const TClassInfo* FindClassInfo(std::string_view Name);
 // Every property of the class, ancestors first; a redeclared property stands
-// where the most derived class declares it.
+// where the most derived class declares it; one a class hides is left out
+// (unless a class below it declares it again).
 std::vector<const TPropInfo*> AllProperties(std::string_view ClassName);
 const TPropInfo* FindProperty(std::string_view ClassName, std::string_view PropName);
 // Registers the platform's own classes (controls, forms, menus, standard controls).
@@ -204,6 +208,11 @@ public:
       Self(o).*Member = t;
       return true;
     };
+    return *this;
+  }
+  // Inherited properties that this class keeps unpublished.
+  TClassBuilder& Hide(std::initializer_list<const char*> Names) {
+    FInfo.Hidden.insert(FInfo.Hidden.end(), Names.begin(), Names.end());
     return *this;
   }
   void Register() { RegisterClassInfo(std::move(FInfo)); }

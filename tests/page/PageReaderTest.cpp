@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "PageTestSupport.h"
+#include "SetupCtrls/SetupCtrls.h"
 #include "app/template.h"
+#include "platform/TestInput.h"
 #include "platform/Vcl.h"
 
 namespace {
@@ -98,6 +100,11 @@ class TProbeForm : public TForm {
       if (Components(i)->HasState(csLoading)) Log.push_back("still loading: " + Components(i)->Name());
   }
   void Ping(TObject*) { Log.push_back("Ping"); }
+  void MouseAt(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+    Log.push_back(static_cast<TComponent*>(Sender)->Name() + (Button == mbLeft ? " left " : " other ") +
+                  std::to_string(Shift) + " at " + std::to_string(X) + "," + std::to_string(Y));
+  }
+  void MovedAt(TObject*, TShiftState, int, int) {}
   std::string LabelOf(TObject* Sender, int Index) {
     return static_cast<TComponent*>(Sender)->Name() + " #" + std::to_string(Index);
   }
@@ -133,6 +140,8 @@ void RegisterProbes() {
       .Method("FormCreate", &TProbeForm::FormCreate)
       .Method("Ping", &TProbeForm::Ping)
       .Method("LabelOf", &TProbeForm::LabelOf)
+      .Method("MouseAt", &TProbeForm::MouseAt)
+      .Method("MovedAt", &TProbeForm::MovedAt)
       .Field("Alpha", &TProbeForm::Alpha)
       .Field("Beta", &TProbeForm::Beta)
       .Field("Gamma", &TProbeForm::Gamma)
@@ -427,6 +436,71 @@ TEST_F(PageReaderTest, WriterLeavesOutEverythingAFreshInstanceHas) {
   ]
 }
 )");
+}
+
+// What a page may set on each class of the component set: exactly what the
+// class publishes. An inherited property the class keeps unpublished is a
+// page error; the mouse events every class publishes round-trip.
+TEST_F(PageReaderTest, PagesSetExactlyWhatEachClassPublishes) {
+  struct Hidden {
+    const char* Class;
+    const char* Property;
+    const char* Value;
+  } hidden[] = {
+      {"TRadioPanel", "Caption", R"("Title")"},      {"TRadioPanel", "Font", R"({"Height": -20})"},
+      {"TRadioPanel", "Anchors", R"(["akLeft"])"},   {"TDipSwitch", "OnClick", R"("Ping")"},
+      {"TBoardImage", "Color", R"("clRed")"},        {"TBoardImage", "Caption", R"("Board")"},
+      {"TBoardImage", "BevelOuter", R"("bvNone")"}, {"TTwoJumper", "Caption", R"("J1")"},
+      {"TThreeJumper", "Color", R"("clRed")"},       {"TBoardHighlight", "Font", R"({"Height": -20})"},
+      {"TBoardHighlight", "OnDblClick", R"("Ping")"},
+  };
+  for (const Hidden& h : hidden) {
+    SCOPED_TRACE(std::string(h.Class) + "." + h.Property);
+    TProbeForm form(nullptr);
+    const std::string page = std::string(R"({"class": "TProbeForm", "name": "Probe", "children": [{"class": ")") +
+                             h.Class + R"(", "name": "X", "properties": {")" + h.Property + "\": " + h.Value +
+                             "}}]}";
+    try {
+      ReadPage(form, page);
+      ADD_FAILURE() << "accepted";
+    } catch (const EPageError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Page error: X.") + h.Property + ": " + h.Class +
+                                           " has no property \"" + h.Property + "\"");
+    }
+    EXPECT_EQ(form.ComponentCount(), 0);
+  }
+
+  for (const char* cls : {"TBoardImage", "TBoardHighlight", "TRadioPanel", "TTwoJumper", "TThreeJumper", "TDipSwitch"}) {
+    SCOPED_TRACE(cls);
+    const std::string page = std::string(R"({"class": "TProbeForm", "name": "Probe", "children": [{"class": ")") +
+                             cls + R"(", "name": "X", "properties": {"Left": 10, "Top": 10, "Width": 40, "Height": 30, )"
+                             R"("OnMouseDown": "MouseAt", "OnMouseMove": "MovedAt", "OnMouseUp": "MouseAt"}}]})";
+    TProbeForm form(nullptr);
+    ReadPage(form, page);
+    auto* x = dynamic_cast<TControl*>(form.FindComponent("X"));
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->OnMouseDown.HandlerName(), "MouseAt");
+    EXPECT_EQ(x->OnMouseMove.HandlerName(), "MovedAt");
+    const std::string written = WritePage(form);
+    for (const char* e : {R"("OnMouseDown": "MouseAt")", R"("OnMouseMove": "MovedAt")", R"("OnMouseUp": "MouseAt")"})
+      EXPECT_NE(written.find(e), std::string::npos) << e << "\n" << written;
+  }
+}
+
+// A mouse event bound by a page fires on the user's press and release with the
+// button and the point in the control's own client coordinates.
+TEST_F(PageReaderTest, MouseEventsFromThePageFireOnTheUsersClick) {
+  ReadPage(*Form, R"({"class": "TProbeForm", "name": "Probe", "properties": {"Width": 300, "Height": 200},
+    "children": [{"class": "TDipSwitch", "name": "Dip", "properties": {"Left": 30, "Top": 40,
+      "OnMouseDown": "MouseAt", "OnMouseUp": "MouseAt"}}]})");
+  Form->Show();
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Form->Visible(); }));
+  TControl* dip = dynamic_cast<TControl*>(Form->FindComponent("Dip"));
+  ASSERT_NE(dip, nullptr);
+  Log.clear();
+  TestInput::Click(dip->ClientToScreen({5, 7}));
+  EXPECT_EQ(Log, (std::vector<std::string>{"Dip left " + std::to_string(ssLeft) + " at 5,7", "Dip left 0 at 5,7"}));
+  Form->Hide();
 }
 
 }  // namespace

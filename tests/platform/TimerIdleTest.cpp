@@ -110,10 +110,13 @@ TEST_F(TimerIdleTest, MessageBoxesAreLoggedOnlyWhileAHookIsInstalled) {
   Application->SetMessageBoxHook(nullptr);
   EXPECT_TRUE(Application->MessageBoxLog().empty());
 
-  // A real box, answered with Return from a timer tick inside its own loop.
+  // A real box, answered with Return from timer ticks inside its own loop
+  // (until the box is active and takes the key).
   int ticks = 0;
   HWND window = AllocateHWnd([&](TMessage& m) {
-    if (m.Msg == WM_TIMER && ++ticks == 1) PressKey("Return");
+    if (m.Msg != WM_TIMER) return;
+    ++ticks;
+    PressKey("Return");
   });
   SetTimer(window, 1, 50, nullptr);
   EXPECT_EQ(Application->MessageBox("answered by the user", "Box", MB_OK), IDOK);
