@@ -119,6 +119,7 @@ void RouteMouse(TPoint Screen) {
     if (target != s.Hover) {
       TControl* old = s.Hover;
       s.Hover = target;
+      HoverChanged(old, target);
       if (old) Guarded(old, [old] { old->Perform(CM_MOUSELEAVE, 0, 0); });
       // The new target may have been destroyed by the leave handler.
       if (target && s.Hover == target) Guarded(target, [target] { target->Perform(CM_MOUSEENTER, 0, 0); });

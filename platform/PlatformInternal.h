@@ -87,6 +87,12 @@ void AccessibleFocusMoved(TWinControl* Host, TGraphicControl* Control);
 std::function<void(const std::string&, const std::string&)>& AccessibleChangeObserver();
 // Installs the application-wide event filter feeding RouteMouse.
 void InstallRoutingFilter();
+// Tooltips and pointer shapes (ControlHints.cpp): the filter that shows a
+// control's Hint, the shape of a control whose Cursor changed, and the shape
+// over the control the pointer now rests on.
+void InstallHintFilter();
+void CursorChanged(TControl* Control);
+void HoverChanged(TControl* Old, TControl* New);
 
 // Idle moments counted by the event loop hook (for TestInput::Idle).
 unsigned long long IdleCount();

@@ -218,6 +218,7 @@ void InitPlatform(int& argc, char** argv) {
   Screen = new TScreen();
   Application = new TApplication();
   Platform::InstallRoutingFilter();
+  Platform::InstallHintFilter();
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [] {
     // The window system's own queue (geometry, activation, exposure) is
     // handled after this signal; an idle moment comes after it too.

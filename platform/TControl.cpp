@@ -261,6 +261,22 @@ void TControl::FontChangedByOwner() {
   FontChanged();
 }
 
+bool TControl::ShowHint() const {
+  if (FParentShowHint && FParent) return FParent->ShowHint();
+  return FShowHint;
+}
+
+void TControl::SetShowHint(bool Value) {
+  FShowHint = Value;
+  FParentShowHint = false;
+}
+
+void TControl::SetCursor(int Value) {
+  if (FCursor == Value) return;
+  FCursor = Value;
+  Platform::CursorChanged(this);
+}
+
 void TControl::SetCaption(const std::string& Value) {
   if (FCaption == Value) return;
   FCaption = Value;

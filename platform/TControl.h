@@ -33,6 +33,32 @@ using TShiftState = unsigned;
 using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
+// The standard pointer shapes a control's Cursor names.
+enum TCursor : int {
+  crDefault = 0,  // the parent's (the window's usual arrow)
+  crNone = -1,
+  crArrow = -2,
+  crCross = -3,
+  crIBeam = -4,
+  crSizeNESW = -6,
+  crSizeNS = -7,
+  crSizeNWSE = -8,
+  crSizeWE = -9,
+  crUpArrow = -10,
+  crHourGlass = -11,
+  crDrag = -12,
+  crNoDrop = -13,
+  crHSplit = -14,
+  crVSplit = -15,
+  crMultiDrag = -16,
+  crSQLWait = -17,
+  crNo = -18,
+  crAppStart = -19,
+  crHelp = -20,
+  crHandPoint = -21,
+  crSizeAll = -22,
+};
+
 class TControl;
 
 // Minimum and maximum size; 0 means no limit. A change re-applies the limits to the control.
@@ -118,12 +144,15 @@ class TControl : public TComponent {
   void SetName(const std::string& NewName) override;
   const std::string& Hint() const { return FHint; }
   void SetHint(const std::string& Value) { FHint = Value; }
-  bool ShowHint() const { return FShowHint; }
-  void SetShowHint(bool Value) { FShowHint = Value; }
+  // Whether the control shows its Hint as a tooltip. Setting it stops
+  // following the parent; with ParentShowHint the parent's setting holds.
+  bool ShowHint() const;
+  void SetShowHint(bool Value);
   bool ParentShowHint() const { return FParentShowHint; }
   void SetParentShowHint(bool Value) { FParentShowHint = Value; }
+  // The pointer shape over the control (a TCursor; crDefault: the parent's).
   int Cursor() const { return FCursor; }
-  void SetCursor(int Value) { FCursor = Value; }
+  void SetCursor(int Value);
   int HelpContext() const { return FHelpContext; }
   void SetHelpContext(int Value) { FHelpContext = Value; }
   TComponent* PopupMenu() const { return FPopupMenu; }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QToolTip>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -176,6 +177,37 @@ void CloseBox(TForm* Form) {
 void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 int LiveWidgetCount() { return static_cast<int>(QApplication::allWidgets().size()); }
+
+std::string PointerShapeAt(TPoint Screen) {
+  Qt::CursorShape shape = Qt::ArrowCursor;
+  // The window on top by our own z-order (the toolkit's answer is unreliable where windows overlap).
+  if (TForm* form = Platform::FormAt(Screen)) {
+    QWidget* top = form->Widget()->Widget;
+    QWidget* w = top->childAt(top->mapFromGlobal(QPoint(Screen.X, Screen.Y)));
+    for (w = w ? w : top; w; w = w->parentWidget())
+      if (w->testAttribute(Qt::WA_SetCursor)) {
+        shape = w->cursor().shape();
+        break;
+      }
+  }
+  switch (shape) {
+    case Qt::PointingHandCursor: return "PointingHand";
+    case Qt::IBeamCursor: return "IBeam";
+    case Qt::CrossCursor: return "Cross";
+    case Qt::WaitCursor: return "Wait";
+    case Qt::BusyCursor: return "Busy";
+    case Qt::ForbiddenCursor: return "Forbidden";
+    case Qt::SizeAllCursor: return "SizeAll";
+    case Qt::SizeHorCursor: return "SizeHor";
+    case Qt::SizeVerCursor: return "SizeVer";
+    case Qt::WhatsThisCursor: return "WhatsThis";
+    case Qt::BlankCursor: return "Blank";
+    case Qt::ArrowCursor: return "Arrow";
+    default: return "Other";
+  }
+}
+
+std::string ShownToolTip() { return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string(); }
 
 void Idle() {
   const unsigned long long before = Platform::IdleCount();

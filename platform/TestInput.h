@@ -54,4 +54,9 @@ void GrabClient(const TWinControl* Control, const TRect& Area, TBitmap& Into);
 // painted anew (offscreen: the windows' stored pictures).
 void ShownClient(const TWinControl* Control, TBitmap& Into);
 int LiveWidgetCount();
+// The pointer shape the window system is asked to show at a screen point
+// ("Arrow", "PointingHand", "IBeam", "Cross", "Wait", "Forbidden", ...).
+std::string PointerShapeAt(TPoint Screen);
+// The tooltip on the screen now ("" when none shows).
+std::string ShownToolTip();
 }  // namespace TestInput

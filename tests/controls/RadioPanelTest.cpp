@@ -233,8 +233,8 @@ TEST_F(RadioPanelTest, PublishedProperties) {
   EXPECT_EQ(std::vector<std::string>(Names.begin(), Names.begin() + 7),
             (std::vector<std::string>{"RadioEnabled", "Lines", "MemoHeight", "FinalAnchors", "OnRadioChange",
                                       "OnActivate", "OnDeactivate"}));
-  for (const char* Hidden : {"Caption", "Font", "Anchors"})
-    EXPECT_EQ(std::find(Names.begin(), Names.end(), Hidden), Names.end()) << Hidden;
+  // Inherited but not published: the reader's view of the class leaves them out.
+  for (const char* Hidden : {"Caption", "Font", "Anchors"}) EXPECT_EQ(FindProperty("TRadioPanel", Hidden), nullptr) << Hidden;
   const struct { const char* Class; const char* Parent; std::vector<std::string> First; } Drawn[] = {
       {"TTwoJumper", "TGraphicControl",
        {"Closed", "BaseColor", "PinColor", "JumperColor", "Orientation", "BorderStyle", "OnClick"}},

@@ -9,7 +9,7 @@
 namespace {
 using namespace TestInput;
 
-class RoutingTest : public ::testing::Test {
+class RoutingTestBase : public ::testing::Test {
 protected:
   void SetUp() override {
     MoveMouse({1270, 1010});  // away from every window
@@ -37,6 +37,7 @@ protected:
   TProbePanel* Panel = nullptr;
   TProbeGraphic *G1 = nullptr, *G2 = nullptr, *G3 = nullptr;
 };
+class RoutingTest : public RoutingTestBase {};
 
 TEST_F(RoutingTest, EnterAndLeaveFollowThePointerAndReachTheParents) {
   MoveMouse(CenterOf(G1));
@@ -188,4 +189,56 @@ TEST_F(RoutingTest, ExceptionInAClickHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(G2->Clicks, 1);
   Application->SetMessageBoxHook(nullptr);
 }
+}  // namespace
+
+namespace {
+using namespace TestInput;
+
+class PointerFeedbackTest : public RoutingTestBase {};
+
+// The pointer shows the shape of the control it rests on: a graphic control
+// lends its shape to the surface it is painted on and gives it back on leaving.
+TEST_F(PointerFeedbackTest, PointerShapeFollowsTheControlUnderIt) {
+  G1->SetCursor(crHandPoint);
+  Panel->SetCursor(crIBeam);
+  const struct {
+    TControl* Over;
+    const char* Shape;
+  } walk[] = {
+      {G1, "PointingHand"}, {G2, "IBeam"}, {G3, "Arrow"}, {G1, "PointingHand"}, {Panel, "IBeam"},
+  };
+  for (const auto& step : walk) {
+    const TPoint p = step.Over == Panel ? Panel->ClientToScreen({150, 100}) : CenterOf(step.Over);
+    MoveMouse(p);
+    EXPECT_EQ(PointerShapeAt(p), step.Shape) << step.Over->Name();
+  }
+  // A change while the pointer rests on the control shows at once.
+  MoveMouse(CenterOf(G1));
+  G1->SetCursor(crCross);
+  EXPECT_EQ(PointerShapeAt(CenterOf(G1)), "Cross");
+  G1->SetCursor(crDefault);
+  EXPECT_EQ(PointerShapeAt(CenterOf(G1)), "IBeam");  // the panel's own
+}
+
+// After the usual delay the hint of the control under the pointer shows,
+// where ShowHint (the control's own or its parent's) says so.
+TEST_F(PointerFeedbackTest, HintShowsAsATooltipWhereShowHintHolds) {
+  G1->SetHint("First switch");
+  G1->SetShowHint(true);
+  G2->SetHint("Second switch");  // follows the panel's ShowHint
+  G3->SetHint("Never shown");    // the form does not show hints
+  EXPECT_FALSE(G2->ShowHint());
+  MoveMouse(CenterOf(G1));
+  EXPECT_TRUE(WaitUntil([] { return ShownToolTip() == "First switch"; }, 3000)) << ShownToolTip();
+  MoveMouse(CenterOf(G3));
+  RunFor(1200);
+  EXPECT_EQ(ShownToolTip(), "");
+  Panel->SetShowHint(true);
+  EXPECT_TRUE(G2->ShowHint());
+  MoveMouse(CenterOf(G2));
+  EXPECT_TRUE(WaitUntil([] { return ShownToolTip() == "Second switch"; }, 3000)) << ShownToolTip();
+  MoveMouse({1270, 1010});
+  EXPECT_TRUE(WaitUntil([] { return ShownToolTip().empty(); }, 3000));
+}
+
 }  // namespace
