@@ -26,14 +26,14 @@ void Read(benchmark::State& State, const std::string& Rtf) {
 void BM_RtfLongText(benchmark::State& State) {
   Read(State, "{\\rtf1\\b " + std::string(static_cast<std::size_t>(State.range(0)), 'x') + "}");
 }
-BENCHMARK(BM_RtfLongText)->Arg(1 << 16)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RtfLongText)->Arg(1 << 16)->Arg(1 << 18)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 // A font name as long as the text that uses it.
 void BM_RtfLongFontName(benchmark::State& State) {
   const auto size = static_cast<std::size_t>(State.range(0));
   Read(State, FontTable(size) + std::string(size, 'x') + "}");
 }
-BENCHMARK(BM_RtfLongFontName)->Arg(1 << 16)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RtfLongFontName)->Arg(1 << 16)->Arg(1 << 18)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 // A run per character in a long-named font.
 void BM_RtfManyRuns(benchmark::State& State) {
@@ -42,7 +42,7 @@ void BM_RtfManyRuns(benchmark::State& State) {
   for (std::size_t i = 0; i < size / 8; ++i) rtf += "\\b x\\b0 y";
   Read(State, rtf + "}");
 }
-BENCHMARK(BM_RtfManyRuns)->Arg(1 << 16)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RtfManyRuns)->Arg(1 << 16)->Arg(1 << 18)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
