@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev
+PACKAGES=(build-essential cmake pkg-config qt6-base-dev libxcb1-dev libjpeg62-turbo-dev nlohmann-json3-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool openbox x11-utils
           x11-apps imagemagick weston qt6-wayland clang libclang-rt-14-dev)
 
@@ -86,7 +86,7 @@ case "${1:-}" in
   bench)
     install_packages
     cmake -S . -B "$BUILD_DIR" "${CMAKE_ARGS[@]}" -DSETTINGS_BENCH=ON >/dev/null
-    cmake --build "$BUILD_DIR" -j "$(nproc)" --target bench_startup bench_hover bench_shade
+    cmake --build "$BUILD_DIR" -j "$(nproc)" --target bench_startup bench_hover bench_shade bench_rtf
     bench/run.sh "$BUILD_DIR"
     ;;
   *)

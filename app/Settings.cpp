@@ -20,8 +20,10 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     // A page that cannot be read leaves no window to run.
     Application->ShowException(e);
+    ReleasePlatform();
     return 1;
   }
   Application->Run();
+  ReleasePlatform();
   return 0;
 }

@@ -3,15 +3,30 @@
 #include "SetupCtrls/HelpForm.h"
 #include "SetupCtrls/TechForm.h"
 
+#include <utility>
+
 TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   const std::vector<unsigned char>* page = FindResource(BoardPageResource);
   if (!page) throw EPageError(std::string("Page error: the board page ") + BoardPageResource + " is not embedded");
   ReadPage(*this, std::string(page->begin(), page->end()));
+  RequireUsedComponents();  // also for a page whose OnCreate is not FormCreate
+}
+
+// A page is data from outside: one without a component that the code below
+// uses is refused here, not by a crash at the first idle moment or click.
+void TMainForm::RequireUsedComponents() const {
+  const std::pair<const char*, const TComponent*> used[] = {
+      {"FactoryLabel", FactoryLabel}, {"SetSup", SetSup},       {"V3Jumper", V3Jumper}, {"V3Radio0", V3Radio0},
+      {"V3Radio1", V3Radio1},         {"PosRadios", PosRadios}, {"PosDips", PosDips}};
+  for (const auto& [name, component] : used)
+    if (!component)
+      throw EPageError("Page error: " + Name() + ": the page has no " + name + ", which the form's code uses");
 }
 
 void TMainForm::FormCreate(TObject*) {
+  RequireUsedComponents();
   // The supporter builds its header line and windows at the first idle moment.
   Application->OnIdle = TIdleEvent::Of(SetSup, &TSetupSupporter::ApplicationIdle, "ApplicationIdle");
   TFont* font = FactoryLabel->Font();

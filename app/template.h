@@ -59,6 +59,10 @@ class TMainForm : public TForm {
   void V3RadioClick(TObject* Sender);
   void V3JumperClick(TObject* Sender);
   void PosRadiosClick(TObject* Sender);
+
+private:
+  // Throws EPageError naming the first component of the form's code that the page lacks.
+  void RequireUsedComponents() const;
 };
 
 extern TMainForm* MainForm;

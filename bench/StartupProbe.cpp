@@ -98,11 +98,13 @@ int main(int argc, char** argv) {
     Application->CreateForm(MainForm);
   } catch (const std::exception& e) {
     Application->ShowException(e);
+    ReleasePlatform();
     return 1;
   }
   Stage("page read");
   PageIdle = Application->OnIdle;
   Application->OnIdle = ProbeIdle;
   Application->Run();
+  ReleasePlatform();
   return 0;
 }

@@ -33,6 +33,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Exceptions.h"
@@ -63,17 +64,52 @@ const TColorName ColorNames[] = {
     {"clWindowText", clWindowText}, {"clBtnFace", clBtnFace}, {"clBtnText", clBtnText},
 };
 
-[[noreturn]] void Fail(const std::string& Where, const std::string& Problem) {
-  throw EPageError("Page error: " + Where + ": " + Problem);
+// Page text as an error message shows it: at most Max bytes of it (then
+// "..."), control characters and bytes that are no UTF-8 written as escapes.
+// A page is outside input; its names and values can be of any size and hold
+// any byte, and a message must stay one short, whole line.
+std::string Shown(std::string_view S, std::size_t Max) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < S.size() && out.size() < Max) {
+    const auto b = static_cast<unsigned char>(S[i]);
+    std::size_t length = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
+                                      : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    for (std::size_t k = 1; k < length; ++k)
+      if (i + k >= S.size() || (static_cast<unsigned char>(S[i + k]) & 0xC0) != 0x80) length = 0;
+    if (length > 1) {
+      out.append(S.substr(i, length));
+      i += length;
+      continue;
+    }
+    if (b == '\n') out += "\\n";
+    else if (b == '\r') out += "\\r";
+    else if (b == '\t') out += "\\t";
+    else if (length == 1 && b >= 0x20 && b != 0x7F) out += static_cast<char>(b);
+    else {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += {'\\', 'x', kHex[b >> 4], kHex[b & 0xF]};
+    }
+    ++i;
+  }
+  if (i < S.size()) out += "...";
+  return out;
 }
 
-std::string Quoted(const std::string& S) { return "\"" + S + "\""; }
+// Longest quote of page text, and longest explanation, in a message.
+constexpr std::size_t kQuoteBytes = 40, kWhereBytes = 120, kProblemBytes = 200;
+
+[[noreturn]] void Fail(const std::string& Where, const std::string& Problem) {
+  throw EPageError("Page error: " + Shown(Where, kWhereBytes) + ": " + Shown(Problem, kProblemBytes));
+}
+
+std::string Quoted(const std::string& S) { return "\"" + Shown(S, kQuoteBytes) + "\""; }
 
 std::string Describe(const Json& V) {
   switch (V.type()) {
     case Json::value_t::null: return "null";
     case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::string: return "the string " + V.dump();
+    case Json::value_t::string: return "the string " + Quoted(V.get<std::string>());
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned: return "the integer " + V.dump();
     case Json::value_t::number_float: return "the number " + V.dump();
@@ -142,10 +178,10 @@ public:
       page = Json::parse(Text);
     } catch (const Json::parse_error& e) {
       throw EPageError("Page error at line " + std::to_string(LineOfByte(Text, e.byte)) + ": " +
-                       ParseProblem(e.what()));
+                       Shown(ParseProblem(e.what()), kProblemBytes));
     } catch (const Json::exception& e) {
       // Not a syntax error, yet no page either: a number too large for any value.
-      throw EPageError("Page error: " + ParseProblem(e.what()));
+      throw EPageError("Page error: " + Shown(ParseProblem(e.what()), kProblemBytes));
     }
     FOldRootName = FRoot.Name();
     try {
@@ -160,7 +196,7 @@ public:
       throw;
     } catch (const std::exception& e) {
       Rollback();
-      throw EPageError(std::string("Page error: ") + e.what());
+      throw EPageError("Page error: " + Shown(e.what(), kProblemBytes));
     }
     if (auto* form = dynamic_cast<TForm*>(&FRoot)) form->DoCreate();
   }
@@ -192,9 +228,9 @@ private:
   static std::string NodeLabel(const Json& Node, const std::string& Fallback) {
     if (Node.is_object() && Node.contains("name") && Node["name"].is_string() &&
         !Node["name"].get<std::string>().empty())
-      return Node["name"].get<std::string>();
+      return Shown(Node["name"].get<std::string>(), kQuoteBytes);
     if (Node.is_object() && Node.contains("class") && Node["class"].is_string())
-      return "<unnamed " + Node["class"].get<std::string>() + ">";
+      return "<unnamed " + Shown(Node["class"].get<std::string>(), kQuoteBytes) + ">";
     return Fallback;
   }
 
@@ -226,7 +262,7 @@ private:
       try {
         c = info->Create(&FRoot);
       } catch (const std::exception& e) {
-        Fail(where, std::string("creating a ") + cls + " failed: " + e.what());
+        Fail(where, "creating a " + cls + " failed: " + e.what());
       }
       FCreated.push_back(c);
       c->SetLoadingState();
@@ -238,6 +274,10 @@ private:
   }
 
   static void SetName(TComponent& C, const std::string& Name, const std::string& Where) {
+    // Refused here rather than by the component, whose message would carry the
+    // name whole (cut at a NUL, however long it is).
+    if (!Name.empty() && !TComponent::IsValidIdent(Name))
+      Fail(Where, "'" + Shown(Name, kQuoteBytes) + "' is not a valid component name");
     try {
       C.SetName(Name);
     } catch (const std::exception& e) {
@@ -279,7 +319,8 @@ private:
     std::vector<const TPropInfo*> all = AllProperties(ClassName);
     for (const auto& item : Props.items()) {
       bool known = std::any_of(all.begin(), all.end(), [&](const TPropInfo* p) { return p->Name == item.key(); });
-      if (!known) Fail(Where + "." + item.key(), ClassName + " has no property " + Quoted(item.key()));
+      if (!known)
+        Fail(Where + "." + Shown(item.key(), kQuoteBytes), ClassName + " has no property " + Quoted(item.key()));
     }
     for (const TPropInfo* p : all) {
       auto it = Props.find(p->Name);

@@ -28,6 +28,11 @@ void UnregisterControlHandle(HWND Handle);
 TWinControl* ControlOfHandle(HWND Handle);
 // Frees every message window (at platform release, before the toolkit goes).
 void ReleaseMessageWindows();
+// Creates the toolkit application. Without a usable display, and when the
+// display goes away later, the program ends with one line and status 1.
+void StartToolkit(int& Argc, char** Argv);
+// Hands the toolkit's messages back to its own handler (before it is freed).
+void StopDisplayWatch();
 
 // A window shown a moment ago that the window system has not put on the
 // screen yet is on its way: idle moments wait for it, at most this long (a

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -55,12 +56,13 @@ bool IsSkippedDestination(std::string_view W) {
   return std::find(std::begin(kSkipped), std::end(kSkipped), W) != std::end(kSkipped);
 }
 
-constexpr int kMaxTableIndex = 4095;
+constexpr int kMaxTableIndex = 4095;  // font and colour numbers beyond this are ignored
+constexpr size_t kMaxFontName = 255;   // bytes of a face name kept
 
 bool SameFormat(const TRtfRun& A, const TRtfRun& B) {
   return A.Bold == B.Bold && A.Italic == B.Italic && A.Underline == B.Underline && A.HalfPoints == B.HalfPoints &&
          A.HasColor == B.HasColor && A.Color == B.Color && A.FontName == B.FontName;
-}  // font and colour numbers beyond this are ignored
+}
 
 class Reader {
 public:
@@ -247,6 +249,7 @@ private:
             FDoc.Colors.push_back(FRed < 0 && FGreen < 0 && FBlue < 0
                                       ? clNone
                                       : RGB(std::max(FRed, 0), std::max(FGreen, 0), std::max(FBlue, 0)));
+          FFormatValid = false;
           FRed = FGreen = FBlue = -1;
         }
         return;
@@ -266,14 +269,20 @@ private:
   }
 
   void FinishFontName() {
-    std::string name = FFontName;
+    std::string_view name = FFontName;
+    const size_t first = name.find_first_not_of(' ');
+    name = first == std::string_view::npos ? std::string_view() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+    if (!name.empty() && FFontIndex >= 0 && FFontIndex <= kMaxTableIndex) {
+      // Every run in the font carries its name: no face name is longer than
+      // this, and a longer one must not make each run as big as the input.
+      size_t length = std::min(name.size(), kMaxFontName);
+      while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) --length;
+      if (FDoc.Fonts.size() <= static_cast<size_t>(FFontIndex)) FDoc.Fonts.resize(static_cast<size_t>(FFontIndex) + 1);
+      FDoc.Fonts[static_cast<size_t>(FFontIndex)] = std::string(name.substr(0, length));
+      FFontIndex = -1;
+      FFormatValid = false;
+    }
     FFontName.clear();
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    while (!name.empty() && name.front() == ' ') name.erase(name.begin());
-    if (name.empty() || FFontIndex < 0 || FFontIndex > kMaxTableIndex) return;
-    if (FDoc.Fonts.size() <= static_cast<size_t>(FFontIndex)) FDoc.Fonts.resize(static_cast<size_t>(FFontIndex) + 1);
-    FDoc.Fonts[static_cast<size_t>(FFontIndex)] = name;
-    FFontIndex = -1;
   }
 
   void Emit(char32_t C) {
@@ -284,10 +293,24 @@ private:
   void Paragraph() {
     if (FState.Destination != Dest::Text) return;
     FDoc.Paragraphs.emplace_back();
+    FFormatValid = false;
   }
 
-  // The run that text in the current formatting goes to.
+  // What decides the format of text: the group's state and the tables.
+  struct FormatKey {
+    bool Bold, Italic, Underline;
+    int HalfPoints, ColorIndex, FontIndex;
+    bool operator==(const FormatKey&) const = default;
+  };
+  FormatKey KeyOf(const GroupState& S) const {
+    return {S.Bold, S.Italic, S.Underline, S.HalfPoints, S.ColorIndex, S.FontIndex};
+  }
+
+  // The run that text in the current formatting goes to. Its format is built
+  // when the formatting changes, not for every byte of text.
   TRtfRun& CurrentRun() {
+    auto& runs = FDoc.Paragraphs.back().Runs;
+    if (FFormatValid && KeyOf(FState) == FFormatKey) return runs.back();
     TRtfRun format;
     format.Bold = FState.Bold;
     format.Italic = FState.Italic;
@@ -300,7 +323,8 @@ private:
     }
     if (FState.FontIndex >= 0 && static_cast<size_t>(FState.FontIndex) < FDoc.Fonts.size())
       format.FontName = FDoc.Fonts[static_cast<size_t>(FState.FontIndex)];
-    auto& runs = FDoc.Paragraphs.back().Runs;
+    FFormatValid = true;
+    FFormatKey = KeyOf(FState);
     if (!runs.empty() && SameFormat(runs.back(), format)) return runs.back();
     runs.push_back(std::move(format));
     return runs.back();
@@ -315,6 +339,9 @@ private:
   int FFontIndex = -1;
   int FRed = -1, FGreen = -1, FBlue = -1;
   int FSkipCount = 0;
+  // The last run of the last paragraph has the format of FFormatKey.
+  bool FFormatValid = false;
+  FormatKey FFormatKey{};
 };
 
 void AppendEscaped(std::string& Out, const std::string& Text) {

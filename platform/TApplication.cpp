@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -192,16 +191,18 @@ void DeferBoundaryException() {
 }
 }  // namespace Platform
 
-namespace {
 void ReleasePlatform() {
+  if (!Application) return;
+  // Forms first (they are owned by the application), then the screen, the
+  // message windows and last the toolkit application they all live in.
   delete Application;
   Application = nullptr;
   delete Screen;
   Screen = nullptr;
   Platform::ReleaseMessageWindows();
+  Platform::StopDisplayWatch();
   delete QCoreApplication::instance();
 }
-}  // namespace
 
 void InitPlatform(int& argc, char** argv) {
   if (Application) return;
@@ -213,8 +214,8 @@ void InitPlatform(int& argc, char** argv) {
   // (the allocator would otherwise raise it after the first such block is
   // freed and keep later ones resident).
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-  auto* app = new QApplication(argc, argv);
-  app->setQuitOnLastWindowClosed(false);
+  Platform::StartToolkit(argc, argv);
+  qApp->setQuitOnLastWindowClosed(false);
   Screen = new TScreen();
   Application = new TApplication();
   Platform::InstallRoutingFilter();
@@ -231,9 +232,4 @@ void InitPlatform(int& argc, char** argv) {
     }
     if (Application) Application->DoIdle();
   });
-  // Qt registers its input devices in a list built on first use; building it
-  // now, before the exit handler is registered, keeps it alive until the
-  // exit handler has deleted the application (which unregisters them).
-  QPointingDevice::primaryPointingDevice();
-  std::atexit(ReleasePlatform);
 }

@@ -99,5 +99,10 @@ extern TApplication* Application;
 extern TScreen* Screen;
 
 // Creates Application and Screen (and the toolkit application behind them);
-// call once at program or test start. Releasing happens at exit.
+// call once at program or test start. Without a usable display the program
+// ends here with one line and status 1.
 void InitPlatform(int& argc, char** argv);
+// Frees the forms, Application, Screen and the toolkit application, in that
+// order; call before main returns. Not at exit: the toolkit's own globals are
+// destroyed then, some of them before anything registered at start.
+void ReleasePlatform();

@@ -14,6 +14,7 @@
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/TechForm.h"
 #include "app/template.h"
+#include "platform/Resources.h"
 #include "platform/TestInput.h"
 
 namespace {
@@ -472,6 +473,38 @@ TEST_F(BoardPageTest, PhotographIsAProgressiveJpegWithJfifAndExif) {
   EXPECT_TRUE(jfif);
   EXPECT_TRUE(exif);
   EXPECT_TRUE(progressive);
+}
+
+// A page without a component that the form's own code uses (the creation
+// handler, the idle work it installs, the handlers that keep controls in
+// step) is refused with one page error naming it, and leaves nothing behind;
+// an idle moment afterwards runs nothing of the refused form.
+TEST(BoardPageFaults, PageWithoutAComponentTheFormUsesIsRefused) {
+  RegisterBoardPageOnce();
+  const std::vector<unsigned char> original = *FindResource(BoardPageResource);
+  for (const char* name : {"FactoryLabel", "SetSup", "V3Jumper", "V3Radio1", "PosRadios", "PosDips"}) {
+    SCOPED_TRACE(name);
+    // Renamed, the component is still on the page, but no longer the form's.
+    std::string page(original.begin(), original.end());
+    const std::string key = std::string("\"name\": \"") + name + "\"";
+    const size_t at = page.find(key);
+    ASSERT_NE(at, std::string::npos);
+    page.insert(at + key.size() - 1, "Renamed");
+    RegisterResource(BoardPageResource, {page.begin(), page.end()});
+    const TIdleEvent saved = Application->OnIdle;
+    const int before = Application->ComponentCount();
+    std::string message;
+    try {
+      delete new TMainForm(Application);
+    } catch (const EPageError& e) {
+      message = e.what();
+    }
+    Application->ProcessMessages();
+    EXPECT_EQ(message, std::string("Page error: MainForm: the page has no ") + name + ", which the form's code uses");
+    EXPECT_EQ(Application->ComponentCount(), before);
+    Application->OnIdle = saved;
+  }
+  RegisterResource(BoardPageResource, original);
 }
 
 TEST_F(BoardPageTest, FormCreateRestylesTheFactoryLabelOnce) {

@@ -4,6 +4,7 @@
 // broken page with nothing left behind; the writer's round trip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -339,6 +340,61 @@ TEST_F(PageReaderTest, EachFaultGivesOneClearErrorAndLeavesNothingBehind) {
     EXPECT_EQ(form->Name(), "");
     EXPECT_FALSE(form->HasState(csLoading));
     delete form;
+  }
+}
+
+// Text from the page appears in an error as a short quote with its control
+// characters and stray bytes escaped: a huge key or value gives a short
+// message, and a NUL or line break in a name neither cuts nor breaks it.
+TEST_F(PageReaderTest, ErrorsQuoteHostileTextShortAndEscaped) {
+  const std::string huge(4 * 1024 * 1024, 'k');
+  const std::string prefix(40, 'k');
+  auto inHolder = [](const std::string& Child) {
+    return R"({"class": "TProbeForm", "name": "Probe", "children": [)" + Child + "]}";
+  };
+  struct TCase {
+    const char* Label;
+    std::string Page;
+    std::string Message;  // the whole message, or its start when it ends in ": "
+    std::string Contains = "";
+  };
+  const TCase cases[] = {
+      {"huge property key", inHolder(R"({"class": "TProbe", "name": "Alpha", "properties": {")" + huge + R"(": 1}})"),
+       "Page error: Alpha." + prefix + "...: TProbe has no property \"" + prefix + "...\""},
+      {"huge string for an integer",
+       inHolder(R"({"class": "TProbe", "name": "Alpha", "properties": {"First": ")" + huge + R"("}})"),
+       "Page error: Alpha.First: expected an integer, found the string \"" + prefix + "...\""},
+      {"huge class name", inHolder(R"({"class": ")" + huge + R"(", "name": "Alpha"})"),
+       "Page error: Alpha: unknown class \"" + prefix + "...\""},
+      {"huge invalid name", inHolder(R"({"class": "TProbe", "name": "-)" + huge + R"("})"),
+       "Page error: -" + std::string(39, 'k') + "...: "},
+      {"NUL in a name", inHolder(R"({"class": "TProbe", "name": "Al\u0000pha"})"),
+       R"(Page error: Al\x00pha: 'Al\x00pha' is not a valid component name)"},
+      {"line break and tab in a class name", inHolder(R"({"class": "TPr\nobe\t", "name": "Alpha"})"),
+       R"(Page error: Alpha: unknown class "TPr\nobe\t")"},
+      {"bytes that are no UTF-8", inHolder("{\"class\": \"TProbe\", \"name\": \"Al\xFF\xFEpha\"}"),
+       "Page error at line 1: ", R"(\xff)"},
+      {"unfinished huge string with a NUL", "{\"class\": \"" + huge + std::string(1, '\0'), "Page error at line 1: ",
+       R"(\u0000)"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Label);
+    std::string message;
+    try {
+      ReadPage(*Form, c.Page);
+    } catch (const EPageError& e) {
+      message = e.what();
+    }
+    EXPECT_LT(message.size(), 300u) << message.substr(0, 300);
+    EXPECT_TRUE(std::none_of(message.begin(), message.end(), [](char ch) {
+      return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
+    })) << message.substr(0, 300);
+    if (c.Message.size() >= 2 && c.Message.compare(c.Message.size() - 2, 2, ": ") == 0)
+      EXPECT_EQ(message.substr(0, c.Message.size()), c.Message);
+    else
+      EXPECT_EQ(message, c.Message);
+    EXPECT_NE(message.find(c.Contains), std::string::npos) << message.substr(0, 300);
+    EXPECT_EQ(Form->ComponentCount(), 0);
   }
 }
 

@@ -130,4 +130,38 @@ TEST(RtfReader, MalformedInputNeverFails) {
   EXPECT_EQ(ReadRtf(deep).PlainText(), "deep");
 }
 
+// A long font name, long blanks around a name and a long text in one font are
+// read in linear time: the format of a run is built once per run, not per
+// text byte, and a run keeps a face name of bounded length, so many short
+// runs in a long-named font stay small too.
+TEST(RtfReader, LongFontNamesAndTextsStayLinear) {
+  const std::string name(1000000, 'F');
+  const std::string text(1000000, 'x');
+  const std::string blanks(1000000, ' ');
+  const std::string table = "{\\fonttbl{\\f0 " + name + ";}{\\f1 " + blanks + "Arial" + blanks + ";}}";
+  const TRtfDocument doc = ReadRtf("{\\rtf1" + table + "\\f0 " + text + "}");
+  ASSERT_EQ(doc.Paragraphs.at(0).Runs.size(), 1u);
+  const TRtfRun& run = doc.Paragraphs[0].Runs[0];
+  EXPECT_EQ(run.Text, text);
+  EXPECT_FALSE(run.FontName.empty());
+  EXPECT_LT(run.FontName.size(), 1000u);
+  EXPECT_EQ(name.compare(0, run.FontName.size(), run.FontName), 0);
+  EXPECT_EQ(doc.Fonts.at(1), "Arial");
+
+  std::string alternating = "{\\rtf1" + table + "\\f0 ";
+  for (int i = 0; i < 20000; ++i) alternating += "\\b x\\b0 y";
+  const TRtfDocument many = ReadRtf(alternating + "}");
+  ASSERT_EQ(many.Paragraphs.at(0).Runs.size(), 40000u);
+  EXPECT_EQ(many.Paragraphs[0].Runs[1].FontName, run.FontName);
+  EXPECT_EQ(many.Paragraphs[0].Runs[0].Bold, true);
+  EXPECT_EQ(many.Paragraphs[0].Runs[1].Bold, false);
+
+  // Formatting that changes back and forth without text in between builds no runs.
+  const TRtfDocument same = ReadRtf("{\\rtf1\\b a\\b0\\b b{\\i}c\\par d}");
+  ASSERT_EQ(same.Paragraphs.size(), 2u);
+  EXPECT_EQ(same.Paragraphs[0].Runs.size(), 1u);
+  EXPECT_EQ(same.Paragraphs[0].Text(), "abc");
+  EXPECT_EQ(same.Paragraphs[1].Runs.at(0).Bold, true);
+}
+
 }  // namespace

@@ -34,6 +34,35 @@ TEST(RunEndChild, DISABLED_TerminateEndsTheRun) {
   EXPECT_FALSE(shown->Visible());  // the run's end takes every window off the screen
 }
 
+// A window destroyed during the run (a context menu is the everyday case)
+// leaves the toolkit a global that it destroys at exit; the program's own
+// teardown must be over by then. The child's exit status says so.
+TEST(RunEndChild, DISABLED_RunWithADestroyedWindowEnds) {
+  TForm* mainForm = nullptr;
+  Application->CreateForm(mainForm);
+  auto* first = new TForm(mainForm);
+  first->Show();
+  TestInput::ProcessEvents();
+  delete first;
+  auto* second = new TForm(mainForm);
+  second->Show();
+  HWND window = 0;
+  window = AllocateHWnd([&](TMessage& Message) {
+    if (Message.Msg != WM_TIMER) return;
+    KillTimer(window, 1);
+    Application->Terminate();
+  });
+  SetTimer(window, 1, 200, nullptr);
+  Application->Run();
+  DeallocateHWnd(window);
+  EXPECT_TRUE(Application->Terminated());
+}
+
+TEST(RunEnd, ProgramEndsCleanlyAfterAWindowWasDestroyed) {
+  const TChildResult child = RunChildTest("RunEndChild.DISABLED_RunWithADestroyedWindowEnds", "timeout 20");
+  EXPECT_TRUE(child.Passed) << child.Output;
+}
+
 TEST(RunEnd, TerminateEndsTheRunWithWindowsThatOnlyHide) {
   // A run that never ends is killed after 20 s and fails here.
   const TChildResult child = RunChildTest("RunEndChild.DISABLED_TerminateEndsTheRun", "timeout 20");

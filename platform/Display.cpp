@@ -1,0 +1,123 @@
+// The connection to the display. Without a usable display the toolkit prints
+// a page of plugin advice and aborts; when the X server goes away during the
+// run it exits from inside its event loop, where nothing of ours may touch a
+// window any more. Both end here instead, with one line and status 1.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+#include <xcb/xcb.h>
+
+#include "platform/PlatformInternal.h"
+
+namespace {
+
+struct THeldMessage {
+  QtMsgType Type;
+  std::string Category;
+  QString Text;
+};
+
+// The toolkit's message handler is a plain function, so what it needs is kept
+// here rather than with an object.
+struct TDisplayWatch {
+  std::string Program;
+  std::string NoDisplayReason;
+  QtMessageHandler Previous = nullptr;
+  std::vector<THeldMessage>* Held = nullptr;  // while the toolkit starts
+};
+
+TDisplayWatch& Watch() {
+  static auto* watch = new TDisplayWatch();  // never freed: read by the exit handler
+  return *watch;
+}
+
+[[noreturn]] void EndWithLine(const std::string& Text) {
+  std::fprintf(stderr, "%s: %s\n", Watch().Program.c_str(), Text.c_str());
+  std::fflush(stderr);
+  // Nothing else may run: the toolkit's windows are gone with their display.
+  _exit(1);
+}
+
+std::string Environment(const char* Name) {
+  const char* value = std::getenv(Name);
+  return value ? value : "";
+}
+
+// Why the toolkit could not start, in the terms the user set it up with.
+std::string NoDisplayReason(int Argc, char** Argv) {
+  std::string platform = Environment("QT_QPA_PLATFORM");
+  for (int i = 1; i + 1 < Argc; ++i)
+    if (std::strcmp(Argv[i], "-platform") == 0 || std::strcmp(Argv[i], "--platform") == 0) platform = Argv[i + 1];
+  const std::string x = Environment("DISPLAY"), wayland = Environment("WAYLAND_DISPLAY");
+  std::string reason = "no usable display (";
+  if (!platform.empty())
+    reason += "the windowing system \"" + platform + "\" cannot be started";
+  else if (!x.empty())
+    reason += "cannot connect to the X display \"" + x + "\"";
+  else if (!wayland.empty())
+    reason += "cannot connect to the Wayland display \"" + wayland + "\"";
+  else
+    reason += "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  return reason + ")";
+}
+
+bool DisplayLost() {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (!app) return false;
+  auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 && x11->connection() && xcb_connection_has_error(x11->connection()) != 0;
+}
+
+void PassOn(QtMsgType Type, const std::string& Category, const QString& Text) {
+  const QMessageLogContext context(nullptr, 0, nullptr, Category.empty() ? nullptr : Category.c_str());
+  Watch().Previous(Type, context, Text);
+}
+
+// While the toolkit starts: a fatal message means no platform could be used;
+// the rest is held and passed on once the start has worked.
+void HoldStartMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+  if (Type == QtFatalMsg) EndWithLine(Watch().NoDisplayReason);
+  if (Watch().Held) Watch().Held->push_back({Type, Context.category ? Context.category : "", Text});
+}
+
+// During the run: the toolkit says something before it exits on a broken
+// connection; the line here comes first and ends the program.
+void WatchMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+  if (DisplayLost()) EndWithLine("the connection to the display was lost");
+  Watch().Previous(Type, Context, Text);
+}
+
+}  // namespace
+
+namespace Platform {
+
+void StartToolkit(int& Argc, char** Argv) {
+  TDisplayWatch& watch = Watch();
+  const char* slash = Argc > 0 && Argv[0] ? std::strrchr(Argv[0], '/') : nullptr;
+  watch.Program = slash ? slash + 1 : (Argc > 0 && Argv[0] ? Argv[0] : "Settings");
+  watch.NoDisplayReason = NoDisplayReason(Argc, Argv);
+  std::vector<THeldMessage> held;
+  watch.Held = &held;
+  watch.Previous = qInstallMessageHandler(HoldStartMessage);
+  new QApplication(Argc, Argv);
+  qInstallMessageHandler(WatchMessage);
+  watch.Held = nullptr;
+  for (const THeldMessage& m : held) PassOn(m.Type, m.Category, m.Text);
+  // An exit from inside the toolkit that says nothing first (a lost
+  // connection found by a system library) still ends with the one line.
+  std::atexit([] {
+    if (DisplayLost()) EndWithLine("the connection to the display was lost");
+  });
+}
+
+void StopDisplayWatch() {
+  if (Watch().Previous) qInstallMessageHandler(Watch().Previous);
+}
+
+}  // namespace Platform
