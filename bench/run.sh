@@ -31,3 +31,4 @@ fi
 # The offscreen platform warns on every raise(); the warnings say nothing here.
 QT_LOGGING_RULES="default.warning=false" QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_hover"
 QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_shade"
+QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_page"

@@ -33,6 +33,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Exceptions.h"
@@ -87,6 +88,14 @@ std::string JoinNames(const std::vector<std::string>& Names) {
   std::string s;
   for (const auto& n : Names) s += (s.empty() ? "" : ", ") + n;
   return s;
+}
+
+// "an integer", or the range a property allows when it is narrower than any
+// integer a page can hold.
+std::string RangeText(const TIntRange& Range) {
+  if (Range.Min == std::numeric_limits<std::int64_t>::min() && Range.Max == std::numeric_limits<std::int64_t>::max())
+    return "an integer";
+  return "an integer from " + std::to_string(Range.Min) + " to " + std::to_string(Range.Max);
 }
 
 [[noreturn]] void WrongType(const std::string& Where, const std::string& Expected, const Json& Found) {
@@ -312,9 +321,13 @@ private:
         if (!V.is_boolean()) WrongType(Where, "true or false", V);
         value = V.get<bool>();
         break;
-      case TPropKind::Int:
-        value = IntegerOf(V, Where, "an integer");
+      case TPropKind::Int: {
+        const std::string expected = RangeText(P.Range);
+        const std::int64_t n = IntegerOf(V, Where, expected);
+        if (!P.Range.Contains(n)) WrongType(Where, expected, V);
+        value = n;
         break;
+      }
       case TPropKind::Color: {
         if (V.is_string()) {
           std::string n = V.get<std::string>();
@@ -481,11 +494,12 @@ private:
       } catch (...) {
       }
     }
-    // Newest first: children go before their parents; skip any that a
-    // structural parent has already freed.
-    for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it)
-      if (OwnedBy(FRoot, *it)) delete *it;
+    // Newest first, so children go before their parents; the root picks
+    // from the components it still owns, so none that a structural parent
+    // has already freed is touched.
+    const std::unordered_set<const TComponent*> created(FCreated.begin(), FCreated.end());
     FCreated.clear();
+    FRoot.FreeComponents([&](const TComponent* C) { return created.count(C) != 0; });
     try {
       if (FRoot.Name() != FOldRootName) FRoot.SetName(FOldRootName);
     } catch (...) {
@@ -545,7 +559,7 @@ private:
     } else if (auto* control = dynamic_cast<const TControl*>(C)) {
       p = control->Parent();
     }
-    if (!p || (p != &FRoot && !OwnedBy(FRoot, p))) return &FRoot;
+    if (!p || (p != &FRoot && p->Owner() != &FRoot)) return &FRoot;
     return p;
   }
 
