@@ -12,12 +12,21 @@ QString MenuText(const std::string& Caption) { return QString::fromStdString(Cap
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), FImpl(std::make_unique<Impl>()) {
   FImpl->Action = new QAction();
-  FImpl->Menu = new QMenu();
   QObject::connect(FImpl->Action.data(), &QAction::triggered, [this] {
     // The toolkit toggles checkable entries itself; the item's Checked decides.
     if (FImpl->Action) FImpl->Action->setChecked(FChecked);
     Platform::Guarded(this, [this] { Click(); });
   });
+}
+
+// The sub-menu is made with the first sub-item: most items never have one,
+// and a page may hold thousands of items.
+void TMenuItem::MakeSubMenu() {
+  if (FImpl->Menu) return;
+  FImpl->Menu = new QMenu();
+  FImpl->Menu->setTitle(MenuText(FCaption));
+  FImpl->Menu->menuAction()->setEnabled(FEnabled);
+  FImpl->Menu->menuAction()->setVisible(FVisible);
   // A sub-menu being opened is the click of its item.
   QObject::connect(FImpl->Menu.data(), &QMenu::aboutToShow, [this] { Platform::Guarded(this, [this] { Click(); }); });
 }
@@ -48,7 +57,7 @@ void TMenuItem::SetCaption(const std::string& Value) {
   FCaption = Value;
   FImpl->Action->setText(MenuText(Value));
   FImpl->Action->setSeparator(Value == "-");
-  FImpl->Menu->setTitle(MenuText(Value));
+  if (FImpl->Menu) FImpl->Menu->setTitle(MenuText(Value));
 }
 
 void TMenuItem::SetChecked(bool Value) {
@@ -60,13 +69,13 @@ void TMenuItem::SetChecked(bool Value) {
 void TMenuItem::SetEnabled(bool Value) {
   FEnabled = Value;
   FImpl->Action->setEnabled(Value);
-  FImpl->Menu->menuAction()->setEnabled(Value);
+  if (FImpl->Menu) FImpl->Menu->menuAction()->setEnabled(Value);
 }
 
 void TMenuItem::SetVisible(bool Value) {
   FVisible = Value;
   FImpl->Action->setVisible(Value);
-  FImpl->Menu->menuAction()->setVisible(Value);
+  if (FImpl->Menu) FImpl->Menu->menuAction()->setVisible(Value);
 }
 
 int TMenuItem::IndexOf(const TMenuItem* Item) const {
@@ -107,6 +116,7 @@ void TMenuItem::Insert(int Index, TMenuItem* Item) {
   if (Item->FParent) Item->FParent->Remove(Item);
   if (Index < 0 || Index > Count()) throw EComponentError("Menu index out of range");
   QAction* wasEntry = EntryAction(this);
+  if (!FMenu) MakeSubMenu();  // a menu's root item lists its items in the menu bar
   FItems.insert(FItems.begin() + Index, Item);
   Item->FParent = this;
   if (QWidget* container = ContainerOf(this)) {
