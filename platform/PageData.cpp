@@ -219,11 +219,17 @@ private:
     FFields = CollectFromChain(FRoot.ClassName(), &TClassInfo::Fields);
     if (Node.contains("name")) SetName(FRoot, Node["name"].get<std::string>(), where);
     if (Node.contains("properties")) ApplyProperties(FRoot, cls, Node["properties"], where, true);
-    if (Node.contains("children")) ReadChildren(FRoot, Node["children"], where);
+    if (Node.contains("children")) ReadChildren(FRoot, Node["children"], where, 1);
   }
 
-  void ReadChildren(TComponent& Parent, const Json& Children, const std::string& ParentWhere) {
+  // Each level of nesting is a level of recursion here and in the toolkit's
+  // window tree: a page nests no deeper than any real one needs.
+  static constexpr int MaxNesting = 100;
+
+  void ReadChildren(TComponent& Parent, const Json& Children, const std::string& ParentWhere, int Depth) {
     if (!Children.is_array()) WrongType(ParentWhere + ".children", "an array of components", Children);
+    if (Depth > MaxNesting && !Children.empty())
+      Fail(ParentWhere, "components nested deeper than " + std::to_string(MaxNesting) + " levels");
     for (const Json& node : Children) {
       std::string where = NodeLabel(node, ParentWhere + ".children");
       CheckKeys(node, where);
@@ -242,7 +248,7 @@ private:
       if (node.contains("name")) SetName(*c, node["name"].get<std::string>(), where);
       Place(*c, Parent, where);
       if (node.contains("properties")) ApplyProperties(*c, cls, node["properties"], where, false);
-      if (node.contains("children")) ReadChildren(*c, node["children"], where);
+      if (node.contains("children")) ReadChildren(*c, node["children"], where, Depth + 1);
     }
   }
 

@@ -146,7 +146,7 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   // Owned components hear of each other's removal, as references among
-  // siblings on a page are common.
+  // siblings on a page are common (see RemoveComponent for mass removals).
   if (Operation == TOperation::opRemove && AComponent)
     for (size_t i = 0; i < FComponents.size(); ++i)
       if (FComponents[i] != AComponent) FComponents[i]->Notification(AComponent, Operation);

@@ -146,6 +146,32 @@ TEST_F(PageRangeTest, EveryValueInsideItsRangeReadsAsItIs) {
   }
 }
 
+// Nesting is recursion in the reader and in the toolkit's window tree: a page
+// a hundred levels deep reads, one deeper is refused with one error.
+TEST_F(PageRangeTest, NestingDeeperThanAHundredLevelsIsRefused) {
+  auto nested = [](int Levels) {
+    std::string page = R"({"class": "TForm", "name": "Host", "children": [)";
+    for (int i = 1; i <= Levels; ++i)
+      page += R"({"class": "TCustomPanel", "name": "P)" + std::to_string(i) + R"(", "children": [)";
+    for (int i = 1; i <= Levels; ++i) page += "]}";
+    return page + "]}";
+  };
+  auto* form = new TForm(nullptr);
+  ReadPage(*form, nested(100));
+  EXPECT_EQ(form->ComponentCount(), 100);
+  delete form;
+  form = new TForm(nullptr);
+  std::string message = "no error";
+  try {
+    ReadPage(*form, nested(101));
+  } catch (const EPageError& e) {
+    message = e.what();
+  }
+  EXPECT_EQ(message, "Page error: P100: components nested deeper than 100 levels");
+  EXPECT_EQ(form->ComponentCount(), 0);
+  delete form;
+}
+
 // A range wider than the property's type is refused when the class registers.
 TEST_F(PageRangeTest, ARangeMustLieWithinThePropertysType) {
   struct TNarrow : TComponent {
