@@ -86,7 +86,7 @@ case "${1:-}" in
   bench)
     install_packages
     cmake -S . -B "$BUILD_DIR" "${CMAKE_ARGS[@]}" -DSETTINGS_BENCH=ON >/dev/null
-    cmake --build "$BUILD_DIR" -j "$(nproc)" --target bench_startup bench_hover bench_shade bench_rtf
+    cmake --build "$BUILD_DIR" -j "$(nproc)" --target bench_startup bench_hover bench_shade bench_rtf bench_page
     bench/run.sh "$BUILD_DIR"
     ;;
   *)

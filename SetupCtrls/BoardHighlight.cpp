@@ -5,6 +5,7 @@
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/RingShading.h"
 #include "SetupCtrls/TitleText.h"
+#include "SetupCtrls/UprightPicture.h"
 
 namespace {
 struct TTypeLook {
@@ -129,17 +130,22 @@ bool TBoardHighlight::IsLinkedTo(const TControl* Control) const {
   return Other->FTitle == FTitle && Other->FHighlightType == FHighlightType;
 }
 
+// The rings are made for the part of the circle that the canvas shows (the
+// whole circle unless its window cuts it), so their pictures are bounded by
+// the window, not by the circle.
 void TBoardHighlight::PrepareImages() {
   const int W = Width(), H = Height();
-  const TRect Whole = Rect(0, 0, W, H);
+  FImagePart = VisiblePart(*this);
+  const TPoint Origin{FImagePart.Left, FImagePart.Top};
+  const TRect Local = Rect(0, 0, FImagePart.Width(), FImagePart.Height());
   // What the board image has painted beneath the circle: the photograph.
   for (TBitmap* Image : {FIdleImage.get(), FBrightImage.get(), FHoverImage.get()}) {
-    Image->SetSize(W, H);
-    Image->Canvas()->CopyRect(Whole, *Canvas(), Whole);
+    Image->SetSize(Local.Right, Local.Bottom);
+    Image->Canvas()->CopyRect(Local, *Canvas(), FImagePart);
   }
-  ShadeRing(*FIdleImage, W - 1, H - 1, FIdleStrength, FColor, false);
-  ShadeRing(*FBrightImage, W - 1, H - 1, FBrightStrength, FColor, true);
-  ShadeRing(*FHoverImage, W - 1, H - 1, FHoverStrength, FColor, false);
+  ShadeRingPart(*FIdleImage, Origin, W - 1, H - 1, FIdleStrength, FColor, false);
+  ShadeRingPart(*FBrightImage, Origin, W - 1, H - 1, FBrightStrength, FColor, true);
+  ShadeRingPart(*FHoverImage, Origin, W - 1, H - 1, FHoverStrength, FColor, false);
 }
 
 void TBoardHighlight::Prepare() {
@@ -154,16 +160,18 @@ void TBoardHighlight::Prepare() {
 }
 
 void TBoardHighlight::Paint() {
+  const TRect Shown = VisiblePart(*this);
   if (HasState(csDesigning)) {
     PrepareImages();
   } else if (!FPrepared) {
     Prepare();
     FPrepared = true;
+  } else if (Intersect(Shown, FImagePart) != Shown) {
+    PrepareImages();  // more of the circle shows than when its rings were made
   }
   TBitmap* Image = FLit && FPopupActive ? FBrightImage.get() : (FLit || FPopupActive) ? FHoverImage.get()
                                                                                         : FIdleImage.get();
-  const TRect Whole = Rect(0, 0, Width(), Height());
-  Canvas()->CopyRect(Whole, *Image->Canvas(), Whole);
+  Canvas()->CopyRect(FImagePart, *Image->Canvas(), Rect(0, 0, FImagePart.Width(), FImagePart.Height()));
 }
 
 void TBoardHighlight::CMMouseEnter(TMessage& Message) {

@@ -77,6 +77,8 @@ class TBoardHighlight : public TGraphicControl {
   const TBitmap& IdleImage() const { return *FIdleImage; }
   const TBitmap& HoverImage() const { return *FHoverImage; }
   const TBitmap& BrightImage() const { return *FBrightImage; }
+  // The part of the circle (in its own coordinates) that the images hold.
+  TRect ImagePart() const { return FImagePart; }
 
 protected:
   void Paint() override;
@@ -102,6 +104,7 @@ private:
   void NotifyLinkedAccessible();
 
   std::unique_ptr<TBitmap> FIdleImage, FBrightImage, FHoverImage;
+  TRect FImagePart;  // the part of the circle the three images hold
   float FIdleStrength = 0, FBrightStrength = 0, FHoverStrength = 0;
   TColor FColor = clBlack;
   THighlightType FHighlightType = htOptions;

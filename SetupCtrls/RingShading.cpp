@@ -1,6 +1,8 @@
 #include "SetupCtrls/RingShading.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace {
@@ -9,10 +11,16 @@ std::uint8_t RoundByte(float Value) { return static_cast<std::uint8_t>(std::near
 }  // namespace
 
 void ShadeRing(TBitmap& Bitmap, int MaxX, int MaxY, float Strength, TColor Color, bool WhiteCore) {
-  // The step sizes divide by MaxX and MaxY: below 2 pixels there is no ring.
-  if (MaxX < 1 || MaxY < 1) return;
   if (MaxX >= Bitmap.Width()) MaxX = Bitmap.Width() - 1;
   if (MaxY >= Bitmap.Height()) MaxY = Bitmap.Height() - 1;
+  ShadeRingPart(Bitmap, {0, 0}, MaxX, MaxY, Strength, Color, WhiteCore);
+}
+
+void ShadeRingPart(TBitmap& Bitmap, TPoint Origin, int MaxX, int MaxY, float Strength, TColor Color, bool WhiteCore) {
+  // The step sizes divide by MaxX and MaxY: below 2 pixels there is no ring.
+  if (MaxX < 1 || MaxY < 1) return;
+  const int FirstX = std::max(Origin.X, 0), LastX = std::min(MaxX, Origin.X + Bitmap.Width() - 1);
+  const int FirstY = std::max(Origin.Y, 0), LastY = std::min(MaxY, Origin.Y + Bitmap.Height() - 1);
 
   // The bitmap's byte order is blue, green, red.
   const float ColorBytes[3] = {static_cast<float>(GetBValue(Color)), static_cast<float>(GetGValue(Color)),
@@ -20,14 +28,14 @@ void ShadeRing(TBitmap& Bitmap, int MaxX, int MaxY, float Strength, TColor Color
   const float StepX = 2.0f / static_cast<float>(MaxX);
   const float StepY = 2.0f / static_cast<float>(MaxY);
 
-  for (int Y = 0; Y <= MaxY; ++Y) {
-    std::uint8_t* Row = Bitmap.ScanLine(Y);
+  for (int Y = FirstY; Y <= LastY; ++Y) {
+    std::uint8_t* Row = Bitmap.ScanLine(Y - Origin.Y);
     const float V = static_cast<float>(Y) * StepY - 1.0f;
-    for (int X = 0; X <= MaxX; ++X) {
+    for (int X = FirstX; X <= LastX; ++X) {
       const float U = static_cast<float>(X) * StepX - 1.0f;
       const float D = U * U + V * V;
       if (D >= 1.0f) continue;
-      std::uint8_t* Pixel = Row + X * 4;
+      std::uint8_t* Pixel = Row + static_cast<std::size_t>(X - Origin.X) * 4;
       float W;
       if (D < 0.5929f) {
         // Inside 0.77 of the half-axes: the light tint, never whitened.

@@ -12,3 +12,7 @@
 // narrower or lower than 2 pixels (MaxX < 1 or MaxY < 1) has no ring and is
 // left unchanged: the background shows as it is.
 void ShadeRing(TBitmap& Bitmap, int MaxX, int MaxY, float Strength, TColor Color, bool WhiteCore);
+// The same for a bitmap that holds only part of the ellipse's box: its pixel
+// (0, 0) is pixel Origin of the box (0, 0, MaxX + 1, MaxY + 1). Every pixel
+// gets the bytes it gets when the whole box is shaded.
+void ShadeRingPart(TBitmap& Bitmap, TPoint Origin, int MaxX, int MaxY, float Strength, TColor Color, bool WhiteCore);

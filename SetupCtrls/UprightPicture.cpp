@@ -27,23 +27,43 @@ TPoint TurnedPoint(TOrientationType Orientation, int W, int H, int X, int Y) {
   return {X, Y};
 }
 
-void TurnPicture(const TBitmap& Upright, TOrientationType Orientation, TBitmap& View) {
-  const int W = Upright.Width();
-  const int H = Upright.Height();
-  const TPictureSize T = TurnedSize(Orientation, W, H);
-  View.SetSize(T.Width, T.Height);
-  if (W <= 0 || H <= 0) return;
-  for (int y = 0; y < H; ++y) {
+TPoint UprightPoint(TOrientationType Orientation, int W, int H, int X, int Y) {
+  switch (Orientation) {
+    case otDown: return {W - 1 - X, H - 1 - Y};
+    case otLeft: return {W - 1 - Y, X};
+    case otRight: return {Y, H - 1 - X};
+    case otUp: break;
+  }
+  return {X, Y};
+}
+
+TRect UprightPart(TOrientationType Orientation, int W, int H, const TRect& ViewPart) {
+  if (IsEmpty(ViewPart)) return {};
+  const TPoint a = UprightPoint(Orientation, W, H, ViewPart.Left, ViewPart.Top);
+  const TPoint b = UprightPoint(Orientation, W, H, ViewPart.Right - 1, ViewPart.Bottom - 1);
+  return Rect(std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X) + 1, std::max(a.Y, b.Y) + 1);
+}
+
+void TurnPart(const TBitmap& Upright, const TRect& Part, TPictureSize Whole, TOrientationType Orientation,
+              TBitmap& View, const TRect& ViewPart) {
+  View.SetSize(ViewPart.Width(), ViewPart.Height());
+  const int w = std::min(Part.Width(), Upright.Width());
+  const int h = std::min(Part.Height(), Upright.Height());
+  for (int y = 0; y < h; ++y) {
     const std::uint8_t* Src = Upright.ScanLine(y);
-    if (Orientation == otUp) {
-      std::memcpy(View.ScanLine(y), Src, static_cast<size_t>(Upright.BytesPerLine()));
-      continue;
-    }
-    for (int x = 0; x < W; ++x) {
-      const TPoint P = TurnedPoint(Orientation, W, H, x, y);
-      std::memcpy(View.ScanLine(P.Y) + static_cast<size_t>(P.X) * 4, Src + static_cast<size_t>(x) * 4, 4);
+    for (int x = 0; x < w; ++x) {
+      const TPoint P = TurnedPoint(Orientation, Whole.Width, Whole.Height, x + Part.Left, y + Part.Top);
+      const int vx = P.X - ViewPart.Left, vy = P.Y - ViewPart.Top;
+      if (vx < 0 || vy < 0 || vx >= View.Width() || vy >= View.Height()) continue;
+      std::memcpy(View.ScanLine(vy) + static_cast<size_t>(vx) * 4, Src + static_cast<size_t>(x) * 4, 4);
     }
   }
+}
+
+void TurnPicture(const TBitmap& Upright, TOrientationType Orientation, TBitmap& View) {
+  const TPictureSize W{Upright.Width(), Upright.Height()};
+  const TPictureSize T = TurnedSize(Orientation, W.Width, W.Height);
+  TurnPart(Upright, Rect(0, 0, W.Width, W.Height), W, Orientation, View, Rect(0, 0, T.Width, T.Height));
 }
 
 TColor SettingBackground(const TControl& Control) {
@@ -52,17 +72,29 @@ TColor SettingBackground(const TControl& Control) {
   return clBtnFace;
 }
 
+TRect VisiblePart(const TControl& Control) {
+  const TRect Whole = Rect(0, 0, Control.Width(), Control.Height());
+  const TCanvas* Canvas = Control.Canvas();
+  if (!Canvas) return Whole;
+  const TPoint O = Canvas->Origin();
+  return Intersect(Whole, Offset(Canvas->ClipRect(), {-O.X, -O.Y}));
+}
+
 TPictureSize BeginUprightPicture(const TControl& Control, TOrientationType Orientation,
                                  TBitmap& Upright) {
   const TPictureSize S = UprightSize(Orientation, Control.Width(), Control.Height());
-  Upright.SetSize(std::max(S.Width, 0), std::max(S.Height, 0));
+  const TRect Part = UprightPart(Orientation, S.Width, S.Height, VisiblePart(Control));
+  Upright.SetSize(Part.Width(), Part.Height());
   Upright.Canvas()->ResetClip();  // the canvas may still be clipped to the old size
+  Upright.Canvas()->SetOrigin({-Part.Left, -Part.Top});
   return S;
 }
 
 void FinishUprightPicture(TControl& Control, TOrientationType Orientation, const TBitmap& Upright,
                           TBitmap& View, bool& SwapSize, bool& Painted) {
-  TurnPicture(Upright, Orientation, View);
+  const TRect Shown = VisiblePart(Control);
+  const TPictureSize S = UprightSize(Orientation, Control.Width(), Control.Height());
+  TurnPart(Upright, UprightPart(Orientation, S.Width, S.Height, Shown), S, Orientation, View, Shown);
   if (SwapSize) {
     SwapSize = false;
     // Page data already gives the size for its orientation: only a change
@@ -72,11 +104,10 @@ void FinishUprightPicture(TControl& Control, TOrientationType Orientation, const
   if (TCanvas* Canvas = Control.Canvas()) {
     // A straight copy: right after a size exchange the picture and the
     // control differ in shape for one paint; the repaint that follows fits.
-    const int W = std::min(Control.Width(), View.Width());
-    const int H = std::min(Control.Height(), View.Height());
-    if (W > 0 && H > 0) {
+    const TRect D = Intersect(Shown, Rect(0, 0, Control.Width(), Control.Height()));
+    if (!IsEmpty(D)) {
       View.Canvas()->ResetClip();
-      Canvas->CopyRect(Rect(0, 0, W, H), *View.Canvas(), Rect(0, 0, W, H));
+      Canvas->CopyRect(D, *View.Canvas(), Offset(D, {-Shown.Left, -Shown.Top}));
     }
   }
   Painted = true;

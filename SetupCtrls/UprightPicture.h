@@ -20,20 +20,35 @@ bool OnOtherAxis(TOrientationType From, TOrientationType To);
 TPictureSize TurnedSize(TOrientationType Orientation, int UprightW, int UprightH);
 // Where pixel (X, Y) of a W x H upright picture lands in the turned picture.
 TPoint TurnedPoint(TOrientationType Orientation, int W, int H, int X, int Y);
+// Where pixel (X, Y) of the turned picture of a W x H upright picture comes from.
+TPoint UprightPoint(TOrientationType Orientation, int W, int H, int X, int Y);
+// The part of a W x H upright picture that turns into ViewPart of the turned picture.
+TRect UprightPart(TOrientationType Orientation, int W, int H, const TRect& ViewPart);
+// Turns Part of a Whole upright picture (Upright holds that part only) into
+// View, which takes ViewPart's size; no resampling.
+void TurnPart(const TBitmap& Upright, const TRect& Part, TPictureSize Whole, TOrientationType Orientation,
+              TBitmap& View, const TRect& ViewPart);
 // Turns Upright into View, which takes the turned size; no resampling.
 void TurnPicture(const TBitmap& Upright, TOrientationType Orientation, TBitmap& View);
+
+// The part of the control that its canvas can show, in the control's
+// coordinates: the whole control without a canvas. Pictures are drawn only
+// there, so their buffers are bounded by the window, not by the control.
+TRect VisiblePart(const TControl& Control);
 
 // Background of a jumper: the colour of a parent whose class is exactly
 // TRadioPanel, else the button face.
 TColor SettingBackground(const TControl& Control);
 
-// Sizes Upright for the control's orientation and readies its canvas;
-// returns that size.
+// Sizes Upright to the part of the upright picture that the control's
+// visible part shows and readies its canvas, whose coordinates stay those of
+// the whole upright picture; returns the whole picture's size.
 TPictureSize BeginUprightPicture(const TControl& Control, TOrientationType Orientation,
                                  TBitmap& Upright);
-// The last steps of a paint: turn into View; a pending size exchange is
-// cleared and, when the control was painted before, carried out; View is
-// copied onto the control's canvas at (0, 0); Painted becomes true.
+// The last steps of a paint: turn into View (the visible part); a pending
+// size exchange is cleared and, when the control was painted before, carried
+// out; View is copied onto the control's canvas where it belongs; Painted
+// becomes true.
 void FinishUprightPicture(TControl& Control, TOrientationType Orientation, const TBitmap& Upright,
                           TBitmap& View, bool& SwapSize, bool& Painted);
 // The writers of the drawn controls: store Value and report whether it changed

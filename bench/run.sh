@@ -32,3 +32,4 @@ fi
 QT_LOGGING_RULES="default.warning=false" QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_hover"
 QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_shade"
 "$BUILD_DIR/bench/bench_rtf"
+QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_page"

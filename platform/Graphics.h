@@ -46,6 +46,14 @@ struct TPoint {
   bool operator==(const TPoint&) const = default;
 };
 
+// The window system's coordinate space (X11 keeps positions and sizes in 16
+// bits): every position and size a control stores lies within it, so sums
+// of a few of them stay far inside an int.
+constexpr int MinCoordinate = -32768;
+constexpr int MaxCoordinate = 32767;
+// The largest character height drawn, in pixels.
+constexpr int MaxFontPixels = 1000;
+
 // (Left, Top, Right, Bottom) covers columns Left..Right-1 and rows Top..Bottom-1.
 struct TRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;

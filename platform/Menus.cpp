@@ -12,18 +12,29 @@ QString MenuText(const std::string& Caption) { return QString::fromStdString(Cap
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), FImpl(std::make_unique<Impl>()) {
   FImpl->Action = new QAction();
-  FImpl->Menu = new QMenu();
   QObject::connect(FImpl->Action.data(), &QAction::triggered, [this] {
     // The toolkit toggles checkable entries itself; the item's Checked decides.
     if (FImpl->Action) FImpl->Action->setChecked(FChecked);
     Platform::Guarded(this, [this] { Click(); });
   });
+}
+
+// The sub-menu is made with the first sub-item: most items never have one,
+// and a page may hold thousands of items.
+void TMenuItem::MakeSubMenu() {
+  if (FImpl->Menu) return;
+  FImpl->Menu = new QMenu();
+  FImpl->Menu->setTitle(MenuText(FCaption));
+  FImpl->Menu->menuAction()->setEnabled(FEnabled);
+  FImpl->Menu->menuAction()->setVisible(FVisible);
   // A sub-menu being opened is the click of its item.
   QObject::connect(FImpl->Menu.data(), &QMenu::aboutToShow, [this] { Platform::Guarded(this, [this] { Click(); }); });
 }
 
 TMenuItem::~TMenuItem() {
   BeginDestroy();
+  // The sub-menu goes first: its entries then leave no list one by one.
+  delete FImpl->Menu.data();
   while (!FItems.empty()) {
     TMenuItem* sub = FItems.back();
     delete sub;  // leaves FItems through Remove
@@ -31,7 +42,6 @@ TMenuItem::~TMenuItem() {
   }
   if (FParent) FParent->Remove(this);
   delete FImpl->Action.data();
-  delete FImpl->Menu.data();
 }
 
 namespace {
@@ -43,28 +53,11 @@ QAction* EntryAction(const TMenuItem* Item) {
 }
 }  // namespace
 
-// Brings the entries of this item's menu (the menu bar for the root) in line
-// with its items, in order. Only the entries that differ are touched: every
-// change makes the toolkit measure the menu again.
-static void Rebuild(TMenuItem* Item, QWidget* Container) {
-  if (!Container) return;
-  std::vector<QAction*> wanted;
-  for (int i = 0; i < Item->Count(); ++i)
-    if (QAction* a = EntryAction(Item->Items(i))) wanted.push_back(a);
-  for (QAction* a : Container->actions())
-    if (std::find(wanted.begin(), wanted.end(), a) == wanted.end()) Container->removeAction(a);
-  for (qsizetype i = 0; i < static_cast<qsizetype>(wanted.size()); ++i) {
-    const QList<QAction*> now = Container->actions();
-    if (i < now.size() && now[i] == wanted[i]) continue;
-    Container->insertAction(i < now.size() ? now[i] : nullptr, wanted[i]);  // moves it when already listed
-  }
-}
-
 void TMenuItem::SetCaption(const std::string& Value) {
   FCaption = Value;
   FImpl->Action->setText(MenuText(Value));
   FImpl->Action->setSeparator(Value == "-");
-  FImpl->Menu->setTitle(MenuText(Value));
+  if (FImpl->Menu) FImpl->Menu->setTitle(MenuText(Value));
 }
 
 void TMenuItem::SetChecked(bool Value) {
@@ -76,13 +69,13 @@ void TMenuItem::SetChecked(bool Value) {
 void TMenuItem::SetEnabled(bool Value) {
   FEnabled = Value;
   FImpl->Action->setEnabled(Value);
-  FImpl->Menu->menuAction()->setEnabled(Value);
+  if (FImpl->Menu) FImpl->Menu->menuAction()->setEnabled(Value);
 }
 
 void TMenuItem::SetVisible(bool Value) {
   FVisible = Value;
   FImpl->Action->setVisible(Value);
-  FImpl->Menu->menuAction()->setVisible(Value);
+  if (FImpl->Menu) FImpl->Menu->menuAction()->setVisible(Value);
 }
 
 int TMenuItem::IndexOf(const TMenuItem* Item) const {
@@ -101,28 +94,49 @@ QWidget* ContainerOf(TMenuItem* Item) {
   if (TMainMenu* m = Item->Parent() ? nullptr : Item->Menu()) return m->ImplPtr()->Bar;
   return Item->ImplPtr()->Menu;
 }
+
+// An item's entry changes from its own action to its sub-menu (or back) as it
+// gains its first sub-item (or loses its last): the new one takes the old
+// one's place in the parent's menu.
+void SwapEntry(TMenuItem* Item, QAction* Old) {
+  TMenuItem* parent = Item->Parent();
+  QWidget* container = parent ? ContainerOf(parent) : nullptr;
+  QAction* now = EntryAction(Item);
+  if (!container || !Old || !now || Old == now) return;
+  container->insertAction(Old, now);
+  container->removeAction(Old);
+}
 }  // namespace
 
+// Each change touches only the entry concerned: the toolkit measures a menu
+// again on every change, and a page may hold thousands of items.
 void TMenuItem::Insert(int Index, TMenuItem* Item) {
   if (!Item) return;
   if (Item == this) throw EComponentError("A menu item cannot contain itself");
   if (Item->FParent) Item->FParent->Remove(Item);
   if (Index < 0 || Index > Count()) throw EComponentError("Menu index out of range");
-  const bool wasEmpty = FItems.empty();
+  QAction* wasEntry = EntryAction(this);
+  if (!FMenu) MakeSubMenu();  // a menu's root item lists its items in the menu bar
   FItems.insert(FItems.begin() + Index, Item);
   Item->FParent = this;
-  Rebuild(this, ContainerOf(this));
-  if (wasEmpty && FParent) Rebuild(FParent, ContainerOf(FParent));  // now shown as a sub-menu
+  if (QWidget* container = ContainerOf(this)) {
+    QAction* next = Index + 1 < Count() ? EntryAction(FItems[static_cast<size_t>(Index) + 1]) : nullptr;
+    if (QAction* entry = EntryAction(Item)) container->insertAction(next, entry);
+  }
+  if (Count() == 1) SwapEntry(this, wasEntry);  // now shown as a sub-menu
 }
 
 void TMenuItem::Remove(TMenuItem* Item) {
-  auto it = std::find(FItems.begin(), FItems.end(), Item);
-  if (it == FItems.end()) return;
-  FItems.erase(it);
+  // Sub-items leave last first when their item goes: look from the end.
+  auto it = std::find(FItems.rbegin(), FItems.rend(), Item);
+  if (it == FItems.rend()) return;
+  QAction* entry = EntryAction(Item);
+  QAction* wasEntry = EntryAction(this);
+  FItems.erase(std::next(it).base());
   Item->FParent = nullptr;
   if (HasState(csDestroying)) return;
-  Rebuild(this, ContainerOf(this));
-  if (FItems.empty() && FParent) Rebuild(FParent, ContainerOf(FParent));
+  if (QWidget* container = ContainerOf(this); container && entry) container->removeAction(entry);
+  if (FItems.empty()) SwapEntry(this, wasEntry);
 }
 
 TMainMenu* TMenuItem::Menu() const {
@@ -145,6 +159,7 @@ TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), FImpl(std::make_u
 
 TMainMenu::~TMainMenu() {
   BeginDestroy();
-  delete FItems;
+  // The bar goes first: its entries then leave no list one by one.
   delete FImpl->Bar.data();
+  delete FItems;
 }

@@ -42,6 +42,7 @@ class TMenuItem : public TComponent {
 
 private:
   friend class TMainMenu;
+  void MakeSubMenu();
   std::vector<TMenuItem*> FItems;
   TMenuItem* FParent = nullptr;
   TMainMenu* FMenu = nullptr;  // set on the root item

@@ -34,6 +34,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "Exceptions.h"
@@ -123,6 +124,14 @@ std::string JoinNames(const std::vector<std::string>& Names) {
   std::string s;
   for (const auto& n : Names) s += (s.empty() ? "" : ", ") + n;
   return s;
+}
+
+// "an integer", or the range a property allows when it is narrower than any
+// integer a page can hold.
+std::string RangeText(const TIntRange& Range) {
+  if (Range.Min == std::numeric_limits<std::int64_t>::min() && Range.Max == std::numeric_limits<std::int64_t>::max())
+    return "an integer";
+  return "an integer from " + std::to_string(Range.Min) + " to " + std::to_string(Range.Max);
 }
 
 [[noreturn]] void WrongType(const std::string& Where, const std::string& Expected, const Json& Found) {
@@ -246,11 +255,17 @@ private:
     FFields = CollectFromChain(FRoot.ClassName(), &TClassInfo::Fields);
     if (Node.contains("name")) SetName(FRoot, Node["name"].get<std::string>(), where);
     if (Node.contains("properties")) ApplyProperties(FRoot, cls, Node["properties"], where, true);
-    if (Node.contains("children")) ReadChildren(FRoot, Node["children"], where);
+    if (Node.contains("children")) ReadChildren(FRoot, Node["children"], where, 1);
   }
 
-  void ReadChildren(TComponent& Parent, const Json& Children, const std::string& ParentWhere) {
+  // Each level of nesting is a level of recursion here and in the toolkit's
+  // window tree: a page nests no deeper than any real one needs.
+  static constexpr int MaxNesting = 100;
+
+  void ReadChildren(TComponent& Parent, const Json& Children, const std::string& ParentWhere, int Depth) {
     if (!Children.is_array()) WrongType(ParentWhere + ".children", "an array of components", Children);
+    if (Depth > MaxNesting && !Children.empty())
+      Fail(ParentWhere, "components nested deeper than " + std::to_string(MaxNesting) + " levels");
     for (const Json& node : Children) {
       std::string where = NodeLabel(node, ParentWhere + ".children");
       CheckKeys(node, where);
@@ -269,7 +284,7 @@ private:
       if (node.contains("name")) SetName(*c, node["name"].get<std::string>(), where);
       Place(*c, Parent, where);
       if (node.contains("properties")) ApplyProperties(*c, cls, node["properties"], where, false);
-      if (node.contains("children")) ReadChildren(*c, node["children"], where);
+      if (node.contains("children")) ReadChildren(*c, node["children"], where, Depth + 1);
     }
   }
 
@@ -353,9 +368,13 @@ private:
         if (!V.is_boolean()) WrongType(Where, "true or false", V);
         value = V.get<bool>();
         break;
-      case TPropKind::Int:
-        value = IntegerOf(V, Where, "an integer");
+      case TPropKind::Int: {
+        const std::string expected = RangeText(P.Range);
+        const std::int64_t n = IntegerOf(V, Where, expected);
+        if (!P.Range.Contains(n)) WrongType(Where, expected, V);
+        value = n;
         break;
+      }
       case TPropKind::Color: {
         if (V.is_string()) {
           std::string n = V.get<std::string>();
@@ -525,11 +544,12 @@ private:
       } catch (...) {
       }
     }
-    // Newest first: children go before their parents; skip any that a
-    // structural parent has already freed.
-    for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it)
-      if (OwnedBy(FRoot, *it)) delete *it;
+    // Newest first, so children go before their parents; the root picks
+    // from the components it still owns, so none that a structural parent
+    // has already freed is touched.
+    const std::unordered_set<const TComponent*> created(FCreated.begin(), FCreated.end());
     FCreated.clear();
+    FRoot.FreeComponents([&](const TComponent* C) { return created.count(C) != 0; });
     try {
       if (FRoot.Name() != FOldRootName) FRoot.SetName(FOldRootName);
     } catch (...) {
@@ -589,7 +609,7 @@ private:
     } else if (auto* control = dynamic_cast<const TControl*>(C)) {
       p = control->Parent();
     }
-    if (!p || (p != &FRoot && !OwnedBy(FRoot, p))) return &FRoot;
+    if (!p || (p != &FRoot && p->Owner() != &FRoot)) return &FRoot;
     return p;
   }
 

@@ -27,17 +27,17 @@ const std::vector<std::string> ScrollStyleNames = {"ssNone", "ssHorizontal", "ss
 
 void RegisterObjects() {
   TClassBuilder<TFont>("TFont", "")
-      .Int("Charset", &TFont::Charset, &TFont::SetCharset)
+      .Int("Charset", &TFont::Charset, &TFont::SetCharset, {0, 255})
       .Color("Color", &TFont::Color, &TFont::SetColor)
-      .Int("Height", &TFont::Height, &TFont::SetHeight)
+      .Int("Height", &TFont::Height, &TFont::SetHeight, PageRange::FontHeight)
       .String("Name", &TFont::Name, &TFont::SetName)
       .SetOf("Style", &TFont::Style, &TFont::SetStyle, FontStyleNames)
       .Register();
   TClassBuilder<TSizeConstraints>("TSizeConstraints", "")
-      .Int("MaxHeight", &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight)
-      .Int("MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth)
-      .Int("MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight)
-      .Int("MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth)
+      .Int("MaxHeight", &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight, PageRange::Extent)
+      .Int("MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth, PageRange::Extent)
+      .Int("MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight, PageRange::Extent)
+      .Int("MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth, PageRange::Extent)
       .Register();
 }
 
@@ -47,10 +47,10 @@ void RegisterControlChain() {
   // Color before ParentColor and Font before ParentFont: setting the own
   // value may clear the Parent flag, which the page then states as it was.
   TClassBuilder<TControl>("TControl", "TComponent")
-      .Int("Left", &TControl::Left, &TControl::SetLeft)
-      .Int("Top", &TControl::Top, &TControl::SetTop)
-      .Int("Width", &TControl::Width, &TControl::SetWidth)
-      .Int("Height", &TControl::Height, &TControl::SetHeight)
+      .Int("Left", &TControl::Left, &TControl::SetLeft, PageRange::Position)
+      .Int("Top", &TControl::Top, &TControl::SetTop, PageRange::Position)
+      .Int("Width", &TControl::Width, &TControl::SetWidth, PageRange::Extent)
+      .Int("Height", &TControl::Height, &TControl::SetHeight, PageRange::Extent)
       .Enum("Align", &TControl::Align, &TControl::SetAlign, AlignNames)
       .SetOf("Anchors", &TControl::Anchors, &TControl::SetAnchors, AnchorNames)
       .Object("Constraints", &TControl::Constraints, "TSizeConstraints")
@@ -65,7 +65,7 @@ void RegisterControlChain() {
       .String("Hint", &TControl::Hint, &TControl::SetHint)
       .Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
       .Bool("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint)
-      .Int("Cursor", &TControl::Cursor, &TControl::SetCursor)
+      .Int("Cursor", &TControl::Cursor, &TControl::SetCursor, {-32768, 32767})
       .Int("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext)
       .Component<TComponent>("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
       .Event("OnClick", &TControl::OnClick)
@@ -76,9 +76,9 @@ void RegisterControlChain() {
       .Event("OnMouseUp", &TControl::OnMouseUp, "TMouseEvent")
       .Register();
   TClassBuilder<TWinControl>("TWinControl", "TControl")
-      .Int("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder)
+      .Int("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, PageRange::TabOrder)
       .Bool("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
-      .Int("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth)
+      .Int("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth, PageRange::BorderWidth)
       .Register();
   TClassBuilder<TGraphicControl>("TGraphicControl", "TControl").Register();
   TClassBuilder<TCustomControl>("TCustomControl", "TWinControl").Register();
@@ -86,7 +86,7 @@ void RegisterControlChain() {
       .Creatable()
       .Enum("BevelInner", &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner, BevelNames)
       .Enum("BevelOuter", &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter, BevelNames)
-      .Int("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth)
+      .Int("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth, PageRange::BevelWidth)
       .Bool("FullRepaint", &TCustomPanel::FullRepaint, &TCustomPanel::SetFullRepaint)
       .Register();
 }
@@ -98,8 +98,8 @@ void RegisterForm() {
   TClassBuilder<TForm>("TForm", "TCustomControl")
       .Creatable()
       .Enum("BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle, FormBorderStyleNames)
-      .Int("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth)
-      .Int("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight)
+      .Int("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth, PageRange::Extent)
+      .Int("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight, PageRange::Extent)
       .Enum("FormStyle", &TForm::FormStyle, &TForm::SetFormStyle, FormStyleNames)
       .Bool("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview)
       .Component<TMainMenu>("Menu", &TForm::Menu, &TForm::SetMenu)
@@ -110,8 +110,8 @@ void RegisterForm() {
       .Event("OnCreate", &TForm::OnCreate)
       .Event("OnDeactivate", &TForm::OnDeactivate)
       .Event("OnShow", &TForm::OnShow)
-      .Int("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch)
-      .Int("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight)
+      .Int("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, {1, 32767})
+      .Int("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, PageRange::Extent)
       .Register();
 }
 
@@ -134,9 +134,9 @@ void RegisterStandardControls() {
       .Register();
   TClassBuilder<TRadioGroup>("TRadioGroup", "TWinControl")
       .Creatable()
-      .Int("Columns", &TRadioGroup::Columns, &TRadioGroup::SetColumns)
+      .Int("Columns", &TRadioGroup::Columns, &TRadioGroup::SetColumns, {1, 16})
       .Strings("Items", &TRadioGroup::Items)
-      .Int("ItemIndex", &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex)
+      .Int("ItemIndex", &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex, {-1, 2147483647})
       .Register();
   TClassBuilder<TMemo>("TMemo", "TWinControl")
       .Creatable()

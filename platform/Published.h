@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "Events.h"
+#include "Graphics.h"
 #include "TComponent.h"
 #include "TStrings.h"
 
@@ -44,6 +47,32 @@ struct TMethodValue {
   std::any Event;
 };
 
+// The integers a page may give a property, both ends included. A value
+// outside is a page error; the setter never sees it.
+struct TIntRange {
+  std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+  std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+  constexpr bool Contains(std::int64_t V) const { return V >= Min && V <= Max; }
+  template <class T> static constexpr TIntRange Of() {
+    static_assert(std::numeric_limits<T>::is_integer, "an integer type");
+    static_assert(std::numeric_limits<T>::is_signed || sizeof(T) < sizeof(std::int64_t), "a type an int64 holds");
+    return {static_cast<std::int64_t>(std::numeric_limits<T>::min()),
+            static_cast<std::int64_t>(std::numeric_limits<T>::max())};
+  }
+};
+
+// Ranges shared by the declarations of the same kind of value: positions and
+// sizes within the window system's coordinate space, frames and fonts far
+// below a window's size.
+namespace PageRange {
+constexpr TIntRange Position{MinCoordinate, MaxCoordinate};
+constexpr TIntRange Extent{0, MaxCoordinate};
+constexpr TIntRange BorderWidth{0, 1000};
+constexpr TIntRange BevelWidth{1, 1000};
+constexpr TIntRange FontHeight{-MaxFontPixels, MaxFontPixels};
+constexpr TIntRange TabOrder{-1, MaxCoordinate};
+}  // namespace PageRange
+
 using TPropValue = std::variant<std::monostate, bool, std::int64_t, double, std::string,
                                 std::vector<std::string>, TComponent*, TMethodValue>;
 
@@ -58,6 +87,7 @@ struct TPropInfo {
   std::string Name;
   TPropKind Kind = TPropKind::Int;
   std::vector<std::string> EnumNames;
+  TIntRange Range;  // Int: the values a page may give
   std::function<TPropValue(TObject&)> Get;
   std::function<void(TObject&, const TPropValue&)> Set;
   std::string ObjectClass;                         // Object: class of the nested object
@@ -108,8 +138,18 @@ public:
                [Get](TObject& o) -> TPropValue { return static_cast<bool>(std::invoke(Get, Self(o))); },
                [Set](TObject& o, const TPropValue& v) { std::invoke(Set, Self(o), std::get<bool>(v)); });
   }
+  // Int: a page may give every value of the setter's type, or those of Range,
+  // which must lie within the type.
   template <class G, class S> TClassBuilder& Int(std::string Name, G Get, S Set) {
-    return Add(std::move(Name), TPropKind::Int, {}, IntGetter(Get), IntSetter(Set));
+    return Int(std::move(Name), Get, Set, TIntRange::Of<typename SetterArg<S>::type>());
+  }
+  template <class G, class S> TClassBuilder& Int(std::string Name, G Get, S Set, TIntRange Range) {
+    const TIntRange type = TIntRange::Of<typename SetterArg<S>::type>();
+    if (Range.Min > Range.Max || !type.Contains(Range.Min) || !type.Contains(Range.Max))
+      throw std::logic_error(FInfo.Name + "." + Name + ": range outside the property's type");
+    Add(std::move(Name), TPropKind::Int, {}, IntGetter(Get), IntSetter(Set));
+    FInfo.Props.back().Range = Range;
+    return *this;
   }
   template <class G, class S> TClassBuilder& Color(std::string Name, G Get, S Set) {
     return Add(std::move(Name), TPropKind::Color, {}, IntGetter(Get), IntSetter(Set));

@@ -175,8 +175,9 @@ std::string PinnedFontFamily(const std::string& Name) {
 QFont ToQFont(const TFont& Font) {
   QFont f(QString::fromStdString(PinnedFontFamily(Font.Name())));
   // Height < 0 is the character height in pixels; > 0 the cell height (about 13/11 of it).
-  const int px = Font.Height() < 0 ? -Font.Height() : Font.Height() > 0 ? Font.Height() * 11 / 13 : 11;
-  f.setPixelSize(std::max(1, px));
+  const long long h = Font.Height();
+  const long long px = h < 0 ? -h : h > 0 ? h * 11 / 13 : 11;
+  f.setPixelSize(static_cast<int>(std::clamp(px, 1LL, static_cast<long long>(MaxFontPixels))));
   f.setBold((Font.Style() & fsBold) != 0);
   f.setItalic((Font.Style() & fsItalic) != 0);
   f.setUnderline((Font.Style() & fsUnderline) != 0);

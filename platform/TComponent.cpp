@@ -4,12 +4,10 @@
 #include <cctype>
 
 namespace {
-bool SameText(std::string_view A, std::string_view B) {
-  if (A.size() != B.size()) return false;
-  for (size_t i = 0; i < A.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(A[i])) != std::tolower(static_cast<unsigned char>(B[i])))
-      return false;
-  return true;
+std::string Lower(std::string_view S) {
+  std::string s(S);
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
 }
 }  // namespace
 
@@ -50,14 +48,18 @@ void TComponent::SetName(const std::string& NewName) {
         throw EComponentError("A component named " + NewName + " already exists");
     }
   }
+  if (FOwner && !FName.empty()) {
+    auto named = FOwner->FNames.find(Lower(FName));
+    if (named != FOwner->FNames.end() && named->second == this) FOwner->FNames.erase(named);
+  }
   FName = NewName;
+  if (FOwner && !FName.empty()) FOwner->FNames[Lower(FName)] = this;
 }
 
 TComponent* TComponent::FindComponent(std::string_view AName) const {
   if (AName.empty()) return nullptr;
-  for (TComponent* c : FComponents)
-    if (SameText(c->FName, AName)) return c;
-  return nullptr;
+  auto it = FNames.find(Lower(AName));
+  return it == FNames.end() ? nullptr : it->second;
 }
 
 std::string TComponent::UniqueName(std::string_view Stem) const {
@@ -80,21 +82,55 @@ void TComponent::Loaded() { FComponentState &= ~static_cast<unsigned>(csLoading 
 
 void TComponent::InsertComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->FOwner == this) return;
+  if (FindComponent(AComponent->FName))
+    throw EComponentError("A component named " + AComponent->FName + " already exists");
   if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
   FComponents.push_back(AComponent);
   AComponent->FOwner = this;
+  if (!AComponent->FName.empty()) FNames[Lower(AComponent->FName)] = AComponent;
   Notification(AComponent, TOperation::opInsert);
 }
 
+// The owned components hear of a removal. When many go at once (the owner's
+// end, FreeComponents) only one linked by FreeNotification is announced:
+// telling every other of each would cost the square of their number, and
+// references to components are held through FreeNotification.
 void TComponent::RemoveComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->FOwner != this) return;
-  Notification(AComponent, TOperation::opRemove);
-  FComponents.erase(std::remove(FComponents.begin(), FComponents.end(), AComponent), FComponents.end());
+  const bool many = FFreeingMany || HasState(csDestroying);
+  if (!many || AComponent->HasState(csFreeNotification)) Notification(AComponent, TOperation::opRemove);
+  // Components leave last created first: look from the end.
+  auto it = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
+  if (it != FComponents.rend()) FComponents.erase(std::next(it).base());
+  if (!AComponent->FName.empty()) {
+    auto named = FNames.find(Lower(AComponent->FName));
+    if (named != FNames.end() && named->second == AComponent) FNames.erase(named);
+  }
   AComponent->FOwner = nullptr;
+}
+
+void TComponent::FreeComponents(const std::function<bool(const TComponent*)>& Which) {
+  const bool outer = !FFreeingMany;
+  FFreeingMany = true;
+  // A component's end may free others (children, its own parts): look again
+  // until a pass finds nothing more.
+  for (bool freed = true; freed;) {
+    freed = false;
+    for (std::size_t i = FComponents.size(); i-- > 0;) {
+      if (i >= FComponents.size()) continue;
+      TComponent* c = FComponents[i];
+      if (!Which(c)) continue;
+      delete c;
+      freed = true;
+    }
+  }
+  if (outer) FFreeingMany = false;
 }
 
 void TComponent::FreeNotification(TComponent* AComponent) {
   if (!AComponent || AComponent == this) return;
+  FComponentState |= csFreeNotification;
+  AComponent->FComponentState |= csFreeNotification;
   if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
     FFreeNotifies.push_back(AComponent);
   auto& theirs = AComponent->FFreeNotifies;
@@ -110,7 +146,7 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   // Owned components hear of each other's removal, as references among
-  // siblings on a page are common.
+  // siblings on a page are common (see RemoveComponent for mass removals).
   if (Operation == TOperation::opRemove && AComponent)
     for (size_t i = 0; i < FComponents.size(); ++i)
       if (FComponents[i] != AComponent) FComponents[i]->Notification(AComponent, Operation);

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Events.h"
@@ -13,6 +15,7 @@ enum TComponentStateFlag : unsigned {
   csReading = 1u << 1,
   csDesigning = 1u << 2,
   csDestroying = 1u << 3,
+  csFreeNotification = 1u << 4,  // linked by FreeNotification at some time
 };
 
 enum class TOperation { opInsert, opRemove };
@@ -52,8 +55,12 @@ class TComponent : public TPersistent {
   void SetLoadingState() { FComponentState |= csLoading; }
   virtual void Loaded();
 
+  // Throws EComponentError when the new component's name is taken here.
   void InsertComponent(TComponent* AComponent);
   void RemoveComponent(TComponent* AComponent);
+  // Frees, last created first, every owned component that Which picks, as
+  // the owner's own end frees them all (see RemoveComponent).
+  void FreeComponents(const std::function<bool(const TComponent*)>& Which);
   void FreeNotification(TComponent* AComponent);
   void RemoveFreeNotification(TComponent* AComponent);
 
@@ -69,5 +76,9 @@ private:
   std::intptr_t FTag = 0;
   unsigned FComponentState = 0;
   std::vector<TComponent*> FComponents;
+  // The named ones among FComponents, by name in lower case: name checks and
+  // look-ups stay quick however many components a page holds.
+  std::unordered_map<std::string, TComponent*> FNames;
+  bool FFreeingMany = false;
   std::vector<TComponent*> FFreeNotifies;
 };

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/HostWidget.h"
@@ -100,8 +101,10 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   if (FConstraints->MaxWidth() > 0 && AWidth > FConstraints->MaxWidth()) AWidth = FConstraints->MaxWidth();
   if (FConstraints->MinHeight() > 0 && AHeight < FConstraints->MinHeight()) AHeight = FConstraints->MinHeight();
   if (FConstraints->MaxHeight() > 0 && AHeight > FConstraints->MaxHeight()) AHeight = FConstraints->MaxHeight();
-  if (AWidth < 0) AWidth = 0;
-  if (AHeight < 0) AHeight = 0;
+  ALeft = std::clamp(ALeft, MinCoordinate, MaxCoordinate);
+  ATop = std::clamp(ATop, MinCoordinate, MaxCoordinate);
+  AWidth = std::clamp(AWidth, 0, MaxCoordinate);
+  AHeight = std::clamp(AHeight, 0, MaxCoordinate);
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
   const bool sized = AWidth != FWidth || AHeight != FHeight;
   const bool graphic = dynamic_cast<TWinControl*>(this) == nullptr;

@@ -89,7 +89,10 @@ void OpaqueCopy(TBitmap& Buffer) {
 // reads back everything beneath it. Where a control shows only its colour,
 // that colour goes straight to the screen.
 std::vector<TRect> THostWidget::PiecesToPaint(QPainter& Painter, const QRect& Dirty) const {
-  const TRect client = Rect(0, 0, width(), height());
+  // Pieces grow no further than what the window shows of the widget (or the
+  // part asked for, when nothing shows): a huge control costs what is seen.
+  const QRect shown = visibleRegion().boundingRect().united(Dirty).intersected(rect());
+  const TRect client = Rect(shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1);
   const TRect asked = Rect(Dirty.left(), Dirty.top(), Dirty.right() + 1, Dirty.bottom() + 1);
   if (!TControlAccess::PaintsBackgroundOnly(*Control))
     return {TControlAccess::GrowToGraphicChildren(*Control, asked, client)};
@@ -356,6 +359,7 @@ void TWinControl::SetTabStop(bool Value) {
 }
 
 void TWinControl::SetBorderWidth(int Value) {
+  Value = std::clamp(Value, 0, MaxCoordinate);
   if (FBorderWidth == Value) return;
   FBorderWidth = Value;
   AlignControls();
@@ -443,9 +447,10 @@ void TWinControl::InsertControl(TControl* Control) {
 }
 
 void TWinControl::RemoveControl(TControl* Control) {
-  auto it = std::find(FControls.begin(), FControls.end(), Control);
-  if (it == FControls.end()) return;
-  FControls.erase(it);
+  // Children leave last first when their parent or owner goes: look from the end.
+  auto it = std::find(FControls.rbegin(), FControls.rend(), Control);
+  if (it == FControls.rend()) return;
+  FControls.erase(std::next(it).base());
   Control->FParent = nullptr;
   if (!HasState(csDestroying)) ControlsChanged();
 }
@@ -580,6 +585,7 @@ void TCustomPanel::SetBevelInner(TBevelCut Value) {
 }
 
 void TCustomPanel::SetBevelWidth(int Value) {
+  Value = std::clamp(Value, 0, MaxCoordinate);
   if (FBevelWidth == Value) return;
   FBevelWidth = Value;
   AlignControls();

@@ -53,6 +53,19 @@ TEST_F(Highlight, FirstPaintBuildsTheImagesFromThePictureBeneath) {
   EXPECT_EQ(BoardPixel(100 + 32, 100 + 4), kIdlePeak);
 }
 
+// A circle far larger than its board makes its rings for the part that the
+// board shows (before, three pictures of its full size: gigabytes).
+TEST_F(Highlight, AHugeCircleMakesItsRingsForThePartItsBoardShows) {
+  const int Half = MaxCoordinate / 2;
+  TBoardHighlight* C = AddCircle("Huge", "&Huge", htSettings, -Half, -Half, MaxCoordinate, MaxCoordinate);
+  ShowPage();
+  EXPECT_EQ(C->ImagePart(), Bounds(Half, Half, 600, 559));
+  EXPECT_EQ(C->IdleImage().Width(), 600);
+  EXPECT_EQ(C->HoverImage().Height(), 559);
+  // The middle of the circle, over the black board: the light tint.
+  EXPECT_EQ(BoardPixel(300, 280), RGB(20, 20, 0));
+}
+
 TEST_F(Highlight, HoverOpensThePopupWithTheBrightRingAndLeavingClosesIt) {
   TBoardHighlight* C = AddCircle("Ring", "&Ring", htSettings, 100, 100);
   ShowPage();

@@ -152,3 +152,30 @@ TEST(RingShading, NarrowOrLowCircleShowsTheBackgroundUnchanged) {
   ShadeRing(Two, 1, 1, 1.0f, clYellow, true);
   EXPECT_EQ(PixelBytes(Two, 0, 0), (Bytes{10, 20, 30, 40}));
 }
+
+namespace {
+// A part of the ellipse's box, shaded on its own, gets exactly the bytes the
+// same pixels get when the whole box is shaded: parts at the corners, in the
+// middle, across an edge and beyond the box.
+TEST(RingShading, APartGetsTheBytesOfTheWhole) {
+  const int W = 57, H = 37;
+  for (const TImageKind& Kind : {kIdle, kBright}) {
+    TBitmap Whole(W, H);
+    Fill(Whole, {90, 60, 30, 7});
+    ShadeRing(Whole, W - 1, H - 1, Kind.Strength, clYellow, Kind.WhiteCore);
+    for (TRect Part : {Rect(0, 0, 10, 8), Rect(20, 10, 45, 30), Rect(50, 30, 57, 37), Rect(-5, -3, 12, 9),
+                       Rect(40, 20, 70, 50)}) {
+      SCOPED_TRACE(testing::Message() << Kind.Name << " " << Part.Left << "," << Part.Top);
+      TBitmap Piece(Part.Width(), Part.Height());
+      Fill(Piece, {90, 60, 30, 7});
+      ShadeRingPart(Piece, {Part.Left, Part.Top}, W - 1, H - 1, Kind.Strength, clYellow, Kind.WhiteCore);
+      for (int Y = 0; Y < Part.Height(); ++Y)
+        for (int X = 0; X < Part.Width(); ++X) {
+          const int WX = X + Part.Left, WY = Y + Part.Top;
+          const Bytes Expected = WX >= 0 && WY >= 0 && WX < W && WY < H ? PixelBytes(Whole, WX, WY) : Bytes{90, 60, 30, 7};
+          ASSERT_EQ(PixelBytes(Piece, X, Y), Expected) << X << "," << Y;
+        }
+    }
+  }
+}
+}  // namespace

@@ -109,6 +109,31 @@ TEST(SettingLayout, TurningMapsCornersAsTheTableSays) {
   EXPECT_FALSE(OnOtherAxis(otLeft, otRight));
 }
 
+// The part of an upright picture behind a part of the turned one: exactly the
+// pixels that turn into it, for every orientation and every part of a 5 x 3
+// picture.
+TEST(SettingLayout, UprightPartIsWhatTurnsIntoTheViewPart) {
+  for (TOrientationType O : {otUp, otDown, otLeft, otRight}) {
+    const TPictureSize T = TurnedSize(O, 5, 3);
+    for (int l = 0; l < T.Width; ++l)
+      for (int t = 0; t < T.Height; ++t)
+        for (int r = l + 1; r <= T.Width; ++r)
+          for (int b = t + 1; b <= T.Height; ++b) {
+            const TRect View = Rect(l, t, r, b);
+            const TRect Part = UprightPart(O, 5, 3, View);
+            SCOPED_TRACE(testing::Message() << static_cast<int>(O) << ": " << l << "," << t << "," << r << "," << b);
+            ASSERT_EQ(Part.Width() * Part.Height(), View.Width() * View.Height());
+            for (int y = Part.Top; y < Part.Bottom; ++y)
+              for (int x = Part.Left; x < Part.Right; ++x) {
+                const TPoint P = TurnedPoint(O, 5, 3, x, y);
+                ASSERT_TRUE(View.Contains(P)) << x << "," << y;
+                ASSERT_EQ(UprightPoint(O, 5, 3, P.X, P.Y), (TPoint{x, y}));
+              }
+          }
+  }
+  EXPECT_TRUE(IsEmpty(UprightPart(otLeft, 5, 3, Rect(2, 2, 2, 3))));
+}
+
 TEST(SettingLayout, BinaryTextConversions) {
   EXPECT_EQ(FilterBinaryText("1x0 1"), "101");
   EXPECT_EQ(FitBinaryText("10101", 3), "101");

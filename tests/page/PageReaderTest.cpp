@@ -277,7 +277,7 @@ const TBrokenPage BrokenPages[] = {
     {"unknown nested property", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Extra": {"Width": 1}}}])",
      R"(Page error: Alpha.Extra.Width: TProbeExtra has no property "Width")"},
     {"string for an integer", R"([{"class": "TProbe", "name": "Alpha", "properties": {"First": "12"}}])",
-     R"(Page error: Alpha.First: expected an integer, found the string "12")"},
+     R"(Page error: Alpha.First: expected an integer from -2147483648 to 2147483647, found the string "12")"},
     {"number for a boolean", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Flag": 1}}])",
      "Page error: Alpha.Flag: expected true or false, found the integer 1"},
     {"unknown identifier", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Mode": "mdSometimes"}}])",

@@ -43,15 +43,80 @@ TEST(ComponentTest, OwnerFreesOwnedLastCreatedFirst) {
   auto* owner = new TTracked(nullptr, &log, "Owner");
   new TTracked(owner, &log, "A");
   auto* b = new TTracked(owner, &log, "B");
-  new TTracked(owner, &log, "C");
-  delete b;  // leaves its owner's list
-  EXPECT_EQ(owner->ComponentCount(), 2);
+  auto* c = new TTracked(owner, &log, "C");
+  new TTracked(owner, &log, "D");
+  auto* watcher = new TTracked(nullptr, &log, "Watcher");
+  c->FreeNotification(watcher);
+  delete b;  // leaves its owner's list; the owner and every other owned component hear of it
+  EXPECT_EQ(log, (TLog{"free:B", "Owner heard B", "A heard B", "C heard B", "D heard B"}));
+  EXPECT_EQ(owner->ComponentCount(), 3);
   EXPECT_EQ(owner->Components(1)->Name(), "C");
   log.clear();
   delete owner;
   // The owner's own clean-up runs first, then what it owns goes, last created
-  // first, and the remaining siblings hear of each removal.
-  EXPECT_EQ(log, (TLog{"free:Owner", "free:C", "A heard C", "free:A"}));
+  // first. Going all together, only a component linked by FreeNotification
+  // is announced to the remaining ones.
+  EXPECT_EQ(log, (TLog{"free:Owner", "free:D", "free:C", "Watcher heard C", "A heard C", "free:A"}));
+  log.clear();
+  delete watcher;
+  EXPECT_EQ(log, (TLog{"free:Watcher"}));
+}
+
+// Taking back part of what an owner holds (a page that failed to read): the
+// picked components go last created first, the others stay, and, as at the
+// owner's end, only a linked component is announced.
+TEST(ComponentTest, FreeComponentsFreesThePickedOnesAsTheOwnersEndWould) {
+  TLog log;
+  auto* owner = new TTracked(nullptr, &log, "Owner");
+  auto* keep = new TTracked(owner, &log, "Keep");
+  auto* child = new TTrackedGraphic(owner, &log);  // freed by its parent, made after it
+  child->SetName("Child");
+  auto* a = new TTracked(owner, &log, "A");
+  auto* panel = new TCustomPanel(owner);
+  child->SetParent(panel);
+  auto* b = new TTracked(owner, &log, "B");
+  b->FreeNotification(keep);
+  log.clear();
+  owner->FreeComponents([&](const TComponent* C) { return C != keep; });
+  EXPECT_EQ(log, (TLog{"free:B", "Keep heard B", "Owner heard B", "Keep heard B", "A heard B", "free:Child",
+                       "free:A"}));
+  ASSERT_EQ(owner->ComponentCount(), 1);
+  EXPECT_EQ(owner->Components(0), keep);
+  EXPECT_EQ(owner->FindComponent("A"), nullptr);
+  // A single removal afterwards is announced to all again.
+  auto* c = new TTracked(owner, &log, "C");
+  log.clear();
+  delete c;
+  EXPECT_EQ(log, (TLog{"free:C", "Owner heard C", "Keep heard C"}));
+  (void)a;
+  delete owner;
+}
+
+TEST(ComponentTest, NameLookUpFollowsRenamesRemovalsAndNewOwners) {
+  TComponent owner(nullptr);
+  auto* a = new TComponent(&owner);
+  a->SetName("First");
+  a->SetName("Second");
+  EXPECT_EQ(owner.FindComponent("first"), nullptr);
+  EXPECT_EQ(owner.FindComponent("SECOND"), a);
+  auto* b = new TComponent(&owner);
+  b->SetName("First");  // free again
+  EXPECT_EQ(owner.FindComponent("First"), b);
+  a->SetName("");
+  EXPECT_EQ(owner.FindComponent("Second"), nullptr);
+  // Moving to another owner takes the name along; a name taken there is refused.
+  TComponent other(nullptr);
+  auto* c = new TComponent(&other);
+  c->SetName("First");
+  EXPECT_THROW(owner.InsertComponent(c), EComponentError);
+  EXPECT_EQ(c->Owner(), &other);
+  c->SetName("Third");
+  owner.InsertComponent(c);
+  EXPECT_EQ(owner.FindComponent("third"), c);
+  EXPECT_EQ(other.FindComponent("Third"), nullptr);
+  delete b;
+  EXPECT_EQ(owner.FindComponent("First"), nullptr);
+  EXPECT_EQ(owner.ComponentCount(), 2);
 }
 
 TEST(ComponentTest, FreeNotificationClearsReferencesBothWays) {
