@@ -363,7 +363,7 @@ TEST_F(PageReaderTest, ErrorsQuoteHostileTextShortAndEscaped) {
        "Page error: Alpha." + prefix + "...: TProbe has no property \"" + prefix + "...\""},
       {"huge string for an integer",
        inHolder(R"({"class": "TProbe", "name": "Alpha", "properties": {"First": ")" + huge + R"("}})"),
-       "Page error: Alpha.First: expected an integer, found the string \"" + prefix + "...\""},
+       "Page error: Alpha.First: expected an integer from -2147483648 to 2147483647, found the string \"" + prefix + "...\""},
       {"huge class name", inHolder(R"({"class": ")" + huge + R"(", "name": "Alpha"})"),
        "Page error: Alpha: unknown class \"" + prefix + "...\""},
       {"huge invalid name", inHolder(R"({"class": "TProbe", "name": "-)" + huge + R"("})"),
