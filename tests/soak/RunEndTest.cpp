@@ -11,6 +11,21 @@
 #include "platform/Vcl.h"
 #include "platform/Windows.h"
 
+namespace {
+// Runs the message loop until a timer calls Terminate after Ms milliseconds.
+void RunUntilTerminatedAfter(unsigned Ms) {
+  HWND window = 0;
+  window = AllocateHWnd([&](TMessage& Message) {
+    if (Message.Msg != WM_TIMER) return;
+    KillTimer(window, 1);
+    Application->Terminate();
+  });
+  SetTimer(window, 1, Ms, nullptr);
+  Application->Run();
+  DeallocateHWnd(window);
+}
+}  // namespace
+
 TEST(RunEndChild, DISABLED_TerminateEndsTheRun) {
   TForm* mainForm = nullptr;
   Application->CreateForm(mainForm);
@@ -21,15 +36,7 @@ TEST(RunEndChild, DISABLED_TerminateEndsTheRun) {
   hidden->Hide();
   auto* shown = new TForm(mainForm);
   shown->Show();
-  HWND window = 0;
-  window = AllocateHWnd([&](TMessage& Message) {
-    if (Message.Msg != WM_TIMER) return;
-    KillTimer(window, 1);
-    Application->Terminate();
-  });
-  SetTimer(window, 1, 200, nullptr);
-  Application->Run();
-  DeallocateHWnd(window);
+  RunUntilTerminatedAfter(200);
   EXPECT_TRUE(Application->Terminated());
   EXPECT_FALSE(shown->Visible());  // the run's end takes every window off the screen
 }
@@ -46,15 +53,7 @@ TEST(RunEndChild, DISABLED_RunWithADestroyedWindowEnds) {
   delete first;
   auto* second = new TForm(mainForm);
   second->Show();
-  HWND window = 0;
-  window = AllocateHWnd([&](TMessage& Message) {
-    if (Message.Msg != WM_TIMER) return;
-    KillTimer(window, 1);
-    Application->Terminate();
-  });
-  SetTimer(window, 1, 200, nullptr);
-  Application->Run();
-  DeallocateHWnd(window);
+  RunUntilTerminatedAfter(200);
   EXPECT_TRUE(Application->Terminated());
 }
 
