@@ -239,8 +239,8 @@ public:
 QAccessibleInterface* Factory(const QString&, QObject* Object) {
   if (auto* form = dynamic_cast<TFormWindow*>(Object)) return new TFormAccessible(form);
   if (auto* host = dynamic_cast<THostWidget*>(Object)) {
-    const bool client = host->parentWidget() && dynamic_cast<TFormWindow*>(host->parentWidget()) &&
-                        static_cast<TFormWindow*>(host->parentWidget())->Client == host;
+    const auto* form = dynamic_cast<TFormWindow*>(host->window());
+    const bool client = form && form->Client == host;
     return new THostAccessible(host, client ? QAccessible::Client : QAccessible::Pane);
   }
   return nullptr;

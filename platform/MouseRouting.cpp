@@ -31,9 +31,15 @@ TRoutingState& State() {
   return *state;
 }
 
+// A window takes the pointer once it is shown (not minimised) and has painted: its controls
+// set themselves up at their first paint (the board image takes its place
+// there), and a pointer resting where the window appears must not reach them
+// before that.
 bool FormVisible(const TForm* Form) {
   const TWidgetHandle* h = Form->Widget();
-  return h && h->Widget && h->Widget->isVisible();
+  if (!h || !h->Widget || !h->Widget->isVisible() || h->Widget->isMinimized()) return false;
+  const auto* window = dynamic_cast<const TFormWindow*>(h->Widget.data());
+  return !window || window->FirstPaintDone;
 }
 
 // Visible forms, topmost first: stay-on-top ones above the others, then the
@@ -100,6 +106,9 @@ TForm* FormAt(TPoint Screen) {
 
 TControl* DeepestControlAt(TForm* Form, TPoint Screen, bool AllowDisabled) {
   if (!Form) return nullptr;
+  // Controls scrolled out of the client area are not under the pointer.
+  if (const auto* window = dynamic_cast<const TFormWindow*>(Form->Widget()->Widget.data()))
+    if (!window->ViewOnScreen().contains(QPoint(Screen.X, Screen.Y))) return Form;
   return Descend(Form, Form->ScreenToClient(Screen), AllowDisabled);
 }
 

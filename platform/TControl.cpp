@@ -118,6 +118,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   BoundsChanged();
   if (graphic) Invalidate();
   if (FParent && FAlign != alNone && !FParent->FAligning) FParent->AlignControls();
+  if (FParent) FParent->ChildBoundsChanged();
   if (sized && OnResize) OnResize(this);
 }
 
@@ -127,6 +128,7 @@ void TControl::SetVisible(bool Value) {
   FVisible = Value;
   VisibleChanged();
   if (FParent && FAlign != alNone) FParent->AlignControls();
+  if (FParent) FParent->ChildBoundsChanged();
   if (Value) Invalidate();
 }
 

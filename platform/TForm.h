@@ -11,10 +11,28 @@ enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
 
+// How far a window's outer rectangle moves so that it ends inside Area at
+// the right and bottom, never past Area's left and top edges. Used when the
+// real frame of a placed window turns out larger than assumed.
+TPoint MoveOntoArea(const TRect& Window, const TRect& Area);
+
+// The scroll bars of a form whose controls reach to Extent (their largest
+// right and bottom edges) in an Area (the window below the menu bar): a bar
+// appears when the controls reach past the room the other bar leaves.
+struct TScrollLayout {
+  bool Horz = false, Vert = false;
+  int ViewWidth = 0, ViewHeight = 0;  // the visible client area
+  int RangeX = 0, RangeY = 0;  // how far each bar scrolls
+};
+TScrollLayout LayOutScrollBars(TPoint Area, TPoint Extent, int BarSize);
+// How far a click on a scroll bar's arrow scrolls.
+constexpr int ScrollLineStep = 8;
+
 // A top-level window. Left, Top, Width and Height are the outer frame;
 // ClientWidth and ClientHeight the client area below the menu bar.
-// Setting Visible only shows or hides; Show also brings the window to the
-// front and activates it. Close runs OnClose with the action caHide (the main
+// Setting Visible to True shows the window with the normal show command,
+// which activates it; Show also brings it to the front (and back from
+// minimised). Every form but the main form belongs to the main window. Close runs OnClose with the action caHide (the main
 // form: the program ends); the close box and the system close key go through
 // Close. Activation changes arrive as WM_ACTIVATE (WParam WA_ACTIVE or WA_INACTIVE).
 class TForm : public TCustomControl {
@@ -42,8 +60,13 @@ class TForm : public TCustomControl {
   void SetWindowState(TWindowState Value);
   TMainMenu* Menu() const { return FMenu; }
   void SetMenu(TMainMenu* Value);
+  // True: scroll bars appear when the controls reach past the client
+  // area's right or bottom edge (aligned controls follow the client area).
   bool AutoScroll() const { return FAutoScroll; }
-  void SetAutoScroll(bool Value) { FAutoScroll = Value; }
+  void SetAutoScroll(bool Value);
+  // The largest right and bottom edges of the visible unaligned controls.
+  TPoint ScrollExtent() const;
+  void ChildBoundsChanged() override;
   // True fits the form: the visible children move together so the top-left of
   // the rectangle enclosing them lands at (0, 0) and the client area takes that
   // rectangle's size. Switching it off keeps the size.
@@ -99,7 +122,12 @@ private:
   bool FPlaced = false;  // Position has been applied at the first show
   bool FCreateDone = false;  // OnCreate has run
   bool FFitting = false;  // AutoSize is moving the children
-  bool FActivateOnShow = false;  // Show (not Visible := True) is showing the window
+  friend class TFormWindow;
   void ApplyWindowFlags();
   void ApplyConstraintsToWindow();
+  // Applies Position (or the work area for alClient) at the first show.
+  void Place();
+  // The outer frame takes the desktop's work area.
+  void FillWorkArea();
+  void SetOwnerWindow();
 };

@@ -136,6 +136,8 @@ void THostWidget::MovedWhilePainting(const QRect& Before, TBitmap& Picture, cons
 
 void THostWidget::paintEvent(QPaintEvent* Event) {
   if (!Control) return;
+  // The window's first paint pass: it routes the pointer once the pass is done.
+  if (auto* form = dynamic_cast<TFormWindow*>(window())) form->ClientPainted();
   const QRect dirty = Event->rect().intersected(rect());
   if (dirty.isEmpty()) return;
   QPainter painter(this);

@@ -68,6 +68,8 @@ protected:
   void BoundsChanged() override;
   void FontChanged() override;
   virtual void ControlsChanged() {}
+  // A child moved, resized, showed or hid.
+  virtual void ChildBoundsChanged() {}
   // Frees the child controls (last first) and then the owned components;
   // forms call it early so children go while the form is still whole.
   void DestroyChildren();

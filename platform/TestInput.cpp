@@ -11,7 +11,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <sstream>
 
@@ -37,7 +39,9 @@ QWidget* PressTarget(TPoint Screen, QPoint& Local) {
   QWidget* w = win && win->Widget() ? win->Widget()->Client.data() : nullptr;
   if (!w) return nullptr;
   Local = w->mapFromGlobal(Q(Screen));
-  if (!w->rect().contains(Local)) {  // the menu bar or frame of a form
+  const auto* frame = dynamic_cast<const TFormWindow*>(w->window());
+  const bool shown = !frame || frame->Client != w || frame->ViewOnScreen().contains(Q(Screen));
+  if (!w->rect().contains(Local) || !shown) {  // the menu bar, a scroll bar or the frame of a form
     w = w->window();
     Local = w->mapFromGlobal(Q(Screen));
   }
@@ -110,6 +114,22 @@ void Drag(TPoint From, TPoint To) {
   ProcessEvents();
 }
 
+void Wheel(TPoint Screen, int Notches) {
+  MoveMouse(Screen);
+  QPoint local;
+  QWidget* w = PressTarget(Screen, local);
+  // A widget that does not take the wheel hands it to its parent, as the
+  // toolkit does with the wheel of a real mouse.
+  for (int i = 0; i < std::abs(Notches); ++i)
+    for (QWidget* target = w; target; target = target->isWindow() ? nullptr : target->parentWidget()) {
+      QWheelEvent wheel(target->mapFromGlobal(Q(Screen)), Q(Screen), QPoint(), QPoint(0, Notches > 0 ? 120 : -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(target, &wheel);
+      if (wheel.isAccepted()) break;
+    }
+  ProcessEvents();
+}
+
 void PressKey(const std::string& Key) {
   Qt::KeyboardModifiers mods;
   std::string name = Key;
@@ -175,6 +195,12 @@ void CloseBox(TForm* Form) {
 }
 
 void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+bool WindowBelongsTo(const TForm& Form, const TForm& Owner) {
+  const QWidget* w = Form.Widget() ? Form.Widget()->Widget.data() : nullptr;
+  const QWidget* o = Owner.Widget() ? Owner.Widget()->Widget.data() : nullptr;
+  return w && o && w->windowHandle() && o->windowHandle() && w->windowHandle()->transientParent() == o->windowHandle();
+}
 
 int LiveWidgetCount() { return static_cast<int>(QApplication::allWidgets().size()); }
 

@@ -23,6 +23,8 @@ void Click(TPoint Screen);
 void DoubleClick(TPoint Screen);
 // Press at From, move to To with the button held, release there.
 void Drag(TPoint From, TPoint To);
+// Turns the wheel over a screen point: Notches > 0 away from the user (up).
+void Wheel(TPoint Screen, int Notches);
 // A key pressed in the active window ("Return", "Escape", "Space", "Tab", "Alt+F4").
 void PressKey(const std::string& Key);
 // The screen point at the centre of a control.
@@ -59,4 +61,7 @@ int LiveWidgetCount();
 std::string PointerShapeAt(TPoint Screen);
 // The tooltip on the screen now ("" when none shows).
 std::string ShownToolTip();
+// Whether the window system holds Form's window as belonging to (transient
+// for) Owner's window.
+bool WindowBelongsTo(const TForm& Form, const TForm& Owner);
 }  // namespace TestInput

@@ -180,6 +180,25 @@ TEST_F(Popup, ReshownPopupKeepsTheUsersPlaceAndSize) {
   EXPECT_EQ(Box(Child(P, "DoneButton")), Bounds(320 - 64, 260 - 44, 58, 25));
 }
 
+// A window manager that offers a minimise button on the popup may minimise
+// it; the next time its circle opens it, it comes back and is active.
+TEST_F(Popup, MinimisedPopupComesBackWhenItsCircleIsEntered) {
+  TRadioPanel* In = AddPanel("InPanel", 400, 96, 260, 65, "Line.");
+  TBoardHighlight* C = AddCircle("InHighlight", "&In 2", htSettings, 544, 51, 57, 37, In);
+  ShowPage();
+  TestInput::MoveMouse(On(C));
+  TPopupForm* P = C->Popup();
+  ASSERT_NE(P, nullptr);
+  P->SetWindowState(wsMinimized);
+  TestInput::ProcessEvents();
+  TestInput::MoveMouse(OffCircles());
+  ASSERT_FALSE(P->Visible());
+  TestInput::MoveMouse(On(C));
+  EXPECT_TRUE(P->Visible());
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return P->WindowState() == wsNormal; }));
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return P->Active(); }));
+}
+
 TEST_F(Popup, PartnerBuildsNothingWhileTheSharedPopupExists) {
   TRadioPanel* Shared = AddPanel("Shared", 10, 10, 200, 40, "Shared line.");
   TBoardHighlight* A = AddCircle("A", "&Pair", htSettings, 100, 100, 65, 65, Shared);

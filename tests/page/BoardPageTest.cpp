@@ -749,6 +749,8 @@ TEST(BoardPageChild, DISABLED_FirstIdleBuildsOnceAndHelpCommandsShowTheSameWindo
     SCOPED_TRACE(c.Window->ClassName());
     TestInput::ChooseMenu(c.Command);
     EXPECT_TRUE(TestInput::WaitUntil([&] { return c.Window->Visible(); }));
+    // Made visible, the window is active (Esc reaches its Cancel button).
+    EXPECT_TRUE(TestInput::WaitUntil([&] { return c.Window->Active(); }));
     TestInput::CloseBox(c.Window);
     EXPECT_TRUE(TestInput::WaitUntil([&] { return !c.Window->Visible(); }));
     TestInput::ChooseMenu(c.Command);
@@ -760,6 +762,10 @@ TEST(BoardPageChild, DISABLED_FirstIdleBuildsOnceAndHelpCommandsShowTheSameWindo
   EXPECT_EQ(sup->HelpForm(), help);
   EXPECT_EQ(sup->TechForm(), tech);
   EXPECT_EQ(Screen->FormCount(), forms);
+  // Esc in the support window, active from its command, presses Close.
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return tech->Active(); }));
+  TestInput::PressKey("Escape");
+  EXPECT_FALSE(tech->Visible());
 }
 
 TEST(BoardPageProgram, FirstIdleAndHelpCommands) {

@@ -312,18 +312,152 @@ TEST_F(FormTest, RunShowsTheMainFormMaximisedAndEndsWhenItCloses) {
 }  // namespace
 
 namespace {
-TEST_F(FormTest, VisibleOnlyShowsWhileShowAlsoActivates) {
+// Visible := True on a hidden form is the normal show command: it activates
+// the form as Show does.
+TEST_F(FormTest, ShowingAHiddenFormActivatesItWhicheverWay) {
   TForm a(nullptr), b(nullptr), c(nullptr);
   a.Show();
   ASSERT_TRUE(WaitUntil([&] { return a.Active(); }));
   b.SetVisible(true);
-  RunFor(30);
-  EXPECT_TRUE(b.Showing());
-  EXPECT_TRUE(a.Active());
-  EXPECT_FALSE(b.Active());
-  EXPECT_EQ(Screen->ActiveForm(), &a);
+  EXPECT_TRUE(WaitUntil([&] { return b.Active(); }));
+  EXPECT_FALSE(a.Active());
+  EXPECT_EQ(Screen->ActiveForm(), &b);
   c.Show();
   EXPECT_TRUE(WaitUntil([&] { return c.Active(); }));
-  EXPECT_FALSE(a.Active());
+  EXPECT_FALSE(b.Active());
+  // Already visible: Visible := True changes nothing, Show activates.
+  b.SetVisible(true);
+  RunFor(30);
+  EXPECT_TRUE(c.Active());
+  b.Show();
+  EXPECT_TRUE(WaitUntil([&] { return b.Active(); }));
+}
+
+TEST(MoveOntoArea, RightAndBottomEdgesComeInsideWithoutPassingLeftAndTop) {
+  struct TRow {
+    TRect Window, Area;
+    TPoint Expected;
+  };
+  const TRow rows[] = {
+      {Bounds(100, 100, 200, 100), Bounds(0, 0, 1024, 768), {0, 0}},         // inside
+      {Bounds(900, 100, 200, 100), Bounds(0, 0, 1024, 768), {-76, 0}},       // past the right edge
+      {Bounds(300, 693, 262, 200), Bounds(0, 0, 1024, 768), {0, -125}},      // past the bottom edge
+      {Bounds(900, 700, 200, 100), Bounds(0, 0, 1024, 768), {-76, -32}},     // both
+      {Bounds(10, 20, 1100, 900), Bounds(0, 0, 1024, 768), {-10, -20}},      // larger: stops at left and top
+      {Bounds(500, 500, 100, 100), Bounds(0, 30, 560, 560), {-40, -10}},     // a work area below a panel
+  };
+  for (const TRow& row : rows) {
+    const TPoint by = MoveOntoArea(row.Window, row.Area);
+    EXPECT_EQ(by.X, row.Expected.X) << row.Window.Left << "," << row.Window.Top;
+    EXPECT_EQ(by.Y, row.Expected.Y) << row.Window.Left << "," << row.Window.Top;
+  }
+}
+
+TEST(ScrollBarLayout, ABarAppearsWhereTheControlsReachPastTheRoomLeft) {
+  struct TRow {
+    TPoint Area, Extent;
+    bool Horz, Vert;
+    int ViewWidth, ViewHeight, RangeX, RangeY;
+  };
+  const int bar = 15;
+  const TRow rows[] = {
+      {{400, 300}, {400, 300}, false, false, 400, 300, 0, 0},   // exactly fits
+      {{400, 300}, {350, 420}, false, true, 385, 300, 0, 120},  // too low: the vertical bar only
+      {{400, 300}, {520, 200}, true, false, 400, 285, 120, 0},  // too wide: the horizontal bar only
+      {{400, 300}, {390, 420}, true, true, 385, 285, 5, 135},   // the vertical bar leaves too little width
+      {{400, 300}, {520, 290}, true, true, 385, 285, 135, 5},   // the horizontal bar leaves too little height
+      {{400, 300}, {0, 0}, false, false, 400, 300, 0, 0},       // nothing placed
+      {{10, 10}, {100, 100}, true, true, 0, 0, 100, 100},       // a window smaller than the bars
+  };
+  for (const TRow& row : rows) {
+    const TScrollLayout l = LayOutScrollBars(row.Area, row.Extent, bar);
+    SCOPED_TRACE(std::to_string(row.Extent.X) + "x" + std::to_string(row.Extent.Y));
+    EXPECT_EQ(l.Horz, row.Horz);
+    EXPECT_EQ(l.Vert, row.Vert);
+    EXPECT_EQ(l.ViewWidth, row.ViewWidth);
+    EXPECT_EQ(l.ViewHeight, row.ViewHeight);
+    EXPECT_EQ(l.RangeX, row.RangeX);
+    EXPECT_EQ(l.RangeY, row.RangeY);
+  }
+}
+
+// Controls reaching past the client area bring a scroll bar; the wheel
+// scrolls them into view without changing their positions, and the pointer
+// reaches only what the client area shows.
+TEST_F(FormTest, ControlsPastTheClientAreaScrollIntoViewWithTheWheel) {
+  TForm form(nullptr);
+  form.SetPosition(poDesigned);
+  form.SetBounds(100, 100, 400, 300);
+  auto* menu = new TMainMenu(&form);
+  auto* file = new TMenuItem(menu);
+  file->SetCaption("&File");
+  menu->Items()->Add(file);
+  form.SetMenu(menu);
+  auto* low = new TCustomPanel(&form);
+  low->SetParent(&form);
+  low->SetBounds(300, 500, 60, 40);
+  form.Show();
+  ASSERT_TRUE(WaitUntil([&] { return form.ClientWidth() < 400; }));  // the vertical bar took its room
+  const int clientHeight = form.ClientHeight(), range = 540 - clientHeight;
+  const TPoint lowBefore = low->ClientToScreen({0, 0});
+  const TPoint clientOrigin = form.ClientToScreen({0, 0});
+  EXPECT_EQ(lowBefore.Y - clientOrigin.Y, 500);
+  // A panel that, scrolled to the end, lies half under the menu bar.
+  auto* half = new TCustomPanel(&form);
+  half->SetParent(&form);
+  half->SetBounds(10, range - 20, 60, 40);
+  int presses = 0;
+  half->OnMouseDown = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; });
+
+  const TPoint inView = form.ClientToScreen({100, 100});
+  Wheel(inView, -100);  // to the end
+  ASSERT_TRUE(WaitUntil([&] { return low->ClientToScreen({0, 40}).Y == clientOrigin.Y + clientHeight; }))
+      << low->ClientToScreen({0, 40}).Y;
+  EXPECT_EQ(low->Top(), 500);
+  EXPECT_EQ(low->ClientToScreen({0, 0}).X, lowBefore.X);
+  // The pointer reaches only the part the client area shows.
+  ASSERT_EQ(half->ClientToScreen({0, 20}).Y, clientOrigin.Y);
+  Click(half->ClientToScreen({30, 10}));
+  EXPECT_EQ(presses, 0);
+  Click(half->ClientToScreen({30, 30}));
+  EXPECT_EQ(presses, 1);
+  // Back up; without AutoScroll the bar goes and the client area is whole.
+  Wheel(inView, 100);
+  ASSERT_TRUE(WaitUntil([&] { return low->ClientToScreen({0, 0}).Y == lowBefore.Y; }));
+  form.SetAutoScroll(false);
+  EXPECT_TRUE(WaitUntil([&] { return form.ClientWidth() == 400; }));
+}
+
+// A top-level form aligned to the client fills the work area whatever its
+// stored bounds and Position, also after being maximised and restored.
+TEST_F(FormTest, ClientAlignedFormFillsTheWorkArea) {
+  TForm form(nullptr);
+  form.SetBounds(181, 92, 826, 1100);
+  form.SetPosition(poScreenCenter);
+  form.SetAlign(alClient);
+  form.Show();
+  ProcessEvents();
+  EXPECT_EQ(form.BoundsRect(), Bounds(0, 0, 1280, 1024));
+  form.SetWindowState(wsMaximized);
+  ASSERT_TRUE(WaitUntil([&] { return form.WindowState() == wsMaximized; }));
+  form.SetWindowState(wsNormal);
+  ASSERT_TRUE(WaitUntil([&] { return form.WindowState() == wsNormal; }));
+  RunFor(30);
+  EXPECT_EQ(form.BoundsRect(), Bounds(0, 0, 1280, 1024));
+}
+
+// Every form but the main one belongs to the main window.
+TEST_F(FormTest, OtherFormsBelongToTheMainWindow) {
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  ASSERT_EQ(Application->MainForm(), main);
+  main->Show();
+  TForm other(nullptr);
+  other.SetBorderStyle(bsSizeToolWin);
+  other.Show();
+  EXPECT_TRUE(WindowBelongsTo(other, *main));
+  EXPECT_FALSE(WindowBelongsTo(*main, other));
+  delete main;
+  Application->ResetTerminatedForTesting();
 }
 }  // namespace

@@ -113,6 +113,36 @@ TEST_F(RoutingTest, TopLevelWindowsByOwnZOrder) {
   MoveMouse({1270, 1010});
 }
 
+// A graphic control that notes its first paint in the log.
+class TFirstPaintProbe : public TProbeGraphic {
+public:
+  using TProbeGraphic::TProbeGraphic;
+
+protected:
+  void Paint() override {
+    if (!Painted && Log) Log->push_back("paint:" + Name());
+    Painted = true;
+  }
+
+private:
+  bool Painted = false;
+};
+
+TEST_F(RoutingTest, AWindowShownUnderThePointerReachesItsControlsAfterItsFirstPaint) {
+  // Controls set themselves up at their first paint (the board image takes
+  // its place there); a pointer already resting where the window appears
+  // must not reach them before that.
+  TProbeForm d(nullptr, &Log);
+  PlaceForm(d, "D", 600, 100, 200, 200);
+  auto* g = MakeControl<TFirstPaintProbe>(&d, "G", 10, 10, 50, 50, &Log);
+  MoveMouse(CenterOf(g));
+  Take();
+  d.SetVisible(true);
+  EXPECT_TRUE(Take().empty());
+  ASSERT_TRUE(WaitUntil([&] { return !Log.empty() && Log.back() == "enter:D<G"; }));
+  EXPECT_EQ(Take(), (TLog{"paint:G", "enter:G", "enter:D<G"}));
+}
+
 // ---- clicks ----
 
 TEST_F(RoutingTest, ClickIsPressAndReleaseOnTheSameEnabledControl) {

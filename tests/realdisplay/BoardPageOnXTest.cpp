@@ -70,7 +70,12 @@ protected:
 
   void SetUp() override {
     // The pointer rests on the white margin of the main window, on nothing.
-    XDisplay::MovePointer(Parking);
+    XDisplay::MovePointer(Parking());
+    ShowPage();
+  }
+
+  // Builds the board page, shows it and waits until it has settled.
+  void ShowPage() {
     // The supporter's help window would take the activation; these tests
     // keep the application's own idle hook.
     TIdleEvent saved = Application->OnIdle;
@@ -92,8 +97,9 @@ protected:
                  "x" + std::to_string(Form->ClientHeight()) + ", board at " + std::to_string(Form->BoardImage1->Left()) +
                  "," + std::to_string(Form->BoardImage1->Top()) + ", menu " +
                  std::to_string(Form->MainMenu1->Items()->Count());
-          return maximised && x.Width() == 1280 && x.Height() >= 950 && client.X == x.Left && client.Y >= x.Top &&
-                 client.Y < x.Top + 40 && Form->MainMenu1->Items()->Count() == 5 && BoardCentred();
+          return maximised && x.Width() == Screen->Width() && x.Height() >= Screen->Height() * 9 / 10 &&
+                 client.X == x.Left && client.Y >= x.Top && client.Y < x.Top + 40 &&
+                 Form->MainMenu1->Items()->Count() == 5 && BoardCentred();
         },
         10000))
         << "main window not maximised and settled: " << seen;
@@ -101,7 +107,7 @@ protected:
   }
 
   void TearDown() override {
-    XDisplay::MovePointer(Parking);
+    XDisplay::MovePointer(Parking());
     delete Form;
     TestInput::ProcessEvents();
   }
@@ -179,7 +185,8 @@ protected:
   // Waits until the condition holds while the program handles the X events.
   static bool Eventually(const std::function<bool()>& Condition) { return WaitFor(Condition, 5000); }
 
-  const TPoint Parking{8, 1010};
+  // The white margin left of the board, near the screen's bottom.
+  static TPoint Parking() { return {8, Screen->Height() - 14}; }
   TMainForm* Form = nullptr;
 };
 
@@ -227,6 +234,65 @@ TEST_F(BoardPageOnX, HoverOpensThePopupWhereThePanelSatAndLeavingClosesIt) {
   ASSERT_TRUE(Eventually([&] { return !circle->Lit() && !popup->Visible(); }));
   EXPECT_TRUE(Eventually([&] { return !XDisplay::WindowVisible("Position In Stack"); }));
   EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, circle->IdleStrength(), false), "after-leave-idle-ring"), 0);
+}
+
+// A pointer that already rests on a circle when the main window appears
+// reaches the circle only after the board's first paint, so the popup opens
+// at its place, not where the unpainted board would put it.
+TEST_F(BoardPageOnX, APointerRestingOnACircleAtStartOpensThePopupInItsPlace) {
+  const TPoint onCircle = Centre(Form->PosHighlight);
+  delete Form;
+  Form = nullptr;
+  TestInput::ProcessEvents();
+  XDisplay::MovePointer(onCircle);
+  ShowPage();
+  TBoardHighlight* circle = Form->PosHighlight;
+  ASSERT_EQ(Centre(circle).X, onCircle.X);
+  ASSERT_EQ(Centre(circle).Y, onCircle.Y);
+  ASSERT_TRUE(Eventually([&] { return circle->Popup() && XDisplay::WindowVisible("Position In Stack"); }));
+  TPopupForm* popup = circle->Popup();
+  const int dx = Form->BoardImage1->Left() - PageBoardLeft, dy = Form->BoardImage1->Top() - PageBoardTop;
+  EXPECT_EQ(popup->Left(), std::min(304 + dx, Screen->Width() - popup->Width()));
+  EXPECT_EQ(popup->Top(), std::min(608 + dy, Screen->Height() - popup->Height()));
+  EXPECT_TRUE(Eventually([&] { return PopupSettled("Position In Stack", popup); }));
+}
+
+// Where the screen is too low for the board, the window scrolls: the wheel
+// brings the "Position In Stack" circle into view, the board's centring at
+// every paint keeps the user's scroll, and the circle opens its popup. Where
+// the board fits there are no scroll bars.
+TEST_F(BoardPageOnX, ScrollingBringsACircleTheScreenCutsOffIntoReach) {
+  TBoardHighlight* circle = Form->PosHighlight;
+  const TRect window = XDisplay::WindowClientRect("Setup");
+  if (Screen->Height() >= 768) {
+    EXPECT_EQ(Form->ClientWidth(), window.Width());
+    EXPECT_LT(Centre(circle).Y, window.Bottom);
+    return;
+  }
+  // The vertical bar takes the client area's right edge; the circle's middle
+  // lies below the window.
+  EXPECT_LT(Form->ClientWidth(), window.Width());
+  ASSERT_GE(Centre(circle).Y, window.Bottom);
+  const TPoint board{Form->BoardImage1->Left(), Form->BoardImage1->Top()};
+  XDisplay::Wheel(OnBoardAwayFromCircles(), -10);
+  // (The circle reaches 2 px past the photograph, which clips it.)
+  auto bottom = [&] { return circle->ClientToScreen({0, VisibleSize(circle).Y}).Y; };
+  ASSERT_TRUE(Eventually([&] { return bottom() <= window.Bottom; }))
+      << "circle bottom at " << bottom() << ", window bottom " << window.Bottom;
+  Pump(100);
+  EXPECT_EQ(Form->BoardImage1->Left(), board.X);
+  EXPECT_EQ(Form->BoardImage1->Top(), board.Y);
+  EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, circle->IdleStrength(), false), "scrolled-idle-ring"), 0);
+  XDisplay::MovePointer(Centre(circle));
+  ASSERT_TRUE(Eventually([&] { return circle->Lit() && XDisplay::WindowVisible("Position In Stack"); }));
+  const TRect popup = XDisplay::WindowClientRect("Position In Stack");
+  EXPECT_GE(popup.Top, 0);
+  EXPECT_LE(popup.Bottom, Screen->Height());
+  XDisplay::MovePointer(OnBoardAwayFromCircles());
+  ASSERT_TRUE(Eventually([&] { return !circle->Lit(); }));
+  // Scrolled back up, the circle's middle is below the window again.
+  XDisplay::Wheel(OnBoardAwayFromCircles(), 10);
+  EXPECT_TRUE(Eventually([&] { return Centre(circle).Y >= window.Bottom; }));
 }
 
 TEST_F(BoardPageOnX, MovingStraightIntoThePopupKeepsItUntilThePointerLeavesIt) {

@@ -46,6 +46,12 @@ void ClickAt(TPoint Screen) {
   Run("xdotool mousemove " + std::to_string(Screen.X) + " " + std::to_string(Screen.Y) + " click 1");
 }
 
+void Wheel(TPoint Screen, int Notches) {
+  // Buttons 4 and 5 are the wheel turned away from and towards the user.
+  Run("xdotool mousemove " + std::to_string(Screen.X) + " " + std::to_string(Screen.Y) + " click --repeat " +
+      std::to_string(std::abs(Notches)) + " --delay 30 " + (Notches < 0 ? "5" : "4"));
+}
+
 void PressKey(const std::string& Keys) { Run("xdotool key " + Keys); }
 
 bool WindowVisible(const std::string& Title) { return !FirstVisibleWindow(Title).empty(); }

@@ -13,6 +13,8 @@ namespace XDisplay {
 void MovePointer(TPoint Screen);
 // Moves there and clicks the left button.
 void ClickAt(TPoint Screen);
+// Moves there and turns the wheel: Notches > 0 away from the user (up), < 0 towards (down).
+void Wheel(TPoint Screen, int Notches);
 // Presses a key combination in the active window ("Return", "alt+s", "p").
 void PressKey(const std::string& Keys);
 // Whether a mapped window has exactly this title.

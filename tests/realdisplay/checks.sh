@@ -16,3 +16,7 @@ wait_for() {
   return 1
 }
 visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# The X id of the visible window with exactly this title (empty when none).
+window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+# The active window has exactly this title.
+active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }

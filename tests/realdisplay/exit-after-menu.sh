@@ -11,8 +11,6 @@ app_pid=""
 . "$(dirname "$0")/checks.sh"
 trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null' EXIT
 
-window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
 client_origin() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
 }

@@ -12,8 +12,6 @@ trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null' EXIT
 
 
 hidden() { ! visible "$1"; }
-window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
 # "X Y W H" of a window's client area on the screen (xwininfo reports the
 # absolute position right under a reparenting window manager).
 client_geometry() {

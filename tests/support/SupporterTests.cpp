@@ -374,6 +374,9 @@ TEST_F(SupportTest, DisplayPCIEntryShowsTheWindowAgain) {
   BuildByIdle(sup);
   TPCIForm* pci = sup->PCIForm();
   ASSERT_NE(pci, nullptr);
+  // Made visible while it is built, it is the active window until the help window follows.
+  TestInput::ProcessEvents();
+  EXPECT_TRUE(pci->Active());
   EXPECT_EQ(pci->PCIMemo->Lines()->Text(), "No Card Found\r\n");
   TestInput::Click(TestInput::CenterOf(pci->CloseButton));
   EXPECT_FALSE(pci->Visible());

@@ -1,0 +1,39 @@
+#pragma once
+// Platform-internal: the frame that the window system puts around a top-level
+// window, known before the window is first shown.
+#include <QMargins>
+#include <Qt>
+#include <map>
+#include <optional>
+#include <vector>
+
+class QWindow;
+
+// Before a window is mapped the toolkit reads its frame as 0, so outer-size
+// arithmetic done before the first show (minimum outer sizes, keeping a
+// window on the screen, centring) would leave the frame out. The estimate for
+// a window kind is the frame of a window of that kind seen on the screen, else
+// the window manager's own answer to a frame-extents request (X11), else 0.
+class TWindowFrames {
+public:
+  // The frame a window with these flags will get.
+  QMargins Estimate(Qt::WindowFlags Flags);
+  // A framed window in its normal state: its frame holds for its kind from now on.
+  void Learn(Qt::WindowFlags Flags, QMargins Frame);
+  // The one record of the application (frames belong to the desktop, not to a window).
+  static TWindowFrames& Instance();
+
+private:
+  static int KindOf(Qt::WindowFlags Flags);
+  std::map<int, QMargins> FKnown;
+};
+
+// Tells the window manager that a window, not mapped yet, belongs to another
+// one and wants no taskbar or pager entry of its own (X11; elsewhere the
+// transient parent alone says so).
+void MarkOwnedWindow(QWindow& Window);
+
+// The frame the window manager says it has put around a window (X11's
+// _NET_FRAME_EXTENTS), current as soon as the manager has changed it; the
+// toolkit's own reading can lag behind a change of state.
+std::optional<QMargins> PublishedFrame(const QWindow& Window);
