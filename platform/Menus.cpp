@@ -91,7 +91,7 @@ void TMenuItem::Add(TMenuItem* Item) {
 
 namespace {
 QWidget* ContainerOf(TMenuItem* Item) {
-  if (TMainMenu* m = Item->Parent() ? nullptr : Item->Menu()) return m->ImplPtr()->Bar;
+  if (auto* m = dynamic_cast<TMainMenu*>(Item->Parent() ? nullptr : Item->Menu())) return m->ImplPtr()->Bar;
   return Item->ImplPtr()->Menu;
 }
 
@@ -116,7 +116,9 @@ void TMenuItem::Insert(int Index, TMenuItem* Item) {
   if (Item->FParent) Item->FParent->Remove(Item);
   if (Index < 0 || Index > Count()) throw EComponentError("Menu index out of range");
   QAction* wasEntry = EntryAction(this);
-  if (!FMenu) MakeSubMenu();  // a menu's root item lists its items in the menu bar
+  // A menu bar's root item lists its items in the bar; every other item
+  // (a popup menu's root too) in a menu of its own.
+  if (!dynamic_cast<TMainMenu*>(FMenu)) MakeSubMenu();
   FItems.insert(FItems.begin() + Index, Item);
   Item->FParent = this;
   if (QWidget* container = ContainerOf(this)) {
@@ -139,7 +141,7 @@ void TMenuItem::Remove(TMenuItem* Item) {
   if (FItems.empty()) SwapEntry(this, wasEntry);
 }
 
-TMainMenu* TMenuItem::Menu() const {
+TMenu* TMenuItem::Menu() const {
   const TMenuItem* root = this;
   while (root->FParent) root = root->FParent;
   return root->FMenu;
@@ -149,17 +151,54 @@ void TMenuItem::Click() {
   if (OnClick) OnClick(this);
 }
 
-TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), FImpl(std::make_unique<Impl>()) {
-  FImpl->Bar = new QMenuBar();
-  FImpl->Bar->setNativeMenuBar(false);
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner) {
   // The root is structural only: no owner, so it never appears among components.
   FItems = new TMenuItem(nullptr);
   FItems->FMenu = this;
+}
+
+void TMenu::FreeItems() {
+  delete FItems;
+  FItems = nullptr;
+}
+
+TMainMenu::TMainMenu(TComponent* AOwner) : TMenu(AOwner), FImpl(std::make_unique<Impl>()) {
+  FImpl->Bar = new QMenuBar();
+  FImpl->Bar->setNativeMenuBar(false);
 }
 
 TMainMenu::~TMainMenu() {
   BeginDestroy();
   // The bar goes first: its entries then leave no list one by one.
   delete FImpl->Bar.data();
-  delete FItems;
+  FreeItems();
+}
+
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) {}
+
+TPopupMenu::~TPopupMenu() {
+  BeginDestroy();
+  FreeItems();
+}
+
+void TPopupMenu::Popup(int X, int Y) {
+  if (OnPopup) OnPopup(this);
+  // OnPopup may have freed the menu's last entries or the menu's owner.
+  QMenu* menu = FItems && FItems->Count() > 0 ? FItems->ImplPtr()->Menu.data() : nullptr;
+  if (menu) menu->popup(QPoint(X, Y));
+}
+
+bool TPopupMenu::Showing() const {
+  const QMenu* menu = FItems ? FItems->ImplPtr()->Menu.data() : nullptr;
+  return menu && menu->isVisible();
+}
+
+void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && AComponent == FPopupComponent) FPopupComponent = nullptr;
+}
+
+void TPopupMenu::SetPopupComponent(TComponent* Value) {
+  FPopupComponent = Value;
+  if (Value) Value->FreeNotification(this);
 }

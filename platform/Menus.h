@@ -5,6 +5,7 @@
 
 #include "TComponent.h"
 
+class TMenu;
 class TMainMenu;
 
 // A menu entry or a top-level menu. Captions mark the mnemonic with "&".
@@ -31,7 +32,8 @@ class TMenuItem : public TComponent {
   void Insert(int Index, TMenuItem* Item);
   void Remove(TMenuItem* Item);
   TMenuItem* Parent() const { return FParent; }
-  TMainMenu* Menu() const;
+  // The menu (menu bar or popup menu) the item belongs to, through its parents.
+  TMenu* Menu() const;
 
   // What choosing the entry does: fires OnClick when assigned.
   virtual void Click();
@@ -41,11 +43,11 @@ class TMenuItem : public TComponent {
   Impl* ImplPtr() const { return FImpl.get(); }
 
 private:
-  friend class TMainMenu;
+  friend class TMenu;
   void MakeSubMenu();
   std::vector<TMenuItem*> FItems;
   TMenuItem* FParent = nullptr;
-  TMainMenu* FMenu = nullptr;  // set on the root item
+  TMenu* FMenu = nullptr;  // set on the root item
   std::string FCaption;
   bool FChecked = false;
   bool FEnabled = true;
@@ -53,18 +55,54 @@ private:
   std::unique_ptr<Impl> FImpl;
 };
 
-// The menu bar of a form (the form shows it when its Menu names it).
-class TMainMenu : public TComponent {
-  T_CLASS(TMainMenu, TComponent)
-  explicit TMainMenu(TComponent* AOwner);
-  ~TMainMenu() override;
-  // The invisible root; its sub-items are the menu bar entries.
+// A list of menu items: a form's menu bar or a popup menu.
+class TMenu : public TComponent {
+  T_CLASS(TMenu, TComponent)
+  // The invisible root; its sub-items are the menu's entries.
   TMenuItem* Items() const { return FItems; }
 
+protected:
+  explicit TMenu(TComponent* AOwner);
+  // The root goes with the menu (called by the destructor of each kind of
+  // menu, once its toolkit side is gone).
+  void FreeItems();
+  TMenuItem* FItems;
+};
+
+// The menu bar of a form (the form shows it when its Menu names it).
+class TMainMenu : public TMenu {
+  T_CLASS(TMainMenu, TMenu)
+  explicit TMainMenu(TComponent* AOwner);
+  ~TMainMenu() override;
   struct Impl;
   Impl* ImplPtr() const { return FImpl.get(); }
 
 private:
-  TMenuItem* FItems;
   std::unique_ptr<Impl> FImpl;
+};
+
+// A menu that opens at the pointer when the user right-clicks a control whose
+// PopupMenu names it (AutoPopup), or when Popup is called.
+class TPopupMenu : public TMenu {
+  T_CLASS(TPopupMenu, TMenu)
+  explicit TPopupMenu(TComponent* AOwner);
+  ~TPopupMenu() override;
+  bool AutoPopup() const { return FAutoPopup; }
+  void SetAutoPopup(bool Value) { FAutoPopup = Value; }
+  // The control that was right-clicked to open the menu last.
+  TComponent* PopupComponent() const { return FPopupComponent; }
+  void SetPopupComponent(TComponent* Value);
+  // Fires OnPopup, then shows the entries with their top-left corner at a
+  // screen point; returns at once (an entry chosen later fires its OnClick).
+  virtual void Popup(int X, int Y);
+  // Whether the entries are on the screen now.
+  bool Showing() const;
+  TNotifyEvent OnPopup;
+
+protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+  bool FAutoPopup = true;
+  TComponent* FPopupComponent = nullptr;
 };

@@ -88,9 +88,9 @@ TControl* Descend(TControl* Start, TPoint Client, bool AllowDisabled) {
   return c;
 }
 
-void PerformGuarded(TControl* Target, unsigned Msg, TPoint Screen) {
+void PerformGuarded(TControl* Target, unsigned Msg, TPoint Screen, TShiftState Shift) {
   const TPoint p = Target->ScreenToClient(Screen);
-  Platform::Guarded(Target, [&] { Target->Perform(Msg, Msg == WM_MOUSEMOVE ? 0 : 1, MakeMousePos(p.X, p.Y)); });
+  Platform::Guarded(Target, [&] { Target->Perform(Msg, Shift, MakeMousePos(p.X, p.Y)); });
 }
 }  // namespace
 
@@ -145,32 +145,38 @@ void RefreshMouseRouting() {
   RouteMouse({p.x(), p.y()});
 }
 
-void MousePress(TWinControl* Host, TPoint Screen) {
+void MousePress(TWinControl* Host, TPoint Screen, TMouseButton Button, TShiftState Shift) {
   TControl* target = Descend(Host, Host->ScreenToClient(Screen), false);
-  State().Pressed = target;
-  PerformGuarded(target, WM_LBUTTONDOWN, Screen);
+  if (Button == mbLeft) State().Pressed = target;
+  if (Button == mbLeft || Button == mbRight)
+    PerformGuarded(target, Button == mbLeft ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, Screen, Shift);
 }
 
-void MouseRelease(TWinControl* Host, TPoint Screen) {
+void MouseRelease(TWinControl* Host, TPoint Screen, TMouseButton Button, TShiftState Shift) {
+  if (Button == mbRight) {
+    PerformGuarded(Descend(Host, Host->ScreenToClient(Screen), false), WM_RBUTTONUP, Screen, Shift);
+    return;
+  }
+  if (Button != mbLeft) return;
   // The release goes where the press went (the mouse is captured).
   TControl* target = State().Pressed ? State().Pressed : Descend(Host, Host->ScreenToClient(Screen), false);
   State().Pressed = nullptr;
-  PerformGuarded(target, WM_LBUTTONUP, Screen);
+  PerformGuarded(target, WM_LBUTTONUP, Screen, Shift);
 }
 
-void MouseDoubleClick(TWinControl* Host, TPoint Screen) {
+void MouseDoubleClick(TWinControl* Host, TPoint Screen, TShiftState Shift) {
   TControl* target = Descend(Host, Host->ScreenToClient(Screen), false);
   State().Pressed = target;
-  PerformGuarded(target, WM_LBUTTONDBLCLK, Screen);
+  PerformGuarded(target, WM_LBUTTONDBLCLK, Screen, Shift);
 }
 
-void MouseMove(TWinControl* Host, TPoint Screen) {
+void MouseMove(TWinControl* Host, TPoint Screen, TShiftState Shift) {
   RouteMouse(Screen);
   TControl* target = State().Pressed;
   // Without a pressed button the move belongs to the window on top by our
   // z-order (the toolkit may deliver it to another one where windows overlap).
   if (!target && GetParentForm(Host) == FormAt(Screen)) target = Descend(Host, Host->ScreenToClient(Screen), false);
-  if (target) PerformGuarded(target, WM_MOUSEMOVE, Screen);
+  if (target) PerformGuarded(target, WM_MOUSEMOVE, Screen, Shift);
 }
 
 void ControlDestroyed(TControl* Control) {

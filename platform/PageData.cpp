@@ -308,7 +308,7 @@ private:
     };
     try {
       if (auto* item = dynamic_cast<TMenuItem*>(&C)) {
-        if (auto* menu = dynamic_cast<TMainMenu*>(&Parent))
+        if (auto* menu = dynamic_cast<TMenu*>(&Parent))
           menu->Items()->Add(item);
         else if (auto* parentItem = dynamic_cast<TMenuItem*>(&Parent))
           parentItem->Add(item);
@@ -619,7 +619,7 @@ private:
       if (auto* control = dynamic_cast<const TControl*>(C)) return host->IndexOfControl(control);
     auto* item = dynamic_cast<const TMenuItem*>(C);
     if (!item) return -1;
-    if (auto* menu = dynamic_cast<const TMainMenu*>(Parent)) return menu->Items()->IndexOf(item);
+    if (auto* menu = dynamic_cast<const TMenu*>(Parent)) return menu->Items()->IndexOf(item);
     if (auto* parentItem = dynamic_cast<const TMenuItem*>(Parent)) return parentItem->IndexOf(item);
     return -1;
   }

@@ -67,7 +67,7 @@ void RegisterControlChain() {
       .Bool("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint)
       .Int("Cursor", &TControl::Cursor, &TControl::SetCursor, {-32768, 32767})
       .Int("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext)
-      .Component<TComponent>("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
+      .Component<TPopupMenu>("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
       .Event("OnClick", &TControl::OnClick)
       .Event("OnDblClick", &TControl::OnDblClick)
       .Event("OnResize", &TControl::OnResize)
@@ -151,6 +151,11 @@ void RegisterStandardControls() {
 
 void RegisterMenus() {
   TClassBuilder<TMainMenu>("TMainMenu", "TComponent").Creatable().Register();
+  TClassBuilder<TPopupMenu>("TPopupMenu", "TComponent")
+      .Creatable()
+      .Bool("AutoPopup", &TPopupMenu::AutoPopup, &TPopupMenu::SetAutoPopup)
+      .Event("OnPopup", &TPopupMenu::OnPopup)
+      .Register();
   TClassBuilder<TMenuItem>("TMenuItem", "TComponent")
       .Creatable()
       .String("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption)

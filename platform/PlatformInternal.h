@@ -10,6 +10,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/Messages.h"
+#include "platform/TControl.h"
 
 class TObject;
 class TControl;
@@ -57,11 +58,13 @@ TForm* FormAt(TPoint Screen);
 // The deepest visible control of Form under the point; disabled controls are
 // skipped unless AllowDisabled (clicks pass through them to the parent).
 TControl* DeepestControlAt(TForm* Form, TPoint Screen, bool AllowDisabled);
-// Left button on a custom-painted host: WM_LBUTTONDOWN/UP/DBLCLK to the right control.
-void MousePress(TWinControl* Host, TPoint Screen);
-void MouseRelease(TWinControl* Host, TPoint Screen);
-void MouseDoubleClick(TWinControl* Host, TPoint Screen);
-void MouseMove(TWinControl* Host, TPoint Screen);
+// Buttons on a custom-painted host: WM_LBUTTONDOWN/UP/DBLCLK and
+// WM_RBUTTONDOWN/UP to the right control, the shift state (keys and buttons
+// held, TShiftFlag bits) in WParam.
+void MousePress(TWinControl* Host, TPoint Screen, TMouseButton Button, TShiftState Shift);
+void MouseRelease(TWinControl* Host, TPoint Screen, TMouseButton Button, TShiftState Shift);
+void MouseDoubleClick(TWinControl* Host, TPoint Screen, TShiftState Shift);
+void MouseMove(TWinControl* Host, TPoint Screen, TShiftState Shift);
 // A control is going away: forget it as hover or press target.
 void ControlDestroyed(TControl* Control);
 // Z-order bookkeeping of top-level forms.
@@ -138,5 +141,6 @@ struct TControlAccess {
   static bool PaintsBackgroundOnly(const TWinControl& Control);
   static void SetBoundsFields(TControl& Control, int L, int T, int W, int H);
   static void AlignControls(TWinControl& Control);
+  static void BiDiModeChanged(TControl& Control);
   static void UpdateAnchorRules(TControl& Control);
 };

@@ -220,6 +220,14 @@ void InitPlatform(int& argc, char** argv) {
   Application = new TApplication();
   Platform::InstallRoutingFilter();
   Platform::InstallHintFilter();
+  // OnEnter and OnExit follow the keyboard focus between windowed controls
+  // (a window losing the activation keeps its focused control).
+  QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* Now) {
+    TWinControl* control = nullptr;
+    for (QWidget* w = Now; w && !control; w = w->parentWidget()) control = ControlOfWidget(w);
+    TForm* form = control ? GetParentForm(control) : nullptr;
+    if (form) Platform::Guarded(form, [form, control] { form->FocusMovedTo(control); });
+  });
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [] {
     // The window system's own queue (geometry, activation, exposure) is
     // handled after this signal; an idle moment comes after it too.

@@ -1,5 +1,7 @@
 #include "platform/TControl.h"
 
+#include "platform/Menus.h"
+
 #include <QRect>
 #include <QWidget>
 #include <algorithm>
@@ -74,6 +76,7 @@ TControl::~TControl() {
 void TControl::SetParent(TWinControl* AParent) {
   if (AParent == FParent) return;
   if (AParent == this) throw EComponentError("A control cannot be its own parent");
+  const TBiDiMode readingBefore = BiDiMode();
   if (FParent) {
     Invalidate();
     FParent->RemoveControl(this);
@@ -86,6 +89,8 @@ void TControl::SetParent(TWinControl* AParent) {
     if (FAlign != alNone) FParent->AlignControls();
     Invalidate();
   }
+  // A new parent may read the other way.
+  if (BiDiMode() != readingBefore) BiDiModeChanged();
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -97,10 +102,22 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
       AHeight = h;
     }
   }
-  if (FConstraints->MinWidth() > 0 && AWidth < FConstraints->MinWidth()) AWidth = FConstraints->MinWidth();
-  if (FConstraints->MaxWidth() > 0 && AWidth > FConstraints->MaxWidth()) AWidth = FConstraints->MaxWidth();
-  if (FConstraints->MinHeight() > 0 && AHeight < FConstraints->MinHeight()) AHeight = FConstraints->MinHeight();
-  if (FConstraints->MaxHeight() > 0 && AHeight > FConstraints->MaxHeight()) AHeight = FConstraints->MaxHeight();
+  int minWidth = FConstraints->MinWidth(), minHeight = FConstraints->MinHeight();
+  int maxWidth = FConstraints->MaxWidth(), maxHeight = FConstraints->MaxHeight();
+  if ((AWidth != FWidth || AHeight != FHeight) && !HasState(csLoading)) {
+    // The handlers may change the new size or keep the old one, then the limits.
+    bool resize = true;
+    if (OnCanResize) OnCanResize(this, AWidth, AHeight, resize);
+    if (!resize) {
+      AWidth = FWidth;
+      AHeight = FHeight;
+    }
+    if (OnConstrainedResize) OnConstrainedResize(this, minWidth, minHeight, maxWidth, maxHeight);
+  }
+  if (minWidth > 0 && AWidth < minWidth) AWidth = minWidth;
+  if (maxWidth > 0 && AWidth > maxWidth) AWidth = maxWidth;
+  if (minHeight > 0 && AHeight < minHeight) AHeight = minHeight;
+  if (maxHeight > 0 && AHeight > maxHeight) AHeight = maxHeight;
   ALeft = std::clamp(ALeft, MinCoordinate, MaxCoordinate);
   ATop = std::clamp(ATop, MinCoordinate, MaxCoordinate);
   AWidth = std::clamp(AWidth, 0, MaxCoordinate);
@@ -276,6 +293,24 @@ void TControl::SetShowHint(bool Value) {
   FParentShowHint = false;
 }
 
+TBiDiMode TControl::BiDiMode() const {
+  if (FParentBiDiMode && FParent) return FParent->BiDiMode();
+  return FBiDiMode;
+}
+
+void TControl::SetBiDiMode(TBiDiMode Value) {
+  const TBiDiMode before = BiDiMode();
+  FBiDiMode = Value;
+  FParentBiDiMode = false;
+  if (BiDiMode() != before) BiDiModeChanged();
+}
+
+void TControl::SetParentBiDiMode(bool Value) {
+  const TBiDiMode before = BiDiMode();
+  FParentBiDiMode = Value;
+  if (BiDiMode() != before) BiDiModeChanged();
+}
+
 void TControl::SetCursor(int Value) {
   if (FCursor == Value) return;
   FCursor = Value;
@@ -350,6 +385,11 @@ LRESULT TControl::Perform(unsigned Msg, WPARAM WParam, LPARAM LParam) {
   return m.Result;
 }
 
+namespace {
+// A mouse message's WParam: the keys and buttons held (TShiftFlag bits).
+TShiftState ShiftOf(const TMessage& Message) { return static_cast<TShiftState>(Message.WParam); }
+}  // namespace
+
 void TControl::WndProc(TMessage& Message) {
   // Without csDoubleClicks the second press of a double click is an ordinary press.
   if (Message.Msg == WM_LBUTTONDBLCLK && !(FControlStyle & csDoubleClicks)) Message.Msg = WM_LBUTTONDOWN;
@@ -359,9 +399,13 @@ void TControl::WndProc(TMessage& Message) {
     case WM_LBUTTONDOWN: WMLButtonDown(Message); break;
     case WM_LBUTTONUP: WMLButtonUp(Message); break;
     case WM_LBUTTONDBLCLK: WMLButtonDblClk(Message); break;
+    case WM_RBUTTONDOWN: WMRButtonDown(Message); break;
+    case WM_RBUTTONUP: WMRButtonUp(Message); break;
     case WM_KEYDOWN: WMKeyDown(Message); break;
     case WM_MOUSEMOVE:
-      if (OnMouseMove) OnMouseMove(this, FLeftPressed ? static_cast<TShiftState>(ssLeft) : 0u, MouseX(Message.LParam), MouseY(Message.LParam));
+      if (OnMouseMove)
+        OnMouseMove(this, ShiftOf(Message) | (FLeftPressed ? static_cast<TShiftState>(ssLeft) : 0u),
+                    MouseX(Message.LParam), MouseY(Message.LParam));
       break;
     default: break;
   }
@@ -381,7 +425,7 @@ void TControl::CMMouseLeave(TMessage& Message) {
 
 void TControl::WMLButtonDown(TMessage& Message) {
   FLeftPressed = true;
-  if (OnMouseDown) OnMouseDown(this, mbLeft, ssLeft, MouseX(Message.LParam), MouseY(Message.LParam));
+  if (OnMouseDown) OnMouseDown(this, mbLeft, ShiftOf(Message) | ssLeft, MouseX(Message.LParam), MouseY(Message.LParam));
 }
 
 void TControl::WMLButtonUp(TMessage& Message) {
@@ -389,14 +433,44 @@ void TControl::WMLButtonUp(TMessage& Message) {
   FLeftPressed = false;
   const TPoint p{MouseX(Message.LParam), MouseY(Message.LParam)};
   if (pressed && (FControlStyle & csClickEvents) && ClientRect().Contains(p)) Click();
-  if (OnMouseUp) OnMouseUp(this, mbLeft, 0, p.X, p.Y);
+  if (OnMouseUp) OnMouseUp(this, mbLeft, ShiftOf(Message) & ~static_cast<TShiftState>(ssLeft), p.X, p.Y);
 }
 
 void TControl::WMLButtonDblClk(TMessage& Message) {
   FLeftPressed = false;  // the release that follows is not a click
   if (FControlStyle & csClickEvents) DblClick();
   if (OnMouseDown)
-    OnMouseDown(this, mbLeft, ssLeft | ssDouble, MouseX(Message.LParam), MouseY(Message.LParam));
+    OnMouseDown(this, mbLeft, ShiftOf(Message) | ssLeft | ssDouble, MouseX(Message.LParam), MouseY(Message.LParam));
+}
+
+void TControl::WMRButtonDown(TMessage& Message) {
+  if (OnMouseDown) OnMouseDown(this, mbRight, ShiftOf(Message) | ssRight, MouseX(Message.LParam), MouseY(Message.LParam));
+}
+
+void TControl::WMRButtonUp(TMessage& Message) {
+  const TPoint p{MouseX(Message.LParam), MouseY(Message.LParam)};
+  if (OnMouseUp) OnMouseUp(this, mbRight, ShiftOf(Message) & ~static_cast<TShiftState>(ssRight), p.X, p.Y);
+  // The nearest popup menu up the parent chain: a child without one of its
+  // own shows its parent's.
+  for (TControl* c = this; c; c = c->Parent()) {
+    TPopupMenu* menu = c->PopupMenu();
+    if (!menu) continue;
+    if (!menu->AutoPopup()) return;
+    const TPoint at = ClientToScreen(p);
+    menu->SetPopupComponent(this);
+    menu->Popup(at.X, at.Y);
+    return;
+  }
+}
+
+void TControl::SetPopupMenu(TPopupMenu* Value) {
+  FPopupMenu = Value;
+  if (Value) Value->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && AComponent == FPopupMenu) FPopupMenu = nullptr;
 }
 
 void TControl::Click() {

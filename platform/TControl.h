@@ -10,6 +10,7 @@
 class TWinControl;
 class TCanvas;
 class TForm;
+class TPopupMenu;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
@@ -28,10 +29,16 @@ enum TControlStyleFlag : unsigned {
 using TControlStyle = unsigned;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
-enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssDouble = 16 };
+enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssDouble = 16, ssRight = 32, ssMiddle = 64 };
 using TShiftState = unsigned;
 using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+// Asked before a resize: may change the new size or refuse it (Resize := false).
+using TCanResizeEvent = TEvent<void(TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
+// Asked during a resize: may tighten or loosen the size limits (0: no limit).
+using TConstrainedResizeEvent = TEvent<void(TObject* Sender, int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight)>;
+// Reading order and alignment: right-to-left mirrors where text starts.
+enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 
 // The standard pointer shapes a control's Cursor names.
 enum TCursor : int {
@@ -150,13 +157,22 @@ class TControl : public TComponent {
   void SetShowHint(bool Value);
   bool ParentShowHint() const { return FParentShowHint; }
   void SetParentShowHint(bool Value) { FParentShowHint = Value; }
+  // The reading order; with ParentBiDiMode the parent's holds. Setting it
+  // stops following the parent.
+  TBiDiMode BiDiMode() const;
+  void SetBiDiMode(TBiDiMode Value);
+  bool ParentBiDiMode() const { return FParentBiDiMode; }
+  void SetParentBiDiMode(bool Value);
+  bool UseRightToLeftReading() const { return BiDiMode() != bdLeftToRight; }
   // The pointer shape over the control (a TCursor; crDefault: the parent's).
   int Cursor() const { return FCursor; }
   void SetCursor(int Value);
   int HelpContext() const { return FHelpContext; }
   void SetHelpContext(int Value) { FHelpContext = Value; }
-  TComponent* PopupMenu() const { return FPopupMenu; }
-  void SetPopupMenu(TComponent* Value) { FPopupMenu = Value; }
+  // Opens at the pointer on a right click (on this control or a child
+  // without a popup menu of its own) when its AutoPopup is True.
+  TPopupMenu* PopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* Value);
 
   // Schedules a repaint of the control's area; Update paints pending areas now.
   virtual void Invalidate();
@@ -177,6 +193,8 @@ class TControl : public TComponent {
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
+  TCanResizeEvent OnCanResize;
+  TConstrainedResizeEvent OnConstrainedResize;
   TMouseEvent OnMouseDown;
   TMouseEvent OnMouseUp;
   TMouseMoveEvent OnMouseMove;
@@ -201,6 +219,10 @@ protected:
   virtual void WMLButtonDown(TMessage& Message);
   virtual void WMLButtonUp(TMessage& Message);
   virtual void WMLButtonDblClk(TMessage& Message);
+  virtual void WMRButtonDown(TMessage& Message);
+  // Fires OnMouseUp, then opens the popup menu that belongs to the control.
+  virtual void WMRButtonUp(TMessage& Message);
+  void Notification(TComponent* AComponent, TOperation Operation) override;
   // A key while the control holds the keyboard focus (WParam: VK_ code);
   // Result 1 when handled.
   virtual void WMKeyDown(TMessage& Message) { (void)Message; }
@@ -209,6 +231,8 @@ protected:
   // Applies AutoSize through CanAutoSize (only with a parent and not while loading).
   void AdjustSize();
   virtual void BoundsChanged() {}
+  // The effective reading order may have changed (own or a parent's).
+  virtual void BiDiModeChanged() {}
   virtual void ParentFontChanged();
   virtual void ParentColorChanged();
   virtual void FontChanged() { Invalidate(); }
@@ -240,9 +264,11 @@ private:
   std::string FHint;
   bool FShowHint = false;
   bool FParentShowHint = true;
+  TBiDiMode FBiDiMode = bdLeftToRight;
+  bool FParentBiDiMode = true;
   int FCursor = 0;
   int FHelpContext = 0;
-  TComponent* FPopupMenu = nullptr;
+  TPopupMenu* FPopupMenu = nullptr;
   bool FLeftPressed = false;
   TCanvas* FCanvas = nullptr;
   // Centre and parent client size for controls anchored neither left nor right (top nor bottom).

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 #include <functional>
+#include <utility>
 
 #include "platform/HostWidget.h"
 #include "platform/MenuImpl.h"
@@ -652,6 +653,12 @@ void TForm::SetMenu(TMainMenu* Value) {
 }
 
 void TForm::Notification(TComponent* AComponent, TOperation Operation) {
+  if (Operation == TOperation::opRemove && AComponent) {
+    // The focus is still inside the parents of a control going away: moving
+    // on from there tells them, not the control.
+    auto& chain = FFocusChain;
+    chain.erase(std::remove(chain.begin(), chain.end(), AComponent), chain.end());
+  }
   if (Operation == TOperation::opRemove && AComponent && AComponent == FMenu) {
     if (TFormWindow* w = Window(this)) {
       w->MenuBar = nullptr;
@@ -763,6 +770,30 @@ void TForm::SetFocus() {
 
 void TForm::FocusControl(TWinControl* Control) {
   if (Control && Control->CanFocus()) Control->SetFocus();
+}
+
+namespace {
+// Control and its parents below Form, innermost first.
+std::vector<TWinControl*> ChainBelow(TWinControl* Control, const TForm* Form) {
+  std::vector<TWinControl*> chain;
+  for (TWinControl* c = Control; c && c != Form; c = c->Parent()) chain.push_back(c);
+  return chain;
+}
+}  // namespace
+
+void TForm::FocusMovedTo(TWinControl* Control) {
+  std::vector<TWinControl*> entered = ChainBelow(Control, this);
+  if (entered == FFocusChain) return;
+  const std::vector<TWinControl*> left = std::exchange(FFocusChain, entered);
+  for (TWinControl* c : entered) c->FreeNotification(this);
+  auto within = [](const std::vector<TWinControl*>& Chain, TWinControl* C) {
+    return std::find(Chain.begin(), Chain.end(), C) != Chain.end();
+  };
+  // Innermost first out of the old chain, outermost first into the new one.
+  for (TWinControl* c : left)
+    if (!within(entered, c) && c->OnExit) c->OnExit(c);
+  for (auto it = entered.rbegin(); it != entered.rend(); ++it)
+    if (!within(left, *it) && (*it)->OnEnter) (*it)->OnEnter(*it);
 }
 
 TWinControl* TForm::ActiveControl() const {

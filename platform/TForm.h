@@ -3,8 +3,6 @@
 
 class TMainMenu;
 
-enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
-using TBorderStyle = TFormBorderStyle;  // controls use bsNone and bsSingle
 enum TFormStyle { fsNormal, fsStayOnTop };
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poMainFormCenter };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
@@ -87,6 +85,10 @@ class TForm : public TCustomControl {
   // Gives the focus to Control (a windowed control on this form).
   void FocusControl(TWinControl* Control);
   TWinControl* ActiveControl() const;
+  // The keyboard focus moved to Control (a windowed control of this form, or
+  // the form itself): OnExit from the controls it left, OnEnter of those it
+  // came into.
+  void FocusMovedTo(TWinControl* Control);
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
@@ -122,6 +124,9 @@ private:
   bool FPlaced = false;  // Position has been applied at the first show
   bool FCreateDone = false;  // OnCreate has run
   bool FFitting = false;  // AutoSize is moving the children
+  // Where FocusMovedTo last saw the focus: that control and its parents,
+  // innermost first (each leaves the list when it goes).
+  std::vector<TWinControl*> FFocusChain;
   friend class TFormWindow;
   void ApplyWindowFlags();
   void ApplyConstraintsToWindow();

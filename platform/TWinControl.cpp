@@ -1,5 +1,7 @@
 #include "platform/TWinControl.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -184,26 +186,51 @@ TPoint GlobalOf(const QMouseEvent* Event) {
   const QPoint g = Event->globalPosition().toPoint();
   return {g.x(), g.y()};
 }
+
+// The keys and buttons held during a mouse event.
+TShiftState ShiftOf(const QMouseEvent* Event) {
+  TShiftState shift = 0;
+  const Qt::KeyboardModifiers keys = Event->modifiers();
+  if (keys & Qt::ShiftModifier) shift |= ssShift;
+  if (keys & Qt::ControlModifier) shift |= ssCtrl;
+  if (keys & Qt::AltModifier) shift |= ssAlt;
+  const Qt::MouseButtons buttons = Event->buttons();
+  if (buttons & Qt::LeftButton) shift |= ssLeft;
+  if (buttons & Qt::RightButton) shift |= ssRight;
+  if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+  return shift;
+}
+
+std::optional<TMouseButton> ButtonOf(const QMouseEvent* Event) {
+  switch (Event->button()) {
+    case Qt::LeftButton: return mbLeft;
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return std::nullopt;
+  }
+}
 }  // namespace
 
 void THostWidget::mousePressEvent(QMouseEvent* Event) {
   Event->accept();
-  if (Control && Event->button() == Qt::LeftButton) Platform::MousePress(Control, GlobalOf(Event));
+  if (const auto button = ButtonOf(Event); Control && button)
+    Platform::MousePress(Control, GlobalOf(Event), *button, ShiftOf(Event));
 }
 
 void THostWidget::mouseReleaseEvent(QMouseEvent* Event) {
   Event->accept();
-  if (Control && Event->button() == Qt::LeftButton) Platform::MouseRelease(Control, GlobalOf(Event));
+  if (const auto button = ButtonOf(Event); Control && button)
+    Platform::MouseRelease(Control, GlobalOf(Event), *button, ShiftOf(Event));
 }
 
 void THostWidget::mouseDoubleClickEvent(QMouseEvent* Event) {
   Event->accept();
-  if (Control && Event->button() == Qt::LeftButton) Platform::MouseDoubleClick(Control, GlobalOf(Event));
+  if (Control && Event->button() == Qt::LeftButton) Platform::MouseDoubleClick(Control, GlobalOf(Event), ShiftOf(Event));
 }
 
 void THostWidget::mouseMoveEvent(QMouseEvent* Event) {
   Event->accept();
-  if (Control) Platform::MouseMove(Control, GlobalOf(Event));
+  if (Control) Platform::MouseMove(Control, GlobalOf(Event), ShiftOf(Event));
 }
 
 void THostWidget::keyPressEvent(QKeyEvent* Event) {
@@ -368,6 +395,41 @@ void TWinControl::SetBorderWidth(int Value) {
   Invalidate();
 }
 
+bool TWinControl::Ctl3D() const {
+  if (FParentCtl3D && FParent) return FParent->Ctl3D();
+  return FCtl3D;
+}
+
+// Tells the control and the windowed children that follow it that Ctl3D changed.
+void TWinControl::PropagateCtl3D() {
+  Ctl3DChanged();
+  for (TControl* c : FControls)
+    if (auto* child = dynamic_cast<TWinControl*>(c); child && child->FParentCtl3D) child->PropagateCtl3D();
+}
+
+void TWinControl::SetCtl3D(bool Value) {
+  const bool before = Ctl3D();
+  FCtl3D = Value;
+  FParentCtl3D = false;
+  if (Ctl3D() != before) PropagateCtl3D();
+}
+
+void TWinControl::SetParentCtl3D(bool Value) {
+  const bool before = Ctl3D();
+  FParentCtl3D = Value;
+  if (Ctl3D() != before) PropagateCtl3D();
+}
+
+void TWinControl::BiDiModeChanged() {
+  // The toolkit lays text out from the right in a right-to-left widget (and
+  // its own children follow); our children that follow us are told too.
+  if (FWidget && FWidget->Widget)
+    FWidget->Widget->setLayoutDirection(UseRightToLeftReading() ? Qt::RightToLeft : Qt::LeftToRight);
+  for (TControl* c : FControls)
+    if (c->ParentBiDiMode()) TControlAccess::BiDiModeChanged(*c);
+  Invalidate();
+}
+
 bool TWinControl::CanFocus() const { return Enabled() && Showing(); }
 
 void TWinControl::SetFocus() {
@@ -390,10 +452,11 @@ void TWinControl::AlignControls() {
   FAligning = true;
   try {
     TRect r = ClientRect();
-    r.Left += FBorderWidth;
-    r.Top += FBorderWidth;
-    r.Right -= FBorderWidth;
-    r.Bottom -= FBorderWidth;
+    const int inset = FBorderWidth + EdgeWidth();
+    r.Left += inset;
+    r.Top += inset;
+    r.Right -= inset;
+    r.Bottom -= inset;
     auto aligned = [&](TAlign a) {
       std::vector<TControl*> list;
       for (TControl* c : FControls)
@@ -458,6 +521,7 @@ void TWinControl::RemoveControl(TControl* Control) {
 }
 
 void TControlAccess::AlignControls(TWinControl& Control) { Control.AlignControls(); }
+void TControlAccess::BiDiModeChanged(TControl& Control) { Control.BiDiModeChanged(); }
 
 // The back-buffer pipeline: background, the control's own painting, then each
 // visible graphic child on the same buffer with its origin and clip.
@@ -597,6 +661,8 @@ void TCustomPanel::SetBevelWidth(int Value) {
 namespace {
 constexpr TColor kBevelLight = clWhite;
 constexpr TColor kBevelShadow = clGray;
+constexpr TColor kEdgeDarkShadow = clBlack;
+constexpr TColor kEdgeFlat = clBlack;
 
 // Lines of the given width: top and left in TopLeft, bottom and right in BottomRight; shrinks R.
 void Frame3D(TCanvas& Canvas, TRect& R, TColor TopLeft, TColor BottomRight, int Width) {
@@ -622,9 +688,37 @@ void Bevel(TCanvas& Canvas, TRect& R, TBevelCut Cut, int Width) {
 }
 }  // namespace
 
+void TCustomPanel::SetBorderStyle(TBorderStyle Value) {
+  if (Value != bsSingle) Value = bsNone;  // a panel has no other border
+  if (FBorderStyle == Value) return;
+  FBorderStyle = Value;
+  AlignControls();
+  Invalidate();
+}
+
+int TCustomPanel::EdgeWidth() const {
+  if (FBorderStyle != bsSingle) return 0;
+  return Ctl3D() ? 2 : 1;
+}
+
+void TCustomPanel::Ctl3DChanged() {
+  // The edge's width follows Ctl3D.
+  if (FBorderStyle == bsSingle) AlignControls();
+  Invalidate();
+}
+
 void TCustomPanel::Paint() {
   TCanvas& canvas = *Canvas();
   TRect r = ClientRect();
+  if (FBorderStyle == bsSingle) {
+    if (Ctl3D()) {
+      // A sunken edge: shadow outside, dark shadow inside, light at the bottom right.
+      Frame3D(canvas, r, kBevelShadow, kBevelLight, 1);
+      Frame3D(canvas, r, kEdgeDarkShadow, clBtnFace, 1);
+    } else {
+      Frame3D(canvas, r, kEdgeFlat, kEdgeFlat, 1);
+    }
+  }
   Bevel(canvas, r, FBevelOuter, FBevelWidth);
   r = Rect(r.Left + BorderWidth(), r.Top + BorderWidth(), r.Right - BorderWidth(), r.Bottom - BorderWidth());
   Bevel(canvas, r, FBevelInner, FBevelWidth);

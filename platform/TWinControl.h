@@ -11,6 +11,9 @@ class TBitmap;
 // control's own painting; windowed children always lie above the graphic
 // ones. Destroying a windowed control destroys its child controls, whoever
 // owns them.
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderStyle = TFormBorderStyle;  // controls use bsNone and bsSingle
+
 class TWinControl : public TControl {
   T_CLASS(TWinControl, TControl)
   explicit TWinControl(TComponent* AOwner);
@@ -39,6 +42,17 @@ class TWinControl : public TControl {
   void SetTabStop(bool Value);
   int BorderWidth() const { return FBorderWidth; }
   void SetBorderWidth(int Value);
+  // A sunken two-pixel edge (True) or a flat line (False) where the control
+  // draws a border; with ParentCtl3D the parent's holds. Setting it stops
+  // following the parent.
+  bool Ctl3D() const;
+  void SetCtl3D(bool Value);
+  bool ParentCtl3D() const { return FParentCtl3D; }
+  void SetParentCtl3D(bool Value);
+  // The keyboard focus came into the control or one of its children from
+  // outside it (OnEnter), or left it for a control outside (OnExit).
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
   virtual bool CanFocus() const;
   virtual void SetFocus();
   bool Focused() const;
@@ -68,6 +82,12 @@ protected:
   void BoundsChanged() override;
   void FontChanged() override;
   virtual void ControlsChanged() {}
+  // The width of the edge the control draws around its client area (its
+  // border); aligned children stay inside it.
+  virtual int EdgeWidth() const { return 0; }
+  // Ctl3D changed here or at a parent this control follows.
+  virtual void Ctl3DChanged() { Invalidate(); }
+  void BiDiModeChanged() override;
   // A child moved, resized, showed or hid.
   virtual void ChildBoundsChanged() {}
   // Frees the child controls (last first) and then the owned components;
@@ -86,6 +106,9 @@ private:
   int FTabOrder = -1;
   bool FTabStop = false;
   int FBorderWidth = 0;
+  bool FCtl3D = true;
+  bool FParentCtl3D = true;
+  void PropagateCtl3D();
   bool FAligning = false;
 };
 
@@ -140,13 +163,20 @@ class TCustomPanel : public TCustomControl {
   void SetBevelWidth(int Value);
   bool FullRepaint() const { return FFullRepaint; }
   void SetFullRepaint(bool Value) { FFullRepaint = Value; }
+  // bsSingle draws an edge around the panel: sunken, two pixels, with
+  // Ctl3D; a one-pixel line without.
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle Value);
 
 protected:
   void Paint() override;
+  int EdgeWidth() const override;
+  void Ctl3DChanged() override;
 
 private:
   TBevelCut FBevelOuter = bvRaised;
   TBevelCut FBevelInner = bvNone;
   int FBevelWidth = 1;
   bool FFullRepaint = true;
+  TBorderStyle FBorderStyle = bsNone;
 };

@@ -97,6 +97,18 @@ void PressAndRelease(TPoint Screen, bool Double) {
 
 void Click(TPoint Screen) { PressAndRelease(Screen, false); }
 
+void RightClick(TPoint Screen, bool Shift) {
+  MoveMouse(Screen);
+  QPoint local;
+  QWidget* w = PressTarget(Screen, local);
+  if (!w) return;
+  QPointer<QWidget> guard(w);
+  const Qt::KeyboardModifiers keys = Shift ? Qt::ShiftModifier : Qt::NoModifier;
+  QTest::mousePress(w, Qt::RightButton, keys, local);
+  if (guard) QTest::mouseRelease(w, Qt::RightButton, keys, local);
+  ProcessEvents();
+}
+
 void DoubleClick(TPoint Screen) { PressAndRelease(Screen, true); }
 
 void Drag(TPoint From, TPoint To) {
@@ -172,8 +184,8 @@ std::vector<std::string> ShownMenuEntries(const TMenuItem* Item) {
   std::vector<std::string> out;
   if (!Item) return out;
   QWidget* container = nullptr;
-  if (!Item->Parent() && Item->Menu())
-    container = Item->Menu()->ImplPtr()->Bar;
+  if (auto* bar = dynamic_cast<const TMainMenu*>(Item->Parent() ? nullptr : Item->Menu()))
+    container = bar->ImplPtr()->Bar;
   else
     container = Item->ImplPtr()->Menu;
   if (!container) return out;

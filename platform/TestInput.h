@@ -19,6 +19,8 @@ namespace TestInput {
 void MoveMouse(TPoint Screen);
 // Press and release of the left button at the point (moving there first).
 void Click(TPoint Screen);
+// Press and release of the right button at the point, Shift held or not.
+void RightClick(TPoint Screen, bool Shift = false);
 // A real double click: press, release, double-click press, release.
 void DoubleClick(TPoint Screen);
 // Press at From, move to To with the button held, release there.

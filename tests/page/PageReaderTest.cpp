@@ -102,10 +102,13 @@ class TProbeForm : public TForm {
   }
   void Ping(TObject*) { Log.push_back("Ping"); }
   void MouseAt(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-    Log.push_back(static_cast<TComponent*>(Sender)->Name() + (Button == mbLeft ? " left " : " other ") +
+    Log.push_back(static_cast<TComponent*>(Sender)->Name() +
+                  (Button == mbLeft ? " left " : Button == mbRight ? " right " : " other ") +
                   std::to_string(Shift) + " at " + std::to_string(X) + "," + std::to_string(Y));
   }
   void MovedAt(TObject*, TShiftState, int, int) {}
+  void KeepSize(TObject*, int&, int&, bool& Resize) { Resize = false; }
+  void NoWiderThan300(TObject*, int&, int&, int& MaxWidth, int&) { MaxWidth = 300; }
   std::string LabelOf(TObject* Sender, int Index) {
     return static_cast<TComponent*>(Sender)->Name() + " #" + std::to_string(Index);
   }
@@ -143,6 +146,8 @@ void RegisterProbes() {
       .Method("LabelOf", &TProbeForm::LabelOf)
       .Method("MouseAt", &TProbeForm::MouseAt)
       .Method("MovedAt", &TProbeForm::MovedAt)
+      .Method("KeepSize", &TProbeForm::KeepSize)
+      .Method("NoWiderThan300", &TProbeForm::NoWiderThan300)
       .Field("Alpha", &TProbeForm::Alpha)
       .Field("Beta", &TProbeForm::Beta)
       .Field("Gamma", &TProbeForm::Gamma)
@@ -556,6 +561,96 @@ TEST_F(PageReaderTest, MouseEventsFromThePageFireOnTheUsersClick) {
   Log.clear();
   TestInput::Click(dip->ClientToScreen({5, 7}));
   EXPECT_EQ(Log, (std::vector<std::string>{"Dip left " + std::to_string(ssLeft) + " at 5,7", "Dip left 0 at 5,7"}));
+  Form->Hide();
+}
+
+// The radio panel's reading order, border, Ctl3D and resize and focus events
+// come from page data, act, and are written back.
+TEST_F(PageReaderTest, ThePanelsBorderReadingOrderAndResizeEventsFromThePage) {
+  ReadPage(*Form, R"({"class": "TProbeForm", "name": "Probe", "properties": {"Width": 300, "Height": 200},
+    "children": [{"class": "TRadioPanel", "name": "Panel", "properties": {"Width": 120, "Height": 60,
+      "BiDiMode": "bdRightToLeft", "BorderStyle": "bsSingle", "Ctl3D": false,
+      "OnConstrainedResize": "NoWiderThan300", "OnEnter": "Ping", "OnExit": "Ping"}}]})");
+  auto* panel = dynamic_cast<TRadioPanel*>(Form->FindComponent("Panel"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->BiDiMode(), bdRightToLeft);
+  EXPECT_FALSE(panel->ParentBiDiMode());
+  EXPECT_EQ(panel->BorderStyle(), bsSingle);
+  EXPECT_FALSE(panel->Ctl3D());
+  EXPECT_FALSE(panel->ParentCtl3D());
+  EXPECT_EQ(panel->OnEnter.HandlerName(), "Ping");
+  panel->SetWidth(500);
+  EXPECT_EQ(panel->Width(), 300);
+  const std::string written = WritePage(*Form);
+  for (const char* e : {R"("BiDiMode": "bdRightToLeft")", R"("BorderStyle": "bsSingle")", R"("Ctl3D": false)",
+                        R"("OnConstrainedResize": "NoWiderThan300")", R"("OnExit": "Ping")"})
+    EXPECT_NE(written.find(e), std::string::npos) << e << "\n" << written;
+  // A handler of another event's shape is refused by name.
+  EXPECT_THROW(
+      {
+        try {
+          ReadPage(*Form, R"({"class": "TProbeForm", "name": "Probe2", "children": [{"class": "TRadioPanel",
+            "name": "Panel2", "properties": {"OnCanResize": "NoWiderThan300"}}]})");
+        } catch (const EPageError& e) {
+          EXPECT_NE(std::string(e.what()).find("TCanResizeEvent"), std::string::npos) << e.what();
+          throw;
+        }
+      },
+      EPageError);
+  TProbeForm fresh(nullptr);
+  ReadPage(fresh, R"({"class": "TProbeForm", "name": "Probe3", "children": [{"class": "TRadioPanel",
+    "name": "Panel3", "properties": {"Width": 100, "OnCanResize": "KeepSize"}}]})");
+  auto* kept = dynamic_cast<TRadioPanel*>(fresh.FindComponent("Panel3"));
+  ASSERT_NE(kept, nullptr);
+  kept->SetWidth(150);
+  EXPECT_EQ(kept->Width(), 100);
+}
+
+// A popup menu from page data opens at the pointer on a right click of the
+// control that names it (or of a child without its own), fires OnPopup first,
+// and its entries fire their handlers; keys held arrive in the shift state.
+TEST_F(PageReaderTest, APopupMenuFromThePageOpensOnARightClick) {
+  const std::string page = R"({"class": "TProbeForm", "name": "Probe", "properties": {"Width": 300, "Height": 200},
+    "children": [
+      {"class": "TPopupMenu", "name": "Context", "properties": {"OnPopup": "Ping"},
+       "children": [{"class": "TMenuItem", "name": "Copy1", "properties": {"Caption": "&Copy", "OnClick": "Ping"}},
+                    {"class": "TMenuItem", "name": "Sep1", "properties": {"Caption": "-"}}]},
+      {"class": "TRadioPanel", "name": "Panel", "properties": {"Left": 20, "Top": 20, "Width": 200, "Height": 120,
+        "Visible": true, "PopupMenu": "Context", "OnMouseDown": "MouseAt"},
+       "children": [{"class": "TDipSwitch", "name": "Dip", "properties": {"Left": 30, "Top": 40}}]}]})";
+  ReadPage(*Form, page);
+  auto* menu = dynamic_cast<TPopupMenu*>(Form->FindComponent("Context"));
+  auto* panel = dynamic_cast<TControl*>(Form->FindComponent("Panel"));
+  auto* dip = dynamic_cast<TControl*>(Form->FindComponent("Dip"));
+  ASSERT_TRUE(menu && panel && dip);
+  EXPECT_EQ(panel->PopupMenu(), menu);
+  Form->Show();
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Form->Visible(); }));
+  Log.clear();
+  TestInput::RightClick(panel->ClientToScreen({150, 100}), true);
+  EXPECT_EQ(Log, (std::vector<std::string>{"Panel right " + std::to_string(ssShift | ssRight) + " at 150,100", "Ping"}));
+  EXPECT_TRUE(menu->Showing());
+  EXPECT_EQ(menu->PopupComponent(), panel);
+  EXPECT_EQ(TestInput::ShownMenuEntries(menu->Items()), (std::vector<std::string>{"&Copy", "-"}));
+  TestInput::ChooseMenu(menu->Items()->Items(0));
+  EXPECT_EQ(Log.back(), "Ping");
+  // The switch has no popup menu of its own: its panel's opens.
+  TestInput::RightClick(dip->ClientToScreen({3, 3}));
+  EXPECT_EQ(menu->PopupComponent(), dip);
+  // The written page keeps the menu, its entries and the link.
+  const std::string written = WritePage(*Form);
+  for (const char* e : {R"("class": "TPopupMenu")", R"("PopupMenu": "Context")", R"("OnPopup": "Ping")", R"("Caption": "&Copy")"})
+    EXPECT_NE(written.find(e), std::string::npos) << e << "\n" << written;
+  // With AutoPopup off a right click opens nothing; a freed menu leaves no link.
+  Form->Hide();
+  menu->SetAutoPopup(false);
+  menu->SetPopupComponent(nullptr);
+  Form->Show();
+  TestInput::RightClick(panel->ClientToScreen({150, 100}));
+  EXPECT_EQ(menu->PopupComponent(), nullptr);
+  delete menu;
+  EXPECT_EQ(panel->PopupMenu(), nullptr);
+  TestInput::RightClick(panel->ClientToScreen({150, 100}));  // nothing to open, no crash
   Form->Hide();
 }
 
