@@ -1,6 +1,7 @@
 #include "XDisplay.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,19 @@ void MovePointer(TPoint Screen) {
 
 void ClickAt(TPoint Screen) {
   Run("xdotool mousemove " + std::to_string(Screen.X) + " " + std::to_string(Screen.Y) + " click 1");
+}
+
+void RightClickAt(TPoint Screen) {
+  Run("xdotool mousemove " + std::to_string(Screen.X) + " " + std::to_string(Screen.Y) + " click 3");
+}
+
+int UnframedWindowsShown() {
+  // Menus and tooltips are override-redirect windows: the manager never frames them.
+  std::istringstream ids(Output("xdotool search --onlyvisible --pid " + std::to_string(getpid()) + " ''"));
+  int count = 0;
+  for (std::string id; ids >> id;)
+    if (Output("xwininfo -id " + id).find("Override Redirect State: yes") != std::string::npos) ++count;
+  return count;
 }
 
 void Wheel(TPoint Screen, int Notches) {

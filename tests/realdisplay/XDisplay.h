@@ -13,6 +13,11 @@ namespace XDisplay {
 void MovePointer(TPoint Screen);
 // Moves there and clicks the left button.
 void ClickAt(TPoint Screen);
+// Moves there and clicks the right button.
+void RightClickAt(TPoint Screen);
+// How many of this program's windows that no window manager frames (menus,
+// tooltips) are on the screen now.
+int UnframedWindowsShown();
 // Moves there and turns the wheel: Notches > 0 away from the user (up), < 0 towards (down).
 void Wheel(TPoint Screen, int Notches);
 // Presses a key combination in the active window ("Return", "alt+s", "p").
