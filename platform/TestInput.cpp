@@ -77,19 +77,20 @@ void MoveMouse(TPoint Screen) {
 }
 
 namespace {
-// Moves to the point and presses and releases the left button there, as a
-// real mouse does; with Double the second press is the double-click press.
-void PressAndRelease(TPoint Screen, bool Double) {
+// Moves to the point and presses and releases a button there with keys held,
+// as a real mouse does; with Double the second press is the double-click press.
+void PressAndRelease(TPoint Screen, bool Double, Qt::MouseButton Button = Qt::LeftButton,
+                     Qt::KeyboardModifiers Keys = Qt::NoModifier) {
   MoveMouse(Screen);
   QPoint local;
   QWidget* w = PressTarget(Screen, local);
   if (!w) return;
   QPointer<QWidget> guard(w);
-  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, local);
-  if (guard) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, local);
+  QTest::mousePress(w, Button, Keys, local);
+  if (guard) QTest::mouseRelease(w, Button, Keys, local);
   if (Double) {
-    if (guard) QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, local);
-    if (guard) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, local);
+    if (guard) QTest::mouseDClick(w, Button, Keys, local);
+    if (guard) QTest::mouseRelease(w, Button, Keys, local);
   }
   ProcessEvents();
 }
@@ -98,15 +99,7 @@ void PressAndRelease(TPoint Screen, bool Double) {
 void Click(TPoint Screen) { PressAndRelease(Screen, false); }
 
 void RightClick(TPoint Screen, bool Shift) {
-  MoveMouse(Screen);
-  QPoint local;
-  QWidget* w = PressTarget(Screen, local);
-  if (!w) return;
-  QPointer<QWidget> guard(w);
-  const Qt::KeyboardModifiers keys = Shift ? Qt::ShiftModifier : Qt::NoModifier;
-  QTest::mousePress(w, Qt::RightButton, keys, local);
-  if (guard) QTest::mouseRelease(w, Qt::RightButton, keys, local);
-  ProcessEvents();
+  PressAndRelease(Screen, false, Qt::RightButton, Shift ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
 void DoubleClick(TPoint Screen) { PressAndRelease(Screen, true); }

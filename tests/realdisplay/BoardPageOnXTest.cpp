@@ -24,19 +24,7 @@ namespace {
 constexpr int PageBoardLeft = 118;
 constexpr int PageBoardTop = 122;
 
-// Handles the program's events until Condition holds or TimeoutMs passes.
-// Polls without toolkit timers: the X server delivers input and exposures on
-// its own time, and in a sanitizer build a nested loop waiting for a short
-// timer was seen sleeping for half a minute.
-bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeoutMs);
-  for (;;) {
-    TestInput::ProcessEvents();
-    if (Condition()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
+using XDisplay::WaitFor;
 // Handles the program's events for about Ms milliseconds.
 void Pump(int Ms) { WaitFor([] { return false; }, Ms); }
 

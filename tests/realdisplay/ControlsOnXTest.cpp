@@ -16,15 +16,7 @@
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeoutMs);
-  for (;;) {
-    TestInput::ProcessEvents();
-    if (Condition()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
+using XDisplay::WaitFor;
 
 class ControlsOnX : public ::testing::Test {
 protected:

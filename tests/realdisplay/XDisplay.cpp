@@ -1,5 +1,8 @@
 #include "XDisplay.h"
 
+#include <chrono>
+#include <thread>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "platform/TestInput.h"
 
 namespace XDisplay {
 namespace {
@@ -45,6 +50,16 @@ void MovePointer(TPoint Screen) {
 
 void ClickAt(TPoint Screen) {
   Run("xdotool mousemove " + std::to_string(Screen.X) + " " + std::to_string(Screen.Y) + " click 1");
+}
+
+bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeoutMs);
+  for (;;) {
+    TestInput::ProcessEvents();
+    if (Condition()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 void RightClickAt(TPoint Screen) {

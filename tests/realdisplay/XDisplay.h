@@ -3,12 +3,18 @@
 // xdotool, windows through xdotool/xwininfo, the screen through ImageMagick's
 // import. Nothing here goes through the toolkit: the X server delivers the
 // input to the program exactly as it would from a mouse and a keyboard.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/Vcl.h"
 
 namespace XDisplay {
+// Handles the program's events until Condition holds or TimeoutMs passes.
+// Polls without toolkit timers: the X server delivers input and exposures on
+// its own time, and in a sanitizer build a nested loop waiting for a short
+// timer was seen sleeping for half a minute.
+bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs);
 // Moves the real pointer to a screen point.
 void MovePointer(TPoint Screen);
 // Moves there and clicks the left button.
