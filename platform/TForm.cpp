@@ -61,7 +61,7 @@ QRect TFormWindow::OuterGeometry() const {
 
 QMargins TFormWindow::FrameNow() const {
   if (windowHandle())
-    if (std::optional<QMargins> published = PublishedFrame(*windowHandle())) return *published;
+    if (std::optional<QMargins> published = TWindowFrames::Instance().Published(*windowHandle())) return *published;
   const QRect fg = frameGeometry(), g = geometry();
   return QMargins(g.left() - fg.left(), g.top() - fg.top(), fg.right() - g.right(), fg.bottom() - g.bottom());
 }
@@ -140,12 +140,13 @@ void TFormWindow::wheelEvent(QWheelEvent* Event) {
   // The wheel scrolls the form (sideways with Shift or a sideways wheel).
   const bool sideways = (Event->modifiers() & Qt::ShiftModifier) ||
                         std::abs(Event->angleDelta().x()) > std::abs(Event->angleDelta().y());
-  QScrollBar* bar = sideways && !HorzBar->isHidden() ? HorzBar : !VertBar->isHidden() ? VertBar : nullptr;
-  if (!bar && !HorzBar->isHidden()) bar = HorzBar;
-  if (bar)
-    QCoreApplication::sendEvent(bar, Event);
-  else
+  // The other bar when the asked-for one is not shown.
+  QScrollBar* bar = sideways ? HorzBar : VertBar;
+  if (bar->isHidden()) bar = sideways ? VertBar : HorzBar;
+  if (bar->isHidden())
     Event->ignore();
+  else
+    QCoreApplication::sendEvent(bar, Event);
 }
 
 namespace {

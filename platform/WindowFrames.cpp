@@ -36,7 +36,7 @@ std::vector<uint32_t> Cardinals(xcb_connection_t* C, xcb_window_t Window, xcb_at
   return values;
 }
 
-std::optional<QMargins> ExtentsProperty(xcb_connection_t* C, xcb_window_t Window, qreal Ratio);
+std::optional<QMargins> ExtentsProperty(xcb_connection_t* C, xcb_window_t Window, xcb_atom_t Extents, qreal Ratio);
 
 // Asks the window manager which frame it would give a window like Probe
 // (_NET_REQUEST_FRAME_EXTENTS, answered on the window before it is mapped).
@@ -48,7 +48,7 @@ std::optional<QMargins> AskWindowManager(QWindow& Probe) {
   xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   if (!screen) return std::nullopt;
   const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK"), supported = Atom(c, "_NET_SUPPORTED"),
-                   request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+                   request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS"), extents = Atom(c, "_NET_FRAME_EXTENTS");
   if (Cardinals(c, screen->root, check, XCB_ATOM_WINDOW).empty()) return QMargins();
   const std::vector<uint32_t> atoms = Cardinals(c, screen->root, supported, XCB_ATOM_ATOM);
   if (std::find(atoms.begin(), atoms.end(), request) == atoms.end()) return std::nullopt;
@@ -65,7 +65,7 @@ std::optional<QMargins> AskWindowManager(QWindow& Probe) {
   // The manager answers at once; a busy machine may take a moment.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
   do {
-    if (std::optional<QMargins> frame = ExtentsProperty(c, window, Probe.devicePixelRatio())) return frame;
+    if (std::optional<QMargins> frame = ExtentsProperty(c, window, extents, Probe.devicePixelRatio())) return frame;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   } while (std::chrono::steady_clock::now() < deadline);
   return std::nullopt;
@@ -90,8 +90,8 @@ void AddNetWmStates(QWindow& Window, const std::vector<const char*>& Names) {
 }
 
 // _NET_FRAME_EXTENTS in logical pixels, rounded as the toolkit rounds.
-std::optional<QMargins> ExtentsProperty(xcb_connection_t* C, xcb_window_t Window, qreal Ratio) {
-  const std::vector<uint32_t> v = Cardinals(C, Window, Atom(C, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+std::optional<QMargins> ExtentsProperty(xcb_connection_t* C, xcb_window_t Window, xcb_atom_t Extents, qreal Ratio) {
+  const std::vector<uint32_t> v = Cardinals(C, Window, Extents, XCB_ATOM_CARDINAL);
   if (v.size() != 4) return std::nullopt;
   auto logical = [Ratio](uint32_t Device) { return qRound(static_cast<qreal>(Device) / Ratio); };
   return QMargins(logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3]));
@@ -136,9 +136,12 @@ void MarkOwnedWindow(QWindow& Window) {
     AddNetWmStates(Window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
 }
 
-std::optional<QMargins> PublishedFrame(const QWindow& Window) {
+std::optional<QMargins> TWindowFrames::Published(const QWindow& Window) {
   if (QGuiApplication::platformName() != QLatin1String("xcb") || !Window.handle()) return std::nullopt;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11 || !x11->connection()) return std::nullopt;
-  return ExtentsProperty(x11->connection(), static_cast<xcb_window_t>(Window.winId()), Window.devicePixelRatio());
+  // Asked on every move and resize: the atom is looked up once.
+  if (!FExtentsAtom) FExtentsAtom = Atom(x11->connection(), "_NET_FRAME_EXTENTS");
+  return ExtentsProperty(x11->connection(), static_cast<xcb_window_t>(Window.winId()), FExtentsAtom,
+                         Window.devicePixelRatio());
 }

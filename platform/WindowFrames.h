@@ -3,6 +3,7 @@
 // window, known before the window is first shown.
 #include <QMargins>
 #include <Qt>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -20,20 +21,20 @@ public:
   QMargins Estimate(Qt::WindowFlags Flags);
   // A framed window in its normal state: its frame holds for its kind from now on.
   void Learn(Qt::WindowFlags Flags, QMargins Frame);
+  // The frame the window manager says it has put around a window (X11's
+  // _NET_FRAME_EXTENTS), current as soon as the manager has changed it; the
+  // toolkit's own reading can lag behind a change of state.
+  std::optional<QMargins> Published(const QWindow& Window);
   // The one record of the application (frames belong to the desktop, not to a window).
   static TWindowFrames& Instance();
 
 private:
   static int KindOf(Qt::WindowFlags Flags);
   std::map<int, QMargins> FKnown;
+  uint32_t FExtentsAtom = 0;
 };
 
 // Tells the window manager that a window, not mapped yet, belongs to another
 // one and wants no taskbar or pager entry of its own (X11; elsewhere the
 // transient parent alone says so).
 void MarkOwnedWindow(QWindow& Window);
-
-// The frame the window manager says it has put around a window (X11's
-// _NET_FRAME_EXTENTS), current as soon as the manager has changed it; the
-// toolkit's own reading can lag behind a change of state.
-std::optional<QMargins> PublishedFrame(const QWindow& Window);
