@@ -2,7 +2,7 @@
 #include <exception>
 
 #include "app/template.h"
-#include "platform/AppIcon.h"
+#include "platform/system/AppIcon.h"
 
 // Generated from settings-qx400.png (see EmbedResource.cmake).
 void RegisterResource_AppIcon();

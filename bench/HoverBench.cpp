@@ -8,7 +8,7 @@
 
 #include "SetupCtrls/PopupForm.h"
 #include "app/template.h"
-#include "platform/TestInput.h"
+#include "platform/testing/TestInput.h"
 
 namespace {
 constexpr TPoint Away{1279, 1023};

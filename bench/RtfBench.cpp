@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/RtfReader.h"
+#include "platform/core/RtfReader.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <exception>
 
 #include "app/template.h"
-#include "platform/Windows.h"
+#include "platform/system/Windows.h"
 
 namespace {
 TIdleEvent PageIdle;  // the page's own idle handler, chained

@@ -1,6 +1,6 @@
 #include "driver/Driver.h"
 
-#include "platform/Library.h"
+#include "platform/system/Library.h"
 
 namespace Driver {
 

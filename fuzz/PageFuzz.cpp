@@ -10,8 +10,8 @@
 #include <string>
 
 #include "SetupCtrls/SetupCtrls.h"
-#include "platform/PageData.h"
-#include "platform/TestInput.h"
+#include "platform/pagedata/PageData.h"
+#include "platform/testing/TestInput.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   InitPlatform(*argc, *argv);

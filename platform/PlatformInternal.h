@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Graphics.h"
-#include "platform/Messages.h"
-#include "platform/TControl.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/core/Messages.h"
+#include "platform/controls/TControl.h"
 
 class TObject;
 class TControl;

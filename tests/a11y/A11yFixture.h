@@ -7,8 +7,8 @@
 
 #include "SetupCtrls/PopupForm.h"
 #include "app/template.h"
-#include "platform/TestAccessibility.h"
-#include "platform/TestInput.h"
+#include "platform/testing/TestAccessibility.h"
+#include "platform/testing/TestInput.h"
 
 class A11yTest : public ::testing::Test {
 protected:

@@ -13,7 +13,7 @@
 #include "SetupCtrls/BoardImage.h"
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/RadioPanel.h"
-#include "platform/TestInput.h"
+#include "platform/testing/TestInput.h"
 
 class BoardPage : public ::testing::Test {
 protected:

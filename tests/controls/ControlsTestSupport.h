@@ -13,7 +13,7 @@
 #include "SetupCtrls/ThreeJumper.h"
 #include "SetupCtrls/TwoJumper.h"
 #include "SetupCtrls/UprightPicture.h"
-#include "platform/TestInput.h"
+#include "platform/testing/TestInput.h"
 #include "platform/Vcl.h"
 
 // Counts repaint requests of a control. No class name of its own: it still

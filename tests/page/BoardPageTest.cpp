@@ -14,8 +14,8 @@
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/TechForm.h"
 #include "app/template.h"
-#include "platform/Resources.h"
-#include "platform/TestInput.h"
+#include "platform/system/Resources.h"
+#include "platform/testing/TestInput.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "PageTestSupport.h"
 #include "SetupCtrls/SetupCtrls.h"
 #include "app/template.h"
-#include "platform/TestInput.h"
+#include "platform/testing/TestInput.h"
 #include "platform/Vcl.h"
 
 namespace {

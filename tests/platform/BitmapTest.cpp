@@ -1,8 +1,8 @@
 // The bitmap's memory layout and its size, pixel and copy operations.
 #include <gtest/gtest.h>
 
-#include "platform/Exceptions.h"
-#include "platform/TBitmap.h"
+#include "platform/core/Exceptions.h"
+#include "platform/graphics/TBitmap.h"
 
 namespace {
 

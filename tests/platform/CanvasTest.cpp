@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Raster.h"
-#include "platform/TBitmap.h"
-#include "platform/TCanvas.h"
+#include "platform/graphics/Raster.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/TestInput.h"
+#include "platform/testing/TestInput.h"
 #include "tests/fixtures/ChildTest.h"
 #include "platform/Vcl.h"
 

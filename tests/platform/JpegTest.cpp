@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Exceptions.h"
-#include "platform/Resources.h"
-#include "platform/TBitmap.h"
-#include "platform/TCanvas.h"
-#include "platform/TPicture.h"
+#include "platform/core/Exceptions.h"
+#include "platform/system/Resources.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/graphics/TPicture.h"
 
 namespace {
 

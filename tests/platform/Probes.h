@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Vcl.h"
-#include "platform/TestInput.h"
+#include "platform/testing/TestInput.h"
 
 using TLog = std::vector<std::string>;
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/RtfReader.h"
+#include "platform/core/RtfReader.h"
 
 namespace {
 

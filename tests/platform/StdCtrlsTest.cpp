@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/TestAccessibility.h"
-#include "platform/TestInput.h"
+#include "platform/testing/TestAccessibility.h"
+#include "platform/testing/TestInput.h"
 #include "platform/Vcl.h"
 
 namespace {

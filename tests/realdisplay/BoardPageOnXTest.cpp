@@ -16,7 +16,7 @@
 #include "SetupCtrls/RingShading.h"
 #include "XDisplay.h"
 #include "app/template.h"
-#include "platform/TestInput.h"
+#include "platform/testing/TestInput.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "XDisplay.h"
-#include "platform/TestInput.h"
+#include "platform/testing/TestInput.h"
 #include "platform/Vcl.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/TestInput.h"
+#include "platform/testing/TestInput.h"
 
 namespace XDisplay {
 namespace {

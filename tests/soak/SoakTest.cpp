@@ -11,7 +11,7 @@
 
 #include "SetupCtrls/PopupForm.h"
 #include "app/template.h"
-#include "platform/TestInput.h"
+#include "platform/testing/TestInput.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "SetupCtrls/HelpForm.h"
 #include "SetupCtrls/HelpText.h"
-#include "platform/RtfReader.h"
+#include "platform/core/RtfReader.h"
 
 namespace {
 

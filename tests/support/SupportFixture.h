@@ -13,7 +13,7 @@
 #include "SetupCtrls/PCIForm.h"
 #include "SetupCtrls/SetupSupporter.h"
 #include "SetupCtrls/TechForm.h"
-#include "platform/TestInput.h"
+#include "platform/testing/TestInput.h"
 
 // The application's main form, created once per test process.
 TForm* TestMainForm();

@@ -1,0 +1,39 @@
+// TButton: a push button whose click fires OnClick.
+#include <QPushButton>
+
+#include "platform/PlatformInternal.h"
+#include "platform/qt/QtGraphics.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/qt/WidgetHandle.h"
+
+namespace {
+QPushButton* ButtonOf(const TWinControl* Control) {
+  return Control->Widget() ? qobject_cast<QPushButton*>(Control->Widget()->Widget.data()) : nullptr;
+}
+}  // namespace
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* button = new QPushButton;
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->setFont(ToQFont(*Font()));
+  SetWidget(std::make_unique<TWidgetHandle>(button));
+  SetTabStop(true);
+  SetBounds(Left(), Top(), 75, 25);
+  QObject::connect(button, &QPushButton::clicked, button, [this] { Platform::Guarded(this, [this] { Click(); }); });
+}
+
+void TButton::SetCaption(const std::string& Value) {
+  TWinControl::SetCaption(Value);
+  if (QPushButton* b = ButtonOf(this)) b->setText(QString::fromStdString(Value));
+}
+
+void TButton::SetDefault(bool Value) {
+  if (FDefault == Value) return;
+  FDefault = Value;
+  if (QPushButton* b = ButtonOf(this)) b->setDefault(Value);
+}
+
+void TButton::FontChanged() {
+  TWinControl::FontChanged();
+  if (QPushButton* b = ButtonOf(this)) b->setFont(ToQFont(*Font()));
+}

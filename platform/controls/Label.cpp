@@ -1,0 +1,123 @@
+// TLabel: text painted on the parent's surface.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/Raster.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/graphics/TBitmap.h"
+
+namespace {
+// The caption as shown: "&&" is a literal ampersand, a single "&" marks a mnemonic and is not drawn.
+std::string ShownCaption(const std::string& Caption) {
+  std::string out;
+  for (size_t i = 0; i < Caption.size(); ++i) {
+    if (Caption[i] == '&') {
+      if (i + 1 < Caption.size() && Caption[i + 1] == '&') {
+        out += '&';
+        ++i;
+      }
+      continue;
+    }
+    out += Caption[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+  SetBounds(0, 0, 65, 17);
+  SetParentColor(true);
+  SetAutoSize(true);
+}
+
+void TLabel::SetAlignment(TTextAlign Value) {
+  if (FAlignment == Value) return;
+  FAlignment = Value;
+  Invalidate();
+}
+
+void TLabel::SetLayout(TTextLayout Value) {
+  if (FLayout == Value) return;
+  FLayout = Value;
+  Invalidate();
+}
+
+void TLabel::SetWordWrap(bool Value) {
+  if (FWordWrap == Value) return;
+  FWordWrap = Value;
+  AdjustSize();
+  Invalidate();
+}
+
+void TLabel::SetTransparent(bool Value) {
+  if (FTransparent == Value) return;
+  FTransparent = Value;
+  Invalidate();
+}
+
+void TLabel::SetAutoSize(bool Value) { TControl::SetAutoSize(Value); }
+
+void TLabel::SetCaption(const std::string& Value) {
+  if (Value == Caption()) return;
+  TGraphicControl::SetCaption(Value);
+  AdjustSize();
+}
+
+void TLabel::SetParent(TWinControl* AParent) {
+  TGraphicControl::SetParent(AParent);
+  AdjustSize();
+}
+
+void TLabel::FontChanged() {
+  TGraphicControl::FontChanged();
+  AdjustSize();
+}
+
+// The text's extent: widest line by the number of lines (a one-line blank for
+// an empty caption). A label aligned to an edge keeps the size its alignment gives.
+bool TLabel::CanAutoSize(int& NewWidth, int& NewHeight) {
+  // While a page loads, the stored size stands; Loaded sizes the label if AutoSize is still on.
+  if (HasState(csLoading)) return false;
+  TBitmap scratch(1, 1);
+  TCanvas& canvas = *scratch.Canvas();
+  canvas.Font.Assign(*Font());
+  std::string text = ShownCaption(Caption());
+  if (text.empty()) text = " ";
+  const int lineHeight = canvas.TextHeight("Ag");
+  const std::vector<std::string> lines = TextLines(canvas, text, NewWidth, FWordWrap);
+  int width = NewWidth;
+  if (!FWordWrap) {
+    width = 0;
+    for (const std::string& line : lines) width = std::max(width, canvas.TextWidth(line));
+  }
+  const bool keepWidth = Align() == alTop || Align() == alBottom || Align() == alClient;
+  const bool keepHeight = Align() == alLeft || Align() == alRight || Align() == alClient;
+  if (!keepWidth) NewWidth = width;
+  if (!keepHeight) NewHeight = static_cast<int>(lines.size()) * lineHeight;
+  return true;
+}
+
+void TLabel::Paint() {
+  TCanvas& canvas = *Canvas();
+  const TRect r = Rect(0, 0, Width(), Height());
+  if (!FTransparent) {
+    canvas.Brush.Color = Color();
+    canvas.Brush.Style = bsSolid;
+    canvas.FillRect(r);
+  }
+  canvas.Brush.Style = bsClear;
+  canvas.Font.Assign(*Font());
+  canvas.TextRect(r, ShownCaption(Caption()), FAlignment, FLayout, FWordWrap);
+}
+
+bool TLabel::AccessibleInfo(TAccessibleInfo& Info) const {
+  Info.Role = TAccessibleRole::StaticText;
+  for (char c : ShownCaption(Caption())) {
+    if (c == '\r') continue;
+    Info.Name += c == '\n' ? ' ' : c;
+  }
+  Info.States = asReadOnly;
+  return true;
+}

@@ -1,0 +1,831 @@
+#include "platform/controls/TForm.h"
+
+#include <QApplication>
+#include <QWindow>
+#include <QElapsedTimer>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+#include <functional>
+#include <utility>
+
+#include "platform/qt/HostWidget.h"
+#include "platform/qt/MenuImpl.h"
+#include "platform/controls/Menus.h"
+#include "platform/PlatformInternal.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/system/TApplication.h"
+#include "platform/qt/WindowFrames.h"
+#include "platform/system/Windows.h"
+
+// ---- TFormWindow ----
+
+TFormWindow::TFormWindow(TForm* AForm) : QWidget(nullptr, Qt::Window), Form(AForm) {
+  View = new QWidget(this);
+  Client = new THostWidget(AForm, View);
+  HorzBar = new QScrollBar(Qt::Horizontal, this);
+  VertBar = new QScrollBar(Qt::Vertical, this);
+  for (QScrollBar* bar : {HorzBar, VertBar}) {
+    bar->hide();
+    bar->setRange(0, 0);
+    bar->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(bar, &QScrollBar::valueChanged, this, [this] { Scrolled(); });
+  }
+  SetControlOfWidget(this, AForm);
+  setFocusPolicy(Qt::NoFocus);
+  FRefill.setSingleShot(true);
+  FRefill.setInterval(50);
+  QObject::connect(&FRefill, &QTimer::timeout, this, [this] { RefillWorkArea(); });
+}
+
+QMargins TFormWindow::Frame() const {
+  // A maximised window's frame says nothing about its frame once restored.
+  const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  if (FFrameSeen && (maximised || !FRealFrameMaximised)) return FRealFrame;
+  if (!FEstimate) FEstimate = TWindowFrames::Instance().Estimate(windowFlags());
+  return *FEstimate;
+}
+
+QRect TFormWindow::OuterGeometry() const {
+  // The client rectangle is placed by us (and kept by the window manager,
+  // which frames it where it is); the frame grows around it.
+  return geometry().marginsAdded(Frame());
+}
+
+QMargins TFormWindow::FrameNow() const {
+  if (windowHandle())
+    if (std::optional<QMargins> published = TWindowFrames::Instance().Published(*windowHandle())) return *published;
+  const QRect fg = frameGeometry(), g = geometry();
+  return QMargins(g.left() - fg.left(), g.top() - fg.top(), fg.right() - g.right(), fg.bottom() - g.bottom());
+}
+
+void TFormWindow::FlagsChanged() {
+  FFrameSeen = false;
+  FRealFrame = QMargins();
+  FEstimate.reset();
+}
+
+void TFormWindow::FrameArrived(QMargins Assumed, QMargins Real) {
+  // The client area keeps its size; the outer size changes by the difference.
+  // A window that lay wholly on the screen with the assumed frame stays there.
+  QScreen* s = screen();
+  if (!s || windowState() != Qt::WindowNoState) return;
+  const QRect area = s->availableGeometry();
+  const QRect before = geometry().marginsAdded(Assumed);
+  const QRect after = geometry().marginsAdded(Real);
+  if (!area.contains(before) || area.contains(after)) return;
+  const TPoint by = MoveOntoArea(Bounds(after.x(), after.y(), after.width(), after.height()),
+                                 Bounds(area.x(), area.y(), area.width(), area.height()));
+  const QPoint shift(by.X, by.Y);
+  if (!shift.isNull()) setGeometry(QRect(geometry().topLeft() + shift, size()));
+}
+
+void TFormWindow::LayoutFrame() {
+  MenuHeight = 0;
+  if (MenuBar) {
+    MenuHeight = MenuBar->sizeHint().height();
+    MenuBar->setGeometry(0, 0, width(), MenuHeight);
+  }
+  const TPoint extent = Form && Form->AutoScroll() ? Form->ScrollExtent() : TPoint{0, 0};
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const TScrollLayout layout = LayOutScrollBars({width(), std::max(0, height() - MenuHeight)}, extent, bar);
+  View->setGeometry(0, MenuHeight, layout.ViewWidth, layout.ViewHeight);
+  HorzBar->setVisible(layout.Horz);
+  VertBar->setVisible(layout.Vert);
+  HorzBar->setGeometry(0, MenuHeight + layout.ViewHeight, layout.ViewWidth, bar);
+  VertBar->setGeometry(layout.ViewWidth, MenuHeight, bar, layout.ViewHeight);
+  // A scroll position past the new range comes back to its end (the bar
+  // clamps its value and reports the change).
+  HorzBar->setRange(0, layout.RangeX);
+  VertBar->setRange(0, layout.RangeY);
+  HorzBar->setPageStep(std::max(1, layout.ViewWidth));
+  VertBar->setPageStep(std::max(1, layout.ViewHeight));
+  HorzBar->setSingleStep(ScrollLineStep);
+  VertBar->setSingleStep(ScrollLineStep);
+  Client->setGeometry(-HorzBar->value(), -VertBar->value(), std::max(layout.ViewWidth, extent.X),
+                      std::max(layout.ViewHeight, extent.Y));
+}
+
+void TFormWindow::Scrolled() {
+  Client->move(-HorzBar->value(), -VertBar->value());
+  Platform::RefreshMouseRouting();
+}
+
+void TFormWindow::LayoutSoon() {
+  if (FLayoutPending) return;
+  FLayoutPending = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        FLayoutPending = false;
+        const QSize before = View->size();
+        LayoutFrame();
+        // A scroll bar came or went: the client area changed its size.
+        if (View->size() != before)
+          if (TForm* form = Form) Platform::Guarded(form, [form] { TControlAccess::AlignControls(*form); });
+      },
+      Qt::QueuedConnection);
+}
+
+QRect TFormWindow::ViewOnScreen() const { return QRect(View->mapToGlobal(QPoint(0, 0)), View->size()); }
+
+void TFormWindow::wheelEvent(QWheelEvent* Event) {
+  // The wheel scrolls the form (sideways with Shift or a sideways wheel).
+  const bool sideways = (Event->modifiers() & Qt::ShiftModifier) ||
+                        std::abs(Event->angleDelta().x()) > std::abs(Event->angleDelta().y());
+  // The other bar when the asked-for one is not shown.
+  QScrollBar* bar = sideways ? HorzBar : VertBar;
+  if (bar->isHidden()) bar = sideways ? VertBar : HorzBar;
+  if (bar->isHidden())
+    Event->ignore();
+  else
+    QCoreApplication::sendEvent(bar, Event);
+}
+
+namespace {
+qint64 NowMs() {
+  QElapsedTimer clock;
+  clock.start();
+  return clock.msecsSinceReference();
+}
+}  // namespace
+
+bool TFormWindow::event(QEvent* Event) {
+  if (Event->type() == QEvent::Show) ShownAtMs = NowMs();
+  if (Form && (Event->type() == QEvent::WindowActivate || Event->type() == QEvent::WindowDeactivate)) {
+    const bool active = Event->type() == QEvent::WindowActivate;
+    if (active) Platform::FormRaised(Form);
+    TForm* form = Form;
+    Platform::Guarded(form, [form, active] { form->Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0); });
+  }
+  return QWidget::event(Event);
+}
+
+namespace Platform {
+int MsUntilShownWindowsAppear() {
+  const qint64 now = NowMs();
+  qint64 wait = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* window = dynamic_cast<TFormWindow*>(w);
+    if (!window || !window->isVisible() || window->isMinimized()) continue;
+    if (window->windowHandle() && window->windowHandle()->isExposed()) continue;
+    wait = std::max(wait, window->ShownAtMs + kWindowAppearMs - now);
+  }
+  return static_cast<int>(std::clamp<qint64>(wait, 0, kWindowAppearMs));
+}
+}  // namespace Platform
+
+void TFormWindow::closeEvent(QCloseEvent* Event) {
+  // The close box goes through Close, which decides whether the window hides.
+  Event->ignore();
+  if (TForm* form = Form) Platform::Guarded(form, [form] { form->Close(); });
+}
+
+void TFormWindow::Sync() {
+  TForm* form = Form;
+  if (!form) return;
+  if (NowMs() < FRefillUntilMs && windowState() == Qt::WindowNoState) FRefill.start();
+  LayoutFrame();
+  const QMargins real = FrameNow();
+  // The frame is the window system's once the window is on the screen, or
+  // as soon as the toolkit reads one (the window manager has reparented it).
+  if (isVisible() && windowHandle() && (windowHandle()->isExposed() || !real.isNull())) {
+    // A maximised window's frame is not that of its kind.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+      TWindowFrames::Instance().Learn(windowFlags(), real);
+    const bool first = !FFrameSeen;
+    const QMargins assumed = Frame();
+    FFrameSeen = true;
+    FRealFrame = real;
+    FRealFrameMaximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (first && real != assumed) {
+      FrameArrived(assumed, real);
+      form->ApplyConstraintsToWindow();
+    }
+  }
+  // Keeps the form's fields in step with what the toolkit or the user did to the window.
+  const QRect f = OuterGeometry();
+  if (f.x() == form->Left() && f.y() == form->Top() && f.width() == form->Width() && f.height() == form->Height())
+    return;
+  const bool sized = f.width() != form->Width() || f.height() != form->Height();
+  TControlAccess::SetBoundsFields(*form, f.x(), f.y(), f.width(), f.height());
+  if (sized) {
+    // As a resized window is painted anew, children included: controls that
+    // place themselves by the form's size at their paint see the new size.
+    Client->update();
+    Platform::Guarded(form, [form] {
+      TControlAccess::AlignControls(*form);
+      if (form->OnResize) form->OnResize(form);
+    });
+  }
+}
+
+void TFormWindow::ClientPainted() {
+  if (FirstPaintDone || FPaintNoted) return;
+  // A pointer already resting over the window meets its controls after they
+  // have painted (and set themselves up) at the window's real frame.
+  const QMargins atPaint = Frame();
+  const QMargins real = FrameNow();
+  if (FFrameSeen || real == atPaint) {
+    FirstPaintDone = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          Sync();
+          Platform::RefreshMouseRouting();
+        },
+        Qt::QueuedConnection);
+    return;
+  }
+  FPaintNoted = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this, atPaint] {
+        FPaintNoted = false;
+        Sync();
+        if (FFrameSeen && Frame() != atPaint) {
+          // Painted at an assumed frame that was wrong: the next paint counts.
+          Client->update();
+          return;
+        }
+        FirstPaintDone = true;
+        Platform::RefreshMouseRouting();
+      },
+      Qt::QueuedConnection);
+}
+
+void TFormWindow::changeEvent(QEvent* Event) {
+  QWidget::changeEvent(Event);
+  TForm* form = Form;
+  if (Event->type() != QEvent::WindowStateChange || !form) return;
+  const Qt::WindowStates state = windowState();
+  // The form's WindowState follows the user and the window manager.
+  form->FWindowState = (state & Qt::WindowMinimized)   ? wsMinimized
+                       : (state & Qt::WindowMaximized) ? wsMaximized
+                                                       : wsNormal;
+  const auto* change = static_cast<QWindowStateChangeEvent*>(Event);
+  if (form->FWindowState == wsNormal && (change->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+      form->Align() == alClient) {
+    // The window manager restores its own size in steps (one per axis, its
+    // frame, its saved size) that may follow the new state: the work area is
+    // filled again once it has been quiet for a moment, for a second.
+    FRefillUntilMs = NowMs() + 1000;
+    FRefill.start();
+  }
+}
+
+void TFormWindow::RefillWorkArea() {
+  if (Form && Form->FWindowState == wsNormal && NowMs() < FRefillUntilMs + 100) Form->FillWorkArea();
+}
+
+namespace {
+TButton* FindButton(TWinControl* Parent, const std::function<bool(TButton*)>& Match) {
+  for (int i = 0; i < Parent->ControlCount(); ++i) {
+    TControl* c = Parent->Controls(i);
+    if (!c->Visible() || !c->Enabled()) continue;
+    if (c->InheritsFrom("TButton")) {
+      auto* b = static_cast<TButton*>(c);
+      if (Match(b)) return b;
+    }
+    if (auto* w = dynamic_cast<TWinControl*>(c))
+      if (TButton* b = FindButton(w, Match)) return b;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void TFormWindow::resizeEvent(QResizeEvent*) { Sync(); }
+void TFormWindow::moveEvent(QMoveEvent*) { Sync(); }
+
+void TFormWindow::keyPressEvent(QKeyEvent* Event) {
+  TForm* form = Form;
+  if (!form) return QWidget::keyPressEvent(Event);
+  const int key = Event->key();
+  if (key == Qt::Key_F4 && (Event->modifiers() & Qt::AltModifier)) {
+    Event->accept();
+    Platform::Guarded(form, [form] { form->Close(); });
+    return;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+    const bool enter = key != Qt::Key_Escape;
+    TButton* b = FindButton(form, [enter](TButton* x) { return enter ? x->Default() : x->Cancel(); });
+    if (b) {
+      Event->accept();
+      Platform::Guarded(b, [b] { b->Click(); });
+      return;
+    }
+  }
+  QWidget::keyPressEvent(Event);
+}
+
+TScrollLayout LayOutScrollBars(TPoint Area, TPoint Extent, int BarSize) {
+  TScrollLayout l;
+  // Each bar takes room from the other direction, which may then need its bar too.
+  for (int pass = 0; pass < 2; ++pass) {
+    l.Horz = Extent.X > Area.X - (l.Vert ? BarSize : 0);
+    l.Vert = Extent.Y > Area.Y - (l.Horz ? BarSize : 0);
+  }
+  l.ViewWidth = std::max(0, Area.X - (l.Vert ? BarSize : 0));
+  l.ViewHeight = std::max(0, Area.Y - (l.Horz ? BarSize : 0));
+  l.RangeX = l.Horz ? std::max(0, Extent.X - l.ViewWidth) : 0;
+  l.RangeY = l.Vert ? std::max(0, Extent.Y - l.ViewHeight) : 0;
+  return l;
+}
+
+TPoint MoveOntoArea(const TRect& Window, const TRect& Area) {
+  TPoint by{0, 0};
+  if (Window.Right > Area.Right) by.X = std::max(Area.Left - Window.Left, Area.Right - Window.Right);
+  if (Window.Bottom > Area.Bottom) by.Y = std::max(Area.Top - Window.Top, Area.Bottom - Window.Bottom);
+  return by;
+}
+
+// ---- TForm ----
+
+namespace {
+TFormWindow* Window(const TForm* Form) {
+  return Form->Widget() ? static_cast<TFormWindow*>(Form->Widget()->Widget.data()) : nullptr;
+}
+}  // namespace
+
+// Asks for activation. A window hidden while it had the focus stays the
+// toolkit's focus window (seen on the offscreen platform), and the toolkit then
+// ignores its activation when it is shown again: activate it directly.
+namespace {
+void ActivateWindow(TFormWindow* W) {
+  W->activateWindow();
+  if (!W->isActiveWindow() && W->windowHandle() && QGuiApplication::focusWindow() == W->windowHandle())
+    QApplication::setActiveWindow(W);
+}
+}  // namespace
+
+// The deferred release of a form closed with caFree.
+constexpr unsigned CM_RELEASE = CM_BASE + 33;
+
+TForm::TForm(TComponent* AOwner) : TCustomControl(AOwner) {
+  auto* window = new TFormWindow(this);
+  SetWidget(std::make_unique<TWidgetHandle>(window, window->Client));
+  TControl::SetVisible(false);
+  SetParentFont(false);
+  SetColor(clBtnFace);
+  SetBounds(0, 0, 320, 240);
+  if (Screen) Screen->FForms.push_back(this);
+}
+
+TForm::~TForm() {
+  BeginDestroy();
+  if (Screen) {
+    auto& forms = Screen->FForms;
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+  }
+  TFormWindow* window = Window(this);
+  // From here on the window's events (the activation changes that hiding
+  // causes, among them) no longer reach the form.
+  if (window) window->Form = nullptr;
+  if (window && window->isVisible()) window->hide();
+  Platform::FormDestroyed(this);
+  // Children and owned components go while the form is still a form.
+  DestroyChildren();
+  if (window) {
+    if (window->MenuBar) {
+      window->MenuBar->hide();
+      window->MenuBar->setParent(nullptr);
+    }
+  }
+  Platform::RefreshMouseRouting();
+}
+
+void TForm::SetCaption(const std::string& Value) {
+  TControl::SetCaption(Value);
+  if (TFormWindow* w = Window(this)) w->setWindowTitle(QString::fromStdString(Value));
+}
+
+void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
+void TForm::BoundsChanged() {
+  if (TFormWindow* w = Window(this)) {
+    // The client rectangle inside our own frame: the toolkit's frame-inclusive
+    // move uses a frame it read earlier, stale right after a change of state.
+    const QMargins frame = w->Frame();
+    w->setGeometry(Left() + frame.left(), Top() + frame.top(),
+                   std::max(0, Width() - frame.left() - frame.right()),
+                   std::max(0, Height() - frame.top() - frame.bottom()));
+    w->LayoutFrame();
+    ApplyConstraintsToWindow();
+  }
+  if (!FFitting) AlignControls();
+}
+
+void TForm::ApplyConstraintsToWindow() {
+  TFormWindow* w = Window(this);
+  if (!w) return;
+  const int dx = w->FrameExtraWidth(), dy = w->FrameExtraHeight();
+  const TSizeConstraints* c = Constraints();
+  w->setMinimumSize(c->MinWidth() > 0 ? std::max(0, c->MinWidth() - dx) : 0,
+                    c->MinHeight() > 0 ? std::max(0, c->MinHeight() - dy) : 0);
+  w->setMaximumSize(c->MaxWidth() > 0 ? std::max(0, c->MaxWidth() - dx) : QWIDGETSIZE_MAX,
+                    c->MaxHeight() > 0 ? std::max(0, c->MaxHeight() - dy) : QWIDGETSIZE_MAX);
+}
+
+namespace {
+// The room a shown scroll bar takes from the client area.
+int BarRoom(const QScrollBar* Bar) { return Bar && !Bar->isHidden() ? Bar->width() : 0; }
+int BarRoomHeight(const QScrollBar* Bar) { return Bar && !Bar->isHidden() ? Bar->height() : 0; }
+}  // namespace
+
+int TForm::ClientWidth() const {
+  TFormWindow* w = Window(this);
+  return std::max(0, Width() - (w ? w->FrameExtraWidth() + BarRoom(w->VertBar) : 0));
+}
+
+int TForm::ClientHeight() const {
+  TFormWindow* w = Window(this);
+  return std::max(0, Height() - (w ? w->FrameExtraHeight() + w->MenuHeight + BarRoomHeight(w->HorzBar) : 0));
+}
+
+void TForm::SetClientWidth(int Value) {
+  TFormWindow* w = Window(this);
+  SetBounds(Left(), Top(), Value + (w ? w->FrameExtraWidth() + BarRoom(w->VertBar) : 0), Height());
+}
+
+void TForm::SetClientHeight(int Value) {
+  TFormWindow* w = Window(this);
+  SetBounds(Left(), Top(), Width(), Value + (w ? w->FrameExtraHeight() + w->MenuHeight + BarRoomHeight(w->HorzBar) : 0));
+}
+
+TPoint TForm::ScrollExtent() const {
+  // Aligned controls, and anchored ones in the direction of their anchor,
+  // follow the client area; the others may reach past it.
+  TPoint extent{0, 0};
+  for (int i = 0; i < ControlCount(); ++i) {
+    const TControl* c = Controls(i);
+    if (!c->Visible() || c->Align() != alNone) continue;
+    if (!(c->Anchors() & akRight)) extent.X = std::max(extent.X, c->Left() + c->Width());
+    if (!(c->Anchors() & akBottom)) extent.Y = std::max(extent.Y, c->Top() + c->Height());
+  }
+  return extent;
+}
+
+void TForm::SetAutoScroll(bool Value) {
+  if (FAutoScroll == Value) return;
+  FAutoScroll = Value;
+  if (TFormWindow* w = Window(this)) w->LayoutSoon();
+}
+
+void TForm::ChildBoundsChanged() {
+  if (FAutoScroll)
+    if (TFormWindow* w = Window(this)) w->LayoutSoon();
+}
+
+void TForm::SetVisible(bool Value) {
+  TFormWindow* w = Window(this);
+  if (!w) return;
+  if (Value == Visible() && Value == w->isVisible()) return;
+  TControl::SetVisible(Value);
+  if (Value) {
+    if (!FPlaced) {
+      FPlaced = true;
+      Place();
+    }
+    Qt::WindowStates state = w->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
+    if (FWindowState == wsMaximized) state |= Qt::WindowMaximized;
+    if (FWindowState == wsMinimized) state |= Qt::WindowMinimized;
+    w->setWindowState(state);
+    SetOwnerWindow();
+    w->show();
+    // The normal show command activates the window (the window manager may
+    // leave a stay-on-top tool window inactive unless asked).
+    if (FWindowState != wsMinimized) ActivateWindow(w);
+    Platform::FormRaised(this);
+    w->Sync();
+    if (OnShow) OnShow(this);
+  } else {
+    w->hide();
+  }
+  Platform::RefreshMouseRouting();
+}
+
+void TForm::Place() {
+  TFormWindow* w = Window(this);
+  // A top-level window aligned to the client fills the desktop's work area.
+  if (Align() == alClient) {
+    FillWorkArea();
+    return;
+  }
+  const int sw = Screen ? Screen->Width() : 0, sh = Screen ? Screen->Height() : 0;
+  TForm* main = Application ? Application->MainForm() : nullptr;
+  switch (FPosition) {
+    case poScreenCenter: SetBounds((sw - Width()) / 2, (sh - Height()) / 2, Width(), Height()); break;
+    case poMainFormCenter:
+      // Outer sizes on both sides, frames included.
+      if (main && main != this && main->Visible())
+        SetBounds(main->Left() + (main->Width() - Width()) / 2, main->Top() + (main->Height() - Height()) / 2, Width(),
+                  Height());
+      else
+        SetBounds((sw - Width()) / 2, (sh - Height()) / 2, Width(), Height());
+      break;
+    case poDefault:
+    case poDefaultPosOnly:
+    case poDefaultSizeOnly:
+      // Where the window system puts a new window.
+      if (w) w->setAttribute(Qt::WA_Moved, false);
+      break;
+    case poDesigned: break;
+  }
+}
+
+void TForm::FillWorkArea() {
+  TFormWindow* w = Window(this);
+  QScreen* s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  if (!s) return;
+  const QRect area = s->availableGeometry();
+  // The fields may already hold the area (a maximised window's outer
+  // rectangle) while the window manager has just restored the window to
+  // another size: the window is given the area in any case.
+  if (Left() == area.x() && Top() == area.y() && Width() == area.width() && Height() == area.height())
+    BoundsChanged();
+  else
+    SetBounds(area.x(), area.y(), area.width(), area.height());
+}
+
+// Every form but the main one belongs to the main window, as owned windows
+// do: the window manager minimises and restores it with the main window,
+// keeps it above it and gives it no taskbar entry of its own.
+void TForm::SetOwnerWindow() {
+  TFormWindow* w = Window(this);
+  TForm* main = Application ? Application->MainForm() : nullptr;
+  if (!w || !main || main == this) return;
+  TFormWindow* owner = Window(main);
+  // The owner's window exists once it has been shown; before that nothing to belong to.
+  if (!owner || !owner->windowHandle()) return;
+  w->createWinId();
+  if (w->windowHandle()->transientParent() != owner->windowHandle())
+    w->windowHandle()->setTransientParent(owner->windowHandle());
+  MarkOwnedWindow(*w->windowHandle());
+}
+
+bool TForm::Showing() const {
+  TFormWindow* w = Window(this);
+  return w && w->isVisible();
+}
+
+void TForm::ApplyWindowFlags() {
+  TFormWindow* w = Window(this);
+  if (!w) return;
+  Qt::WindowFlags flags = Qt::Window;
+  switch (FBorderStyle) {
+    case bsToolWindow:
+    case bsSizeToolWin:
+      // A title with a close box only: no minimise or maximise button.
+      flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+      break;
+    case bsDialog: flags = Qt::Dialog; break;
+    case bsNone: flags = Qt::Window | Qt::FramelessWindowHint; break;
+    default: break;
+  }
+  if (FFormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  const bool shown = w->isVisible();
+  w->setWindowFlags(flags);
+  w->FlagsChanged();
+  // The outer size stays; the client area gives way to the new frame.
+  BoundsChanged();
+  if (shown) {
+    SetOwnerWindow();
+    w->show();
+  }
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle Value) {
+  if (FBorderStyle == Value) return;
+  FBorderStyle = Value;
+  ApplyWindowFlags();
+}
+
+void TForm::SetFormStyle(TFormStyle Value) {
+  if (FFormStyle == Value) return;
+  FFormStyle = Value;
+  ApplyWindowFlags();
+}
+
+void TForm::SetWindowState(TWindowState Value) {
+  FWindowState = Value;
+  TFormWindow* w = Window(this);
+  if (!w || !w->isVisible()) return;
+  switch (Value) {
+    case wsMaximized: w->showMaximized(); break;
+    case wsMinimized: w->showMinimized(); break;
+    case wsNormal: w->showNormal(); break;
+  }
+  w->Sync();
+}
+
+void TForm::SetMenu(TMainMenu* Value) {
+  if (FMenu == Value) return;
+  TFormWindow* w = Window(this);
+  const int oldClientHeight = ClientHeight();
+  if (FMenu) {
+    if (w && w->MenuBar) {
+      w->MenuBar->hide();
+      w->MenuBar->setParent(nullptr);
+    }
+    if (w) w->MenuBar = nullptr;
+    FMenu->RemoveFreeNotification(this);
+  }
+  FMenu = Value;
+  if (FMenu) {
+    FMenu->FreeNotification(this);
+    if (w && FMenu->ImplPtr() && FMenu->ImplPtr()->Bar) {
+      w->MenuBar = FMenu->ImplPtr()->Bar;
+      w->MenuBar->setParent(w);
+      w->MenuBar->show();
+    }
+  }
+  if (w) w->LayoutFrame();
+  // The outer size stays; the client area gives way to the menu bar.
+  if (oldClientHeight != ClientHeight()) AlignControls();
+}
+
+void TForm::Notification(TComponent* AComponent, TOperation Operation) {
+  if (Operation == TOperation::opRemove && AComponent) {
+    // The focus is still inside the parents of a control going away: moving
+    // on from there tells them, not the control.
+    auto& chain = FFocusChain;
+    chain.erase(std::remove(chain.begin(), chain.end(), AComponent), chain.end());
+  }
+  if (Operation == TOperation::opRemove && AComponent && AComponent == FMenu) {
+    if (TFormWindow* w = Window(this)) {
+      w->MenuBar = nullptr;
+      w->LayoutFrame();
+    }
+    FMenu = nullptr;
+    if (!HasState(csDestroying)) AlignControls();
+  }
+  TCustomControl::Notification(AComponent, Operation);
+}
+
+void TForm::SetAutoSize(bool Value) {
+  TControl::SetAutoSize(Value);
+  if (!Value) return;
+  // Fit: the visible children move together so their enclosing rectangle
+  // starts at the client origin, and the client area takes its size.
+  bool any = false;
+  TRect box;
+  for (int i = 0; i < ControlCount(); ++i) {
+    TControl* c = Controls(i);
+    if (!c->Visible()) continue;
+    TRect b = c->BoundsRect();
+    if (!any) {
+      box = b;
+      any = true;
+    } else {
+      box = Rect(std::min(box.Left, b.Left), std::min(box.Top, b.Top), std::max(box.Right, b.Right),
+                 std::max(box.Bottom, b.Bottom));
+    }
+  }
+  if (!any) return;
+  FFitting = true;
+  try {
+    for (int i = 0; i < ControlCount(); ++i) {
+      TControl* c = Controls(i);
+      if (c->Visible()) c->SetBounds(c->Left() - box.Left, c->Top() - box.Top, c->Width(), c->Height());
+    }
+    SetClientWidth(box.Width());
+    SetClientHeight(box.Height());
+  } catch (...) {
+    FFitting = false;
+    throw;
+  }
+  FFitting = false;
+  // Anchors follow the fitted client area from now on.
+  for (int i = 0; i < ControlCount(); ++i) TControlAccess::UpdateAnchorRules(*Controls(i));
+}
+
+void TForm::Show() {
+  SetVisible(true);
+  TFormWindow* w = Window(this);
+  if (!w) return;
+  // A form minimised by the window manager comes back.
+  if (w->isMinimized() || FWindowState == wsMinimized) {
+    FWindowState = wsNormal;
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+  }
+  BringToFront();
+  ActivateWindow(w);
+}
+
+void TForm::Close() {
+  TCloseAction action = caHide;
+  DoClose(action);
+  if (action == caNone) return;
+  if (Application && Application->MainForm() == this) {
+    Hide();
+    Application->Terminate();
+    return;
+  }
+  switch (action) {
+    case caHide: Hide(); break;
+    case caMinimize: SetWindowState(wsMinimized); break;
+    case caFree: {
+      Hide();
+      const HWND h = Handle();
+      // Released from the event loop, once the caller is done with the form.
+      PostMessage(h, CM_RELEASE, 0, 0);
+      break;
+    }
+    default: break;
+  }
+}
+
+void TForm::DoClose(TCloseAction& Action) {
+  if (OnClose) OnClose(this, Action);
+}
+
+void TForm::BringToFront() {
+  TFormWindow* w = Window(this);
+  if (!w) return;
+  // The offscreen platform has no stacking (and says so); our z-order is kept below.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+  Platform::FormRaised(this);
+  Platform::RefreshMouseRouting();
+}
+
+bool TForm::Active() const {
+  TFormWindow* w = Window(this);
+  return w && w->isActiveWindow();
+}
+
+void TForm::SetFocus() {
+  if (TFormWindow* w = Window(this)) {
+    ActivateWindow(w);
+    w->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void TForm::FocusControl(TWinControl* Control) {
+  if (Control && Control->CanFocus()) Control->SetFocus();
+}
+
+namespace {
+// Control and its parents below Form, innermost first.
+std::vector<TWinControl*> ChainBelow(TWinControl* Control, const TForm* Form) {
+  std::vector<TWinControl*> chain;
+  for (TWinControl* c = Control; c && c != Form; c = c->Parent()) chain.push_back(c);
+  return chain;
+}
+}  // namespace
+
+void TForm::FocusMovedTo(TWinControl* Control) {
+  std::vector<TWinControl*> entered = ChainBelow(Control, this);
+  if (entered == FFocusChain) return;
+  const std::vector<TWinControl*> left = std::exchange(FFocusChain, entered);
+  for (TWinControl* c : entered) c->FreeNotification(this);
+  auto within = [](const std::vector<TWinControl*>& Chain, TWinControl* C) {
+    return std::find(Chain.begin(), Chain.end(), C) != Chain.end();
+  };
+  // Innermost first out of the old chain, outermost first into the new one.
+  for (TWinControl* c : left)
+    if (!within(entered, c) && c->OnExit) c->OnExit(c);
+  for (auto it = entered.rbegin(); it != entered.rend(); ++it)
+    if (!within(left, *it) && (*it)->OnEnter) (*it)->OnEnter(*it);
+}
+
+TWinControl* TForm::ActiveControl() const {
+  TFormWindow* w = Window(this);
+  if (!w) return nullptr;
+  for (QWidget* f = w->focusWidget(); f && f != w; f = f->parentWidget()) {
+    TWinControl* c = ControlOfWidget(f);
+    if (c && c != this) return c;
+  }
+  return nullptr;
+}
+
+void TForm::DoCreate() {
+  if (FCreateDone) return;
+  FCreateDone = true;
+  if (OnCreate) OnCreate(this);
+}
+
+void TForm::WndProc(TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_ACTIVATE: WMActivate(Message); break;
+    case WM_CLOSE: Close(); break;
+    case CM_RELEASE: delete this; break;
+    default: TCustomControl::WndProc(Message); break;
+  }
+}
+
+void TForm::WMActivate(TMessage& Message) {
+  if ((Message.WParam & 0xFFFF) != WA_INACTIVE) {
+    if (OnActivate) OnActivate(this);
+  } else {
+    if (OnDeactivate) OnDeactivate(this);
+  }
+}

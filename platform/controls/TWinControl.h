@@ -1,0 +1,182 @@
+#pragma once
+#include <vector>
+
+#include "platform/controls/TControl.h"
+
+struct TWidgetHandle;  // the native (Qt) widget behind a windowed control; platform-internal
+class TBitmap;
+
+// A control with a window of its own that can hold child controls. Controls()
+// is the z-order: graphic children are painted in list order over the
+// control's own painting; windowed children always lie above the graphic
+// ones. Destroying a windowed control destroys its child controls, whoever
+// owns them.
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderStyle = TFormBorderStyle;  // controls use bsNone and bsSingle
+
+class TWinControl : public TControl {
+  T_CLASS(TWinControl, TControl)
+  explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
+
+  int ControlCount() const { return static_cast<int>(FControls.size()); }
+  TControl* Controls(int Index) const { return FControls.at(static_cast<size_t>(Index)); }
+  int IndexOfControl(const TControl* Control) const;
+  bool ContainsControl(const TControl* Control) const;  // any depth
+  // The topmost child under a client point (windowed children first, then
+  // graphic ones from the end of the list); nullptr when none.
+  TControl* ControlAtPos(TPoint ClientPos, bool AllowDisabled, bool AllowWinControls = true) const;
+
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  void SetParent(TWinControl* AParent) override;
+  void SetVisible(bool Value) override;
+  void SetEnabled(bool Value) override;
+  void Invalidate() override;
+  void Update() override;
+  void BringToFront() override;
+  void SendToBack() override;
+
+  int TabOrder() const { return FTabOrder; }
+  void SetTabOrder(int Value);
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool Value);
+  int BorderWidth() const { return FBorderWidth; }
+  void SetBorderWidth(int Value);
+  // A sunken two-pixel edge (True) or a flat line (False) where the control
+  // draws a border; with ParentCtl3D the parent's holds. Setting it stops
+  // following the parent.
+  bool Ctl3D() const;
+  void SetCtl3D(bool Value);
+  bool ParentCtl3D() const { return FParentCtl3D; }
+  void SetParentCtl3D(bool Value);
+  // The keyboard focus came into the control or one of its children from
+  // outside it (OnEnter), or left it for a control outside (OnExit).
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  virtual bool CanFocus() const;
+  virtual void SetFocus();
+  bool Focused() const;
+  // Read by assistive technology beside the caption (a form's kind, say).
+  void SetAccessibleDescription(const std::string& Value);
+
+  // The control's window for PostMessage/SendMessage; 0 before it exists.
+  HWND Handle() const { return FHandleId; }
+  bool HandleAllocated() const { return FHandleId != 0; }
+  TWidgetHandle* Widget() const { return FWidget.get(); }
+
+  // Renders the control and its graphic children into Target (client size),
+  // the same pixels that go to the screen. For pixel tests.
+  void PaintTo(TBitmap& Target);
+
+protected:
+  // Subclasses that wrap a toolkit widget of their own create it here; the
+  // default makes a plain custom-painted surface.
+  void SetWidget(std::unique_ptr<TWidgetHandle> Widget);
+  // The control's own painting into its back buffer (TCustomControl::Paint).
+  virtual void PaintWindow(TCanvas& Canvas);
+  // True when PaintWindow draws nothing: outside its graphic children the
+  // control shows only its Color, which goes to the screen without a buffer.
+  virtual bool PaintsBackgroundOnly() const { return true; }
+  // Re-applies Align and Anchors of the children after a size change.
+  virtual void AlignControls();
+  void BoundsChanged() override;
+  void FontChanged() override;
+  virtual void ControlsChanged() {}
+  // The width of the edge the control draws around its client area (its
+  // border); aligned children stay inside it.
+  virtual int EdgeWidth() const { return 0; }
+  // Ctl3D changed here or at a parent this control follows.
+  virtual void Ctl3DChanged() { Invalidate(); }
+  void BiDiModeChanged() override;
+  // A child moved, resized, showed or hid.
+  virtual void ChildBoundsChanged() {}
+  // Frees the child controls (last first) and then the owned components;
+  // forms call it early so children go while the form is still whole.
+  void DestroyChildren();
+
+private:
+  friend class TControl;
+  friend struct TWidgetHandle;
+  friend struct TControlAccess;
+  void InsertControl(TControl* Control);
+  void RemoveControl(TControl* Control);
+  std::vector<TControl*> FControls;
+  std::unique_ptr<TWidgetHandle> FWidget;
+  HWND FHandleId = 0;
+  int FTabOrder = -1;
+  bool FTabStop = false;
+  int FBorderWidth = 0;
+  bool FCtl3D = true;
+  bool FParentCtl3D = true;
+  void PropagateCtl3D();
+  bool FAligning = false;
+};
+
+// A control without a window: painted by its parent onto the parent's surface
+// (Canvas() is the parent's back buffer while Paint runs), hit-tested by the parent.
+class TGraphicControl : public TControl {
+  T_CLASS(TGraphicControl, TControl)
+  explicit TGraphicControl(TComponent* AOwner);
+  ~TGraphicControl() override;
+  // Called by the parent's painting with Canvas() set up; public so the host can reach it.
+  void PaintControl(TCanvas& Canvas);
+
+  // Keyboard focus without a window: a graphic control with TabStop joins
+  // the Tab order through its parent's window, hears WM_KEYDOWN while it is
+  // focused and then shows a dotted frame inside its bounds. The pointer
+  // never moves this focus.
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool Value);
+  bool CanFocus() const;
+  void SetFocus();
+  bool Focused() const;
+
+private:
+  bool FTabStop = false;
+
+protected:
+  virtual void Paint() {}
+};
+
+// A windowed control that paints itself through Paint() on Canvas().
+class TCustomControl : public TWinControl {
+  T_CLASS(TCustomControl, TWinControl)
+  explicit TCustomControl(TComponent* AOwner);
+
+protected:
+  virtual void Paint() {}
+  void PaintWindow(TCanvas& Canvas) override;
+  bool PaintsBackgroundOnly() const override { return false; }
+};
+
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+
+// A panel: background in Color (clBtnFace by default), optional bevels, caption centred.
+class TCustomPanel : public TCustomControl {
+  T_CLASS(TCustomPanel, TCustomControl)
+  explicit TCustomPanel(TComponent* AOwner);
+  TBevelCut BevelOuter() const { return FBevelOuter; }
+  void SetBevelOuter(TBevelCut Value);
+  TBevelCut BevelInner() const { return FBevelInner; }
+  void SetBevelInner(TBevelCut Value);
+  int BevelWidth() const { return FBevelWidth; }
+  void SetBevelWidth(int Value);
+  bool FullRepaint() const { return FFullRepaint; }
+  void SetFullRepaint(bool Value) { FFullRepaint = Value; }
+  // bsSingle draws an edge around the panel: sunken, two pixels, with
+  // Ctl3D; a one-pixel line without.
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle Value);
+
+protected:
+  void Paint() override;
+  int EdgeWidth() const override;
+  void Ctl3DChanged() override;
+
+private:
+  TBevelCut FBevelOuter = bvRaised;
+  TBevelCut FBevelInner = bvNone;
+  int FBevelWidth = 1;
+  bool FFullRepaint = true;
+  TBorderStyle FBorderStyle = bsNone;
+};

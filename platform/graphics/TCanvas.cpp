@@ -1,0 +1,524 @@
+// Drawing into a TBitmap. Shapes come from our own integer rasteriser so every
+// pixel is deterministic; only text and smooth scaling go through Qt.
+//
+// Shapes, FillRect, FrameRect and SetPixel write blue, green and red and leave
+// each pixel's fourth byte as it was. Text keeps the fourth byte too (Qt would
+// set it to 0xFF). A straight copy (CopyRect, an unscaled Draw) moves all four
+// bytes; a smoothly scaled Draw leaves 0xFF there.
+#include "platform/graphics/TCanvas.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/qt/QtGraphics.h"
+#include "platform/graphics/Raster.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TGraphic.h"
+#include "platform/qt/TextRecorder.h"
+
+namespace {
+
+struct Bgr {
+  std::uint8_t B, G, R;
+};
+
+Bgr ToBgr(TColor Color) {
+  const TColor c = ColorToRGB(Color);
+  return {GetBValue(c), GetGValue(c), GetRValue(c)};
+}
+
+inline void Put(TBitmap& Target, int X, int Y, Bgr C) {
+  std::uint8_t* p = Target.ScanLine(Y) + static_cast<size_t>(X) * 4;
+  p[0] = C.B;
+  p[1] = C.G;
+  p[2] = C.R;
+}
+
+// Writes a run of columns [X1, X2) of row Y, clipped to Clip.
+void PutRun(TBitmap& Target, const TRect& Clip, int Y, int X1, int X2, Bgr C) {
+  if (Y < Clip.Top || Y >= Clip.Bottom) return;
+  X1 = std::max(X1, Clip.Left);
+  X2 = std::min(X2, Clip.Right);
+  if (X1 >= X2) return;
+  // Whole pixels at a time (blue, green, red in the low three bytes of a
+  // little-endian word), keeping the fourth byte: the loop vectorises.
+  static_assert(std::endian::native == std::endian::little);
+  const std::uint32_t colour = C.B | static_cast<std::uint32_t>(C.G) << 8 | static_cast<std::uint32_t>(C.R) << 16;
+  std::uint8_t* p = Target.ScanLine(Y) + static_cast<size_t>(X1) * 4;
+  for (int x = X1; x < X2; ++x, p += 4) {
+    std::uint32_t pixel;
+    std::memcpy(&pixel, p, 4);
+    pixel = (pixel & 0xFF000000u) | colour;
+    std::memcpy(p, &pixel, 4);
+  }
+}
+
+// Fills a shape of Rows rows at (X, Y) in target coordinates; Span(i) gives
+// the covered columns of row i. Only rows inside the clip are visited. The
+// outline is every covered pixel with a 4-neighbour outside the shape.
+template <class SpanOf>
+void DrawSpans(TBitmap& Target, const TRect& Clip, int X, int Y, int Rows, const SpanOf& Span, bool Outline, Bgr Pen,
+               bool Fill, Bgr Brush) {
+  const long long firstRow = std::max(0LL, static_cast<long long>(Clip.Top) - Y);
+  const long long lastRow = std::min(static_cast<long long>(Rows), static_cast<long long>(Clip.Bottom) - Y);
+  for (int i = static_cast<int>(firstRow); i < lastRow; ++i) {
+    const TSpan s = Span(i);
+    if (s.Right <= s.Left) continue;
+    const int ty = Y + i;
+    if (!Outline) {
+      if (Fill) PutRun(Target, Clip, ty, X + s.Left, X + s.Right, Brush);
+      continue;
+    }
+    // The inner run: columns whose four neighbours all lie inside the shape.
+    int innerL = s.Left + 1, innerR = s.Right - 1;
+    if (i == 0 || i == Rows - 1) {
+      innerL = s.Right;
+      innerR = s.Right;
+    } else {
+      const TSpan up = Span(i - 1), down = Span(i + 1);
+      innerL = std::max({innerL, up.Left, down.Left});
+      innerR = std::min({innerR, up.Right, down.Right});
+      if (innerR < innerL) innerR = innerL;
+    }
+    innerL = std::min(innerL, s.Right);
+    innerR = std::max(innerR, innerL);
+    PutRun(Target, Clip, ty, X + s.Left, X + innerL, Pen);
+    if (Fill) PutRun(Target, Clip, ty, X + innerL, X + innerR, Brush);
+    PutRun(Target, Clip, ty, X + innerR, X + s.Right, Pen);
+  }
+}
+
+void DrawSpans(TBitmap& Target, const TRect& Clip, int X, int Y, const std::vector<TSpan>& Spans, bool Outline,
+               Bgr Pen, bool Fill, Bgr Brush) {
+  DrawSpans(Target, Clip, X, Y, static_cast<int>(Spans.size()),
+            [&Spans](int i) { return Spans[static_cast<size_t>(i)]; }, Outline, Pen, Fill, Brush);
+}
+
+QString ToQ(const std::string& S) { return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size())); }
+
+// A Qt image over the bitmap's own bytes.
+QImage WrapBits(TBitmap& Target) {
+  return QImage(Target.ScanLine(0), Target.Width(), Target.Height(), Target.BytesPerLine(), QImage::Format_RGB32);
+}
+
+// Saves the fourth bytes of a rectangle and puts them back when it goes.
+class FourthBytes {
+public:
+  FourthBytes(TBitmap& Target, const TRect& R) : FTarget(Target), FRect(R) {
+    for (int y = R.Top; y < R.Bottom; ++y) {
+      const std::uint8_t* p = Target.ScanLine(y);
+      for (int x = R.Left; x < R.Right; ++x) FSaved.push_back(p[static_cast<size_t>(x) * 4 + 3]);
+    }
+  }
+  ~FourthBytes() {
+    size_t i = 0;
+    for (int y = FRect.Top; y < FRect.Bottom; ++y) {
+      std::uint8_t* p = FTarget.ScanLine(y);
+      for (int x = FRect.Left; x < FRect.Right; ++x) p[static_cast<size_t>(x) * 4 + 3] = FSaved[i++];
+    }
+  }
+  FourthBytes(const FourthBytes&) = delete;
+  FourthBytes& operator=(const FourthBytes&) = delete;
+
+private:
+  TBitmap& FTarget;
+  TRect FRect;
+  std::vector<std::uint8_t> FSaved;
+};
+
+// Draws lines of text into Target within Clip, or hands them to Recorder to
+// be drawn later at the screen's own resolution.
+void DrawLines(TBitmap& Target, TTextRecorder* Recorder, const QFont& Font, const QColor& Color, const TRect& Clip,
+               std::vector<TTextRecorder::TLine> Lines) {
+  if (Recorder) {
+    Recorder->Add(Font, Color, Clip, std::move(Lines));
+    return;
+  }
+  FourthBytes keep(Target, Clip);
+  QImage image = WrapBits(Target);
+  QPainter p(&image);
+  p.setClipRect(QRect(Clip.Left, Clip.Top, Clip.Width(), Clip.Height()));
+  p.setFont(Font);
+  p.setPen(Color);
+  for (const TTextRecorder::TLine& line : Lines) p.drawText(line.Baseline, line.Text);
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Fonts and colours for the toolkit
+
+// Families Linux does not have are pinned to installed ones of similar
+// metrics, so pictures do not depend on what fontconfig would substitute today.
+std::string PinnedFontFamily(const std::string& Name) {
+  const QString name = QString::fromStdString(Name);
+  const QString key = name.toLower();
+  if (key == "courier new" || key == "courier" || key == "lucida console" || key == "consolas" || key == "fixedsys")
+    return "DejaVu Sans Mono";
+  if (key == "times new roman" || key == "times" || key == "georgia") return "DejaVu Serif";
+  if ((key.startsWith("dejavu") || key.startsWith("noto") || key.startsWith("liberation")) &&
+      QFontDatabase::hasFamily(name))
+    return Name;
+  return "DejaVu Sans";  // MS Sans Serif, Tahoma, Verdana, Arial and other desktop families
+}
+
+QFont ToQFont(const TFont& Font) {
+  QFont f(QString::fromStdString(PinnedFontFamily(Font.Name())));
+  // Height < 0 is the character height in pixels; > 0 the cell height (about 13/11 of it).
+  const long long h = Font.Height();
+  const long long px = h < 0 ? -h : h > 0 ? h * 11 / 13 : 11;
+  f.setPixelSize(static_cast<int>(std::clamp(px, 1LL, static_cast<long long>(MaxFontPixels))));
+  f.setBold((Font.Style() & fsBold) != 0);
+  f.setItalic((Font.Style() & fsItalic) != 0);
+  f.setUnderline((Font.Style() & fsUnderline) != 0);
+  f.setStrikeOut((Font.Style() & fsStrikeOut) != 0);
+  return f;
+}
+
+QColor ToQColor(TColor Color) {
+  const TColor c = ColorToRGB(Color);
+  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// ---------------------------------------------------------------------------
+// Shape rows
+
+namespace {
+__extension__ typedef __int128 Wide;
+
+// Half-width (in doubled units from the box centre) test for one row of the
+// ellipse whose half-axes are a quarter pixel shorter than the box's: a pixel
+// is covered when its centre lies inside. Everything is in integers.
+std::vector<TSpan> SampledEllipse(int W, int H) {
+  std::vector<TSpan> spans(static_cast<size_t>(H));
+  // Pixel centre offsets from the box centre, in quarter pixels: 2 * (2x + 1 - W).
+  const Wide a = 2 * static_cast<Wide>(W) - 1;  // half-axis in quarter pixels
+  const Wide b = 2 * static_cast<Wide>(H) - 1;
+  for (int y = 0; y < H; ++y) {
+    const Wide dy = 2 * (2 * static_cast<Wide>(y) + 1 - H);
+    const Wide rhs = a * a * (b * b - dy * dy);  // dx^2 * b^2 <= rhs
+    int covered = 0;  // columns covered from column W / 2 rightwards
+    if (rhs >= 0) {
+      // The largest k (pixels from the middle outward) whose centre passes.
+      int lo = 0, hi = (W + 1) / 2;
+      while (lo < hi) {
+        const int k = (lo + hi + 1) / 2;
+        // The outermost of k columns counted from column W / 2 rightwards.
+        const int x = W / 2 + k - 1;
+        const Wide dx = 2 * (2 * static_cast<Wide>(x) + 1 - W);
+        if (dx * dx * b * b <= rhs)
+          lo = k;
+        else
+          hi = k - 1;
+      }
+      covered = lo;
+    }
+    // Mirrored about the box's centre line (which runs through column W / 2 when W is odd).
+    const int mid = W / 2;
+    if (W % 2)
+      spans[static_cast<size_t>(y)] = covered ? TSpan{mid - (covered - 1), mid + covered} : TSpan{mid, mid};
+    else
+      spans[static_cast<size_t>(y)] = TSpan{mid - covered, mid + covered};
+  }
+  return spans;
+}
+}  // namespace
+
+std::vector<TSpan> EllipseSpans(int W, int H) {
+  if (W <= 0 || H <= 0) return {};
+  std::vector<TSpan> spans = SampledEllipse(W, H);
+  // Every row covers the middle column(s); the middle row(s) reach both sides.
+  const int midL = (W - 1) / 2, midR = W / 2 + 1;
+  for (auto& s : spans) {
+    s.Left = std::min(s.Left, midL);
+    s.Right = std::max(s.Right, midR);
+  }
+  spans[static_cast<size_t>((H - 1) / 2)] = TSpan{0, W};
+  spans[static_cast<size_t>(H / 2)] = TSpan{0, W};
+  return spans;
+}
+
+std::vector<TSpan> RoundRectSpans(int W, int H, int CornerW, int CornerH) {
+  if (W <= 0 || H <= 0) return {};
+  CornerW = std::min(CornerW, W);
+  CornerH = std::min(CornerH, H);
+  std::vector<TSpan> spans(static_cast<size_t>(H), TSpan{0, W});
+  if (CornerW <= 0 || CornerH <= 0) return spans;
+  const std::vector<TSpan> corner = EllipseSpans(CornerW, CornerH);
+  const int cornerRows = CornerH / 2;
+  for (int i = 0; i < cornerRows; ++i) {
+    const int inset = corner[static_cast<size_t>(i)].Left;
+    spans[static_cast<size_t>(i)] = TSpan{inset, W - inset};
+    const int j = CornerH - 1 - i;  // the matching row of the corner ellipse's bottom half
+    const int insetB = corner[static_cast<size_t>(j)].Left;
+    spans[static_cast<size_t>(H - 1 - i)] = TSpan{insetB, W - insetB};
+  }
+  return spans;
+}
+
+std::vector<std::string> TextLines(const TCanvas& Canvas, const std::string& Text, int Width, bool WordWrap) {
+  std::vector<std::string> lines(1);
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const char c = Text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  if (!WordWrap) return lines;
+  // Greedy wrap at blanks.
+  std::vector<std::string> wrapped;
+  for (const std::string& line : lines) {
+    std::string current;
+    size_t i = 0;
+    do {
+      size_t end = line.find(' ', i);
+      if (end == std::string::npos) end = line.size();
+      const std::string word = line.substr(i, end - i);
+      const std::string candidate = current.empty() ? word : current + " " + word;
+      if (!current.empty() && Canvas.TextWidth(candidate) > Width) {
+        wrapped.push_back(current);
+        current = word;
+      } else {
+        current = candidate;
+      }
+      i = end + 1;
+    } while (i < line.size());
+    wrapped.push_back(current);
+  }
+  return wrapped;
+}
+
+TRect CanvasDrawableRect(const TCanvas& Canvas) {
+  const TBitmap* t = Canvas.Target();
+  if (!t) return {};
+  return Intersect(Canvas.ClipRect(), Rect(0, 0, t->Width(), t->Height()));
+}
+
+void DrawPixels(TCanvas& Canvas, const TRect& Dest, const std::uint8_t* Bits, int W, int H) {
+  TBitmap* target = Canvas.Target();
+  if (!target || !Bits || W <= 0 || H <= 0) return;
+  const TRect d = Offset(Dest, Canvas.Origin());
+  if (d.Width() <= 0 || d.Height() <= 0) return;
+  const TRect vis = Intersect(d, CanvasDrawableRect(Canvas));
+  if (IsEmpty(vis)) return;
+  // Drawing a bitmap onto itself reads from a copy.
+  std::vector<std::uint8_t> copy;
+  const std::uint8_t* tb = target->ScanLine(0);
+  const size_t targetBytes = static_cast<size_t>(target->BytesPerLine()) * target->Height();
+  if (std::greater_equal<const std::uint8_t*>()(Bits, tb) && std::less<const std::uint8_t*>()(Bits, tb + targetBytes)) {
+    copy.assign(Bits, Bits + static_cast<size_t>(W) * H * 4);
+    Bits = copy.data();
+  }
+  if (d.Width() == W && d.Height() == H) {
+    for (int y = vis.Top; y < vis.Bottom; ++y) {
+      const std::uint8_t* src = Bits + (static_cast<size_t>(y - d.Top) * W + (vis.Left - d.Left)) * 4;
+      std::memcpy(target->ScanLine(y) + static_cast<size_t>(vis.Left) * 4, src, static_cast<size_t>(vis.Width()) * 4);
+    }
+    return;
+  }
+  const QImage src(Bits, W, H, W * 4, QImage::Format_RGB32);
+  QImage dst = WrapBits(*target);
+  QPainter p(&dst);
+  p.setClipRect(QRect(vis.Left, vis.Top, vis.Width(), vis.Height()));
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  p.drawImage(QRect(d.Left, d.Top, d.Width(), d.Height()), src);
+}
+
+// ---------------------------------------------------------------------------
+// TCanvas
+
+TCanvas::TCanvas(TBitmap* Target) : FTarget(Target) { ResetClip(); }
+
+void TCanvas::ResetClip() {
+  FOrigin = {};
+  FClip = FTarget ? Rect(0, 0, FTarget->Width(), FTarget->Height()) : TRect{};
+}
+
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
+  if (!FTarget || X2 <= X1 || Y2 <= Y1) return;
+  const TRect clip = CanvasDrawableRect(*this);
+  const int x = X1 + FOrigin.X, y = Y1 + FOrigin.Y;
+  const int w = X2 - X1, h = Y2 - Y1;
+  const bool fill = Brush.Style != bsClear;
+  if (Pen.Style != psDash && Pen.Style != psDot) {
+    DrawSpans(*FTarget, clip, x, y, h, [w](int) { return TSpan{0, w}; }, Pen.Style != psClear, ToBgr(Pen.Color), fill,
+              ToBgr(Brush.Color));
+    return;
+  }
+  if (fill) {
+    const TRect inner = Intersect(Rect(x + 1, y + 1, x + w - 1, y + h - 1), clip);
+    for (int row = inner.Top; row < inner.Bottom; ++row)
+      PutRun(*FTarget, clip, row, inner.Left, inner.Right, ToBgr(Brush.Color));
+  }
+  // Dashes run clockwise round the outline from the top-left corner: 6 on, 3 off
+  // (dots: 1 on, 1 off); the gaps keep what lies beneath.
+  const int on = Pen.Style == psDash ? 6 : 1, period = Pen.Style == psDash ? 9 : 2;
+  const Bgr pen = ToBgr(Pen.Color);
+  int step = 0;
+  auto plot = [&](int px, int py) {
+    if (step++ % period < on && TRect(clip).Contains({px, py})) Put(*FTarget, px, py, pen);
+  };
+  for (int i = 0; i < w; ++i) plot(x + i, y);
+  for (int j = 1; j < h; ++j) plot(x + w - 1, y + j);
+  if (h > 1)
+    for (int i = w - 2; i >= 0; --i) plot(x + i, y + h - 1);
+  if (w > 1)
+    for (int j = h - 2; j >= 1; --j) plot(x, y + j);
+}
+
+void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int CornerW, int CornerH) {
+  if (!FTarget || X2 <= X1 || Y2 <= Y1) return;
+  DrawSpans(*FTarget, CanvasDrawableRect(*this), X1 + FOrigin.X, Y1 + FOrigin.Y,
+            RoundRectSpans(X2 - X1, Y2 - Y1, CornerW, CornerH), Pen.Style != psClear, ToBgr(Pen.Color),
+            Brush.Style != bsClear, ToBgr(Brush.Color));
+}
+
+void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
+  if (!FTarget || X2 <= X1 || Y2 <= Y1) return;
+  DrawSpans(*FTarget, CanvasDrawableRect(*this), X1 + FOrigin.X, Y1 + FOrigin.Y, EllipseSpans(X2 - X1, Y2 - Y1),
+            Pen.Style != psClear, ToBgr(Pen.Color), Brush.Style != bsClear, ToBgr(Brush.Color));
+}
+
+void TCanvas::FillRect(const TRect& R) {
+  if (!FTarget || Brush.Style == bsClear) return;
+  const TRect clip = CanvasDrawableRect(*this);
+  const TRect r = Intersect(Offset(R, FOrigin), clip);
+  const Bgr c = ToBgr(Brush.Color);
+  for (int y = r.Top; y < r.Bottom; ++y) PutRun(*FTarget, clip, y, r.Left, r.Right, c);
+}
+
+void TCanvas::FrameRect(const TRect& R) {
+  if (!FTarget || R.Width() <= 0 || R.Height() <= 0) return;
+  const TRect r = Offset(R, FOrigin);
+  const int w = r.Width();
+  DrawSpans(*FTarget, CanvasDrawableRect(*this), r.Left, r.Top, r.Height(), [w](int) { return TSpan{0, w}; }, true,
+            ToBgr(Brush.Color), false, {});
+}
+
+TColor TCanvas::Pixel(int X, int Y) const { return FTarget ? FTarget->Pixel(X + FOrigin.X, Y + FOrigin.Y) : clBlack; }
+
+void TCanvas::SetPixel(int X, int Y, TColor Color) {
+  if (!FTarget) return;
+  const TPoint p{X + FOrigin.X, Y + FOrigin.Y};
+  if (CanvasDrawableRect(*this).Contains(p)) Put(*FTarget, p.X, p.Y, ToBgr(Color));
+}
+
+int TCanvas::TextWidth(const std::string& Text) const {
+  return QFontMetrics(ToQFont(Font)).horizontalAdvance(ToQ(Text));
+}
+
+int TCanvas::TextHeight(const std::string& /*Text*/) const { return QFontMetrics(ToQFont(Font)).height(); }
+
+void TCanvas::TextOut(int X, int Y, const std::string& Text) {
+  if (!FTarget || FTarget->Empty()) return;
+  const QFont font = ToQFont(Font);
+  const QFontMetrics metrics(font);
+  const QString text = ToQ(Text);
+  const TRect box = Offset(Bounds(X, Y, metrics.horizontalAdvance(text), metrics.height()), FOrigin);
+  if (Brush.Style != bsClear) {
+    const TRect clip = CanvasDrawableRect(*this);
+    const TRect r = Intersect(box, clip);
+    for (int y = r.Top; y < r.Bottom; ++y) PutRun(*FTarget, clip, y, r.Left, r.Right, ToBgr(Brush.Color));
+  }
+  // Glyphs may overhang their advance box (italics): keep the whole drawable area's fourth bytes
+  // within the line's rows.
+  const TRect clip = CanvasDrawableRect(*this);
+  const TRect touched = Intersect(Rect(clip.Left, box.Top, clip.Right, box.Bottom), clip);
+  if (IsEmpty(touched)) return;
+  DrawLines(*FTarget, FTextRecorder, font, ToQColor(Font.Color()), touched,
+            {{QPoint(box.Left, box.Top + metrics.ascent()), text}});
+}
+
+void TCanvas::TextRect(const TRect& R, const std::string& Text, TTextAlign Align, TTextLayout Layout, bool WordWrap) {
+  if (!FTarget || FTarget->Empty()) return;
+  const TRect r = Offset(R, FOrigin);
+  const TRect clip = Intersect(r, CanvasDrawableRect(*this));
+  if (Brush.Style != bsClear)
+    for (int y = clip.Top; y < clip.Bottom; ++y) PutRun(*FTarget, clip, y, clip.Left, clip.Right, ToBgr(Brush.Color));
+  if (IsEmpty(clip) || Text.empty()) return;
+  const QFont font = ToQFont(Font);
+  const QFontMetrics metrics(font);
+  const std::vector<std::string> lines = TextLines(*this, Text, r.Width(), WordWrap);
+  const int lineHeight = metrics.height();
+  const int total = lineHeight * static_cast<int>(lines.size());
+  int y = r.Top;
+  if (Layout == tlCenter) y = r.Top + (r.Height() - total) / 2;
+  if (Layout == tlBottom) y = r.Bottom - total;
+
+  std::vector<TTextRecorder::TLine> placed;
+  placed.reserve(lines.size());
+  for (const std::string& line : lines) {
+    const QString text = ToQ(line);
+    const int w = metrics.horizontalAdvance(text);
+    int x = r.Left;
+    if (Align == taRightJustify) x = r.Right - w;
+    if (Align == taCenter) x = r.Left + (r.Width() - w) / 2;
+    placed.push_back({QPoint(x, y + metrics.ascent()), text});
+    y += lineHeight;
+  }
+  DrawLines(*FTarget, FTextRecorder, font, ToQColor(Font.Color()), clip, std::move(placed));
+}
+
+void TCanvas::CopyRect(const TRect& DestRect, const TCanvas& Source, const TRect& SourceRect) {
+  const TBitmap* src = Source.Target();
+  if (!FTarget || !src || src->Empty()) return;
+  const TRect d = Offset(DestRect, FOrigin);
+  const TRect s = Offset(SourceRect, Source.Origin());
+  if (d.Width() <= 0 || d.Height() <= 0 || s.Width() <= 0 || s.Height() <= 0) return;
+  const TRect vis = Intersect(d, CanvasDrawableRect(*this));
+  if (IsEmpty(vis)) return;
+  // The same bitmap on both sides reads from a copy taken before writing.
+  std::vector<std::uint8_t> copy;
+  const std::uint8_t* bits = src->ScanLine(0);
+  const int sw = src->Width(), sh = src->Height();
+  if (src == FTarget) {
+    copy.assign(bits, bits + static_cast<size_t>(sw) * sh * 4);
+    bits = copy.data();
+  }
+  const long long dw = d.Width(), dh = d.Height(), sWidth = s.Width(), sHeight = s.Height();
+  if (dw == sWidth && dh == sHeight) {
+    // One to one: whole row pieces, limited to what the source has.
+    const int dx = s.Left - d.Left, dy = s.Top - d.Top;
+    const TRect r = Intersect(vis, Rect(-dx, -dy, sw - dx, sh - dy));
+    for (int y = r.Top; y < r.Bottom; ++y)
+      std::memmove(FTarget->ScanLine(y) + static_cast<size_t>(r.Left) * 4,
+                   bits + (static_cast<size_t>(y + dy) * sw + static_cast<size_t>(r.Left + dx)) * 4,
+                   static_cast<size_t>(r.Width()) * 4);
+    return;
+  }
+  for (int y = vis.Top; y < vis.Bottom; ++y) {
+    // Nearest neighbour by pixel centres; the identity when the sizes match.
+    const long long sy = s.Top + ((2LL * (y - d.Top) + 1) * sHeight) / (2 * dh);
+    if (sy < 0 || sy >= sh) continue;
+    std::uint8_t* out = FTarget->ScanLine(y);
+    const std::uint8_t* in = bits + static_cast<size_t>(sy) * sw * 4;
+    for (int x = vis.Left; x < vis.Right; ++x) {
+      const long long sx = s.Left + ((2LL * (x - d.Left) + 1) * sWidth) / (2 * dw);
+      if (sx < 0 || sx >= sw) continue;
+      std::memcpy(out + static_cast<size_t>(x) * 4, in + static_cast<size_t>(sx) * 4, 4);
+    }
+  }
+}
+
+void TCanvas::Draw(int X, int Y, const TGraphic& Graphic) {
+  if (Graphic.Empty()) return;
+  Graphic.Draw(*this, Bounds(X, Y, Graphic.Width(), Graphic.Height()));
+}
+
+void TCanvas::StretchDraw(const TRect& R, const TGraphic& Graphic) {
+  if (Graphic.Empty()) return;
+  Graphic.Draw(*this, R);
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+
+#include "platform/graphics/Graphics.h"
+
+class TBitmap;
+class TGraphic;
+class TTextRecorder;
+
+enum TTextAlign { taLeftJustify, taRightJustify, taCenter };
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+
+// Draws into a TBitmap. Shapes follow one convention, pixel-exact and without
+// anti-aliasing: (x1, y1, x2, y2) covers columns x1..x2-1 and rows y1..y2-1;
+// the outline is 1 pixel wide in Pen.Color (none when Pen.Style is psClear),
+// the inside is filled with Brush.Color (not when Brush.Style is bsClear).
+// Coordinates are relative to Origin; nothing is drawn outside ClipRect (given
+// in target coordinates). A graphic control's canvas is its parent's back
+// buffer with the origin at the control and the clip to its bounds, so it can
+// read back what the parent painted beneath it.
+class TCanvas {
+public:
+  explicit TCanvas(TBitmap* Target);
+  TBitmap* Target() const { return FTarget; }
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  TPoint Origin() const { return FOrigin; }
+  void SetOrigin(TPoint Value) { FOrigin = Value; }
+  TRect ClipRect() const { return FClip; }  // target coordinates
+  void SetClipRect(const TRect& Value) { FClip = Value; }
+  void ResetClip();  // the whole target, origin (0, 0)
+
+  void Rectangle(int X1, int Y1, int X2, int Y2);
+  void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
+  // Corners are quarter ellipses CornerW wide and CornerH high.
+  void RoundRect(int X1, int Y1, int X2, int Y2, int CornerW, int CornerH);
+  void Ellipse(int X1, int Y1, int X2, int Y2);
+  void Ellipse(const TRect& R) { Ellipse(R.Left, R.Top, R.Right, R.Bottom); }
+  void FillRect(const TRect& R);  // Brush only, no outline
+  void FrameRect(const TRect& R);  // 1-pixel frame in Brush.Color
+  TColor Pixel(int X, int Y) const;
+  void SetPixel(int X, int Y, TColor Color);
+
+  // Text through the toolkit's font engine in Font. With Brush.Style bsClear
+  // no background box is drawn behind the letters.
+  void TextOut(int X, int Y, const std::string& Text);
+  int TextWidth(const std::string& Text) const;
+  int TextHeight(const std::string& Text) const;
+  // Text laid out in R: alignment, vertical layout and optional word wrap
+  // (CR LF or LF start a new line).
+  void TextRect(const TRect& R, const std::string& Text, TTextAlign Align, TTextLayout Layout,
+                bool WordWrap);
+  // With a recorder (set by the platform on a high-DPI host's back buffer)
+  // TextOut and TextRect still fill their background box but hand their
+  // letters to the recorder instead of drawing them into the target.
+  TTextRecorder* TextRecorder() const { return FTextRecorder; }
+  void SetTextRecorder(TTextRecorder* Value) { FTextRecorder = Value; }
+
+  // Straight pixel copy of Source's SourceRect into DestRect of this canvas
+  // (scaled when the sizes differ). Source may be this canvas' own target.
+  void CopyRect(const TRect& DestRect, const TCanvas& Source, const TRect& SourceRect);
+  void Draw(int X, int Y, const TGraphic& Graphic);
+  void StretchDraw(const TRect& R, const TGraphic& Graphic);
+
+private:
+  TBitmap* FTarget;
+  TPoint FOrigin;
+  TRect FClip;
+  TTextRecorder* FTextRecorder = nullptr;
+};

@@ -1,0 +1,826 @@
+// The page file: a component tree in JSON.
+//
+// One JSON object per component, the root (the form the page is read into)
+// outermost:
+//   {"class": "TMainForm", "name": "MainForm", "properties": {...},
+//    "children": [{"class": ..., "name": ..., "properties": ..., "children": ...}, ...]}
+// Every component the reader creates is owned by the root. A component is
+// nested under its structural parent: a control under the windowed control
+// that becomes its Parent, a menu item under its menu or item, a non-visual
+// component (menu, supporter) under the root. Children are listed in page
+// order: creation order, which is also the order of the parent's child list.
+// "name", "properties" and "children" may be left out.
+//
+// "properties" holds only the values that differ from a fresh instance:
+//   Bool, Int, Float, String  JSON values (text is UTF-8)
+//   Color      a colour name ("clRed", "clBtnFace") or a number (0x00BBGGRR)
+//   Enum       its identifier ("otRight")
+//   Set        an array of identifiers (["akLeft", "akTop"])
+//   Strings    an array of strings (Lines, Items)
+//   Component  the name of a component of the page (or the root's own name)
+//   Event      the name of a published handler of the root
+//   Object     a nested object of the object's own properties (Font, Constraints)
+//   Picture    the name of an embedded resource
+// The reader applies a class' properties in declaration order, whatever the
+// key order in the file, so a setter can rely on the ones declared before it.
+#include "platform/pagedata/PageData.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/controls/Menus.h"
+#include "platform/pagedata/Published.h"
+#include "platform/system/Resources.h"
+#include "platform/controls/TControl.h"
+#include "platform/controls/TForm.h"
+#include "platform/graphics/TPicture.h"
+#include "platform/controls/TWinControl.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct TColorName {
+  const char* Name;
+  TColor Value;
+};
+
+const TColorName ColorNames[] = {
+    {"clBlack", clBlack},   {"clMaroon", clMaroon},   {"clGreen", clGreen},
+    {"clOlive", clOlive},   {"clNavy", clNavy},       {"clPurple", clPurple},
+    {"clTeal", clTeal},     {"clGray", clGray},       {"clSilver", clSilver},
+    {"clRed", clRed},       {"clLime", clLime},       {"clYellow", clYellow},
+    {"clBlue", clBlue},     {"clFuchsia", clFuchsia}, {"clAqua", clAqua},
+    {"clWhite", clWhite},   {"clNone", clNone},       {"clWindow", clWindow},
+    {"clWindowText", clWindowText}, {"clBtnFace", clBtnFace}, {"clBtnText", clBtnText},
+};
+
+// Page text as an error message shows it: at most Max bytes of it (then
+// "..."), control characters and bytes that are no UTF-8 written as escapes.
+// A page is outside input; its names and values can be of any size and hold
+// any byte, and a message must stay one short, whole line.
+std::string Shown(std::string_view S, std::size_t Max) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < S.size() && out.size() < Max) {
+    const auto b = static_cast<unsigned char>(S[i]);
+    std::size_t length = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
+                                      : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    for (std::size_t k = 1; k < length; ++k)
+      if (i + k >= S.size() || (static_cast<unsigned char>(S[i + k]) & 0xC0) != 0x80) length = 0;
+    if (length > 1) {
+      out.append(S.substr(i, length));
+      i += length;
+      continue;
+    }
+    if (b == '\n') out += "\\n";
+    else if (b == '\r') out += "\\r";
+    else if (b == '\t') out += "\\t";
+    else if (length == 1 && b >= 0x20 && b != 0x7F) out += static_cast<char>(b);
+    else {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += {'\\', 'x', kHex[b >> 4], kHex[b & 0xF]};
+    }
+    ++i;
+  }
+  if (i < S.size()) out += "...";
+  return out;
+}
+
+// Longest quote of page text, and longest explanation, in a message.
+constexpr std::size_t kQuoteBytes = 40, kWhereBytes = 120, kProblemBytes = 200;
+
+[[noreturn]] void Fail(const std::string& Where, const std::string& Problem) {
+  throw EPageError("Page error: " + Shown(Where, kWhereBytes) + ": " + Shown(Problem, kProblemBytes));
+}
+
+std::string Quoted(const std::string& S) { return "\"" + Shown(S, kQuoteBytes) + "\""; }
+
+std::string Describe(const Json& V) {
+  switch (V.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::string: return "the string " + Quoted(V.get<std::string>());
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: return "the integer " + V.dump();
+    case Json::value_t::number_float: return "the number " + V.dump();
+    case Json::value_t::array: return "an array";
+    case Json::value_t::object: return "an object";
+    default: return "a value of another kind";
+  }
+}
+
+std::string JoinNames(const std::vector<std::string>& Names) {
+  std::string s;
+  for (const auto& n : Names) s += (s.empty() ? "" : ", ") + n;
+  return s;
+}
+
+// "an integer", or the range a property allows when it is narrower than any
+// integer a page can hold.
+std::string RangeText(const TIntRange& Range) {
+  if (Range.Min == std::numeric_limits<std::int64_t>::min() && Range.Max == std::numeric_limits<std::int64_t>::max())
+    return "an integer";
+  return "an integer from " + std::to_string(Range.Min) + " to " + std::to_string(Range.Max);
+}
+
+[[noreturn]] void WrongType(const std::string& Where, const std::string& Expected, const Json& Found) {
+  Fail(Where, "expected " + Expected + ", found " + Describe(Found));
+}
+
+// Line (1-based) of the byte the JSON parser stopped at (1-based index).
+std::size_t LineOfByte(const std::string& Text, std::size_t Byte) {
+  std::size_t end = std::min(Text.size(), Byte > 0 ? Byte - 1 : 0);
+  return 1 + static_cast<std::size_t>(std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+}
+
+// The parser's own explanation without its id and position prefix.
+std::string ParseProblem(const std::string& What) {
+  std::string s = What;
+  auto bracket = s.find("] ");
+  if (bracket != std::string::npos) s = s.substr(bracket + 2);
+  auto colon = s.find(": ");
+  if (s.rfind("parse error", 0) == 0 && colon != std::string::npos) s = s.substr(colon + 2);
+  return s;
+}
+
+// The published handlers and fields of a class and its ancestors.
+template <class Map> Map CollectFromChain(std::string_view ClassName, Map TClassInfo::*Member) {
+  Map all;
+  for (const TClassInfo* info = FindClassInfo(ClassName); info; info = FindClassInfo(info->Parent)) {
+    for (const auto& [name, fn] : info->*Member) all.emplace(name, fn);  // derived first wins
+    if (info->Parent.empty()) break;
+  }
+  return all;
+}
+
+std::string ComponentLabel(const TComponent& C) {
+  return C.Name().empty() ? std::string("<unnamed ") + C.ClassName() + ">" : C.Name();
+}
+
+bool OwnedBy(const TComponent& Owner, const TComponent* C) {
+  for (int i = 0; i < Owner.ComponentCount(); ++i)
+    if (Owner.Components(i) == C) return true;
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Reader
+
+class TPageReader {
+public:
+  explicit TPageReader(TComponent& Root) : FRoot(Root) {}
+
+  void Read(const std::string& Text) {
+    Json page;
+    try {
+      page = Json::parse(Text);
+    } catch (const Json::parse_error& e) {
+      throw EPageError("Page error at line " + std::to_string(LineOfByte(Text, e.byte)) + ": " +
+                       Shown(ParseProblem(e.what()), kProblemBytes));
+    } catch (const Json::exception& e) {
+      // Not a syntax error, yet no page either: a number too large for any value.
+      throw EPageError("Page error: " + Shown(ParseProblem(e.what()), kProblemBytes));
+    }
+    FOldRootName = FRoot.Name();
+    try {
+      ReadRoot(page);
+      ResolveFields();
+      ResolveDeferred();
+      WaitForPictures();
+      FRoot.Loaded();
+      for (TComponent* c : FCreated) c->Loaded();
+    } catch (const EPageError&) {
+      Rollback();
+      throw;
+    } catch (const std::exception& e) {
+      Rollback();
+      throw EPageError("Page error: " + Shown(e.what(), kProblemBytes));
+    }
+    if (auto* form = dynamic_cast<TForm*>(&FRoot)) form->DoCreate();
+  }
+
+private:
+  struct TDeferred {
+    TObject* Target;
+    bool OnRoot;  // the target is the root or one of its nested objects
+    const TPropInfo* Prop;
+    Json Value;
+    std::string Where;
+    TPropValue Previous;
+    bool Applied = false;
+  };
+
+  void CheckKeys(const Json& Node, const std::string& Where) {
+    if (!Node.is_object()) WrongType(Where, "a component object", Node);
+    for (const auto& item : Node.items()) {
+      const std::string& k = item.key();
+      if (k != "class" && k != "name" && k != "properties" && k != "children")
+        Fail(Where, "unknown key " + Quoted(k) + " (a component has class, name, properties, children)");
+    }
+    if (!Node.contains("class")) Fail(Where, "missing \"class\"");
+    if (!Node["class"].is_string()) WrongType(Where + ".class", "a class name", Node["class"]);
+    if (Node.contains("name") && !Node["name"].is_string())
+      WrongType(Where + ".name", "a component name", Node["name"]);
+  }
+
+  static std::string NodeLabel(const Json& Node, const std::string& Fallback) {
+    if (Node.is_object() && Node.contains("name") && Node["name"].is_string() &&
+        !Node["name"].get<std::string>().empty())
+      return Shown(Node["name"].get<std::string>(), kQuoteBytes);
+    if (Node.is_object() && Node.contains("class") && Node["class"].is_string())
+      return "<unnamed " + Shown(Node["class"].get<std::string>(), kQuoteBytes) + ">";
+    return Fallback;
+  }
+
+  void ReadRoot(const Json& Node) {
+    std::string where = NodeLabel(Node, "page");
+    CheckKeys(Node, where);
+    std::string cls = Node["class"].get<std::string>();
+    if (!FindClassInfo(cls)) Fail(where, "unknown class " + Quoted(cls));
+    if (!FRoot.InheritsFrom(cls))
+      Fail(where, "the page describes a " + cls + ", which a " + FRoot.ClassName() + " is not");
+    FRoot.SetLoadingState();
+    FMethods = CollectFromChain(FRoot.ClassName(), &TClassInfo::Methods);
+    FFields = CollectFromChain(FRoot.ClassName(), &TClassInfo::Fields);
+    if (Node.contains("name")) SetName(FRoot, Node["name"].get<std::string>(), where);
+    if (Node.contains("properties")) ApplyProperties(FRoot, cls, Node["properties"], where, true);
+    if (Node.contains("children")) ReadChildren(FRoot, Node["children"], where, 1);
+  }
+
+  // Each level of nesting is a level of recursion here and in the toolkit's
+  // window tree: a page nests no deeper than any real one needs.
+  static constexpr int MaxNesting = 100;
+
+  void ReadChildren(TComponent& Parent, const Json& Children, const std::string& ParentWhere, int Depth) {
+    if (!Children.is_array()) WrongType(ParentWhere + ".children", "an array of components", Children);
+    if (Depth > MaxNesting && !Children.empty())
+      Fail(ParentWhere, "components nested deeper than " + std::to_string(MaxNesting) + " levels");
+    for (const Json& node : Children) {
+      std::string where = NodeLabel(node, ParentWhere + ".children");
+      CheckKeys(node, where);
+      std::string cls = node["class"].get<std::string>();
+      const TClassInfo* info = FindClassInfo(cls);
+      if (!info) Fail(where, "unknown class " + Quoted(cls));
+      if (!info->Create) Fail(where, "class " + cls + " cannot be created by a page");
+      TComponent* c = nullptr;
+      try {
+        c = info->Create(&FRoot);
+      } catch (const std::exception& e) {
+        Fail(where, "creating a " + cls + " failed: " + e.what());
+      }
+      FCreated.push_back(c);
+      c->SetLoadingState();
+      if (node.contains("name")) SetName(*c, node["name"].get<std::string>(), where);
+      Place(*c, Parent, where);
+      if (node.contains("properties")) ApplyProperties(*c, cls, node["properties"], where, false);
+      if (node.contains("children")) ReadChildren(*c, node["children"], where, Depth + 1);
+    }
+  }
+
+  static void SetName(TComponent& C, const std::string& Name, const std::string& Where) {
+    // Refused here rather than by the component, whose message would carry the
+    // name whole (cut at a NUL, however long it is).
+    if (!Name.empty() && !TComponent::IsValidIdent(Name))
+      Fail(Where, "'" + Shown(Name, kQuoteBytes) + "' is not a valid component name");
+    try {
+      C.SetName(Name);
+    } catch (const std::exception& e) {
+      Fail(Where, e.what());
+    }
+  }
+
+  // Puts a new component under its structural parent.
+  void Place(TComponent& C, TComponent& Parent, const std::string& Where) {
+    auto refuse = [&] {
+      Fail(Where, std::string("a ") + C.ClassName() + " cannot be placed under the " + Parent.ClassName() + " " +
+                      ComponentLabel(Parent));
+    };
+    try {
+      if (auto* item = dynamic_cast<TMenuItem*>(&C)) {
+        if (auto* menu = dynamic_cast<TMenu*>(&Parent))
+          menu->Items()->Add(item);
+        else if (auto* parentItem = dynamic_cast<TMenuItem*>(&Parent))
+          parentItem->Add(item);
+        else
+          refuse();
+      } else if (auto* control = dynamic_cast<TControl*>(&C)) {
+        auto* host = dynamic_cast<TWinControl*>(&Parent);
+        if (!host) refuse();
+        control->SetParent(host);
+      } else if (&Parent != &FRoot) {
+        refuse();
+      }
+    } catch (const EPageError&) {
+      throw;
+    } catch (const std::exception& e) {
+      Fail(Where, e.what());
+    }
+  }
+
+  void ApplyProperties(TObject& Target, const std::string& ClassName, const Json& Props, const std::string& Where,
+                       bool OnRoot) {
+    if (!Props.is_object()) WrongType(Where + ".properties", "an object of properties", Props);
+    std::vector<const TPropInfo*> all = AllProperties(ClassName);
+    for (const auto& item : Props.items()) {
+      bool known = std::any_of(all.begin(), all.end(), [&](const TPropInfo* p) { return p->Name == item.key(); });
+      if (!known)
+        Fail(Where + "." + Shown(item.key(), kQuoteBytes), ClassName + " has no property " + Quoted(item.key()));
+    }
+    for (const TPropInfo* p : all) {
+      auto it = Props.find(p->Name);
+      if (it != Props.end()) ApplyProperty(Target, *p, *it, Where + "." + p->Name, OnRoot);
+    }
+  }
+
+  static std::int64_t IntegerOf(const Json& V, const std::string& Where, const std::string& Expected) {
+    if (V.is_number_unsigned()) {
+      auto u = V.get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) WrongType(Where, Expected, V);
+      return static_cast<std::int64_t>(u);
+    }
+    if (V.is_number_integer()) return V.get<std::int64_t>();
+    WrongType(Where, Expected, V);
+  }
+
+  static std::int64_t EnumOrdinal(const TPropInfo& P, const Json& V, const std::string& Where) {
+    std::string expected = "one of " + JoinNames(P.EnumNames);
+    if (!V.is_string()) WrongType(Where, expected, V);
+    auto it = std::find(P.EnumNames.begin(), P.EnumNames.end(), V.get<std::string>());
+    if (it == P.EnumNames.end()) WrongType(Where, expected, V);
+    return it - P.EnumNames.begin();
+  }
+
+  void ApplyProperty(TObject& Target, const TPropInfo& P, const Json& V, const std::string& Where, bool OnRoot) {
+    TPropValue value;
+    switch (P.Kind) {
+      case TPropKind::Bool:
+        if (!V.is_boolean()) WrongType(Where, "true or false", V);
+        value = V.get<bool>();
+        break;
+      case TPropKind::Int: {
+        const std::string expected = RangeText(P.Range);
+        const std::int64_t n = IntegerOf(V, Where, expected);
+        if (!P.Range.Contains(n)) WrongType(Where, expected, V);
+        value = n;
+        break;
+      }
+      case TPropKind::Color: {
+        if (V.is_string()) {
+          std::string n = V.get<std::string>();
+          const TColorName* found = nullptr;
+          for (const auto& c : ColorNames)
+            if (n == c.Name) found = &c;
+          if (!found) WrongType(Where, "a colour name or number", V);
+          value = static_cast<std::int64_t>(found->Value);
+        } else {
+          std::int64_t n = IntegerOf(V, Where, "a colour name or number");
+          if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::uint32_t>::max())
+            WrongType(Where, "a colour name or 32-bit number", V);
+          value = static_cast<std::int64_t>(static_cast<TColor>(static_cast<std::uint32_t>(n)));
+        }
+        break;
+      }
+      case TPropKind::Float:
+        if (!V.is_number()) WrongType(Where, "a number", V);
+        value = V.get<double>();
+        break;
+      case TPropKind::String:
+        if (!V.is_string()) WrongType(Where, "a string", V);
+        value = V.get<std::string>();
+        break;
+      case TPropKind::Enum:
+        value = EnumOrdinal(P, V, Where);
+        break;
+      case TPropKind::Set: {
+        if (!V.is_array()) WrongType(Where, "an array of " + JoinNames(P.EnumNames), V);
+        std::int64_t mask = 0;
+        for (const Json& e : V) {
+          const std::int64_t bit = EnumOrdinal(P, e, Where);
+          if (bit >= 63) Fail(Where, "a set has at most 63 members");
+          mask |= std::int64_t{1} << bit;
+        }
+        value = mask;
+        break;
+      }
+      case TPropKind::Strings: {
+        if (!V.is_array()) WrongType(Where, "an array of strings", V);
+        std::vector<std::string> lines;
+        for (const Json& e : V) {
+          if (!e.is_string()) WrongType(Where, "an array of strings", V);
+          lines.push_back(e.get<std::string>());
+        }
+        value = std::move(lines);
+        break;
+      }
+      case TPropKind::Component:
+        if (!V.is_string() && !V.is_null()) WrongType(Where, "a component name", V);
+        FDeferred.push_back({&Target, OnRoot, &P, V, Where, {}, false});
+        return;
+      case TPropKind::Event:
+        if (!V.is_string()) WrongType(Where, "a handler name", V);
+        FDeferred.push_back({&Target, OnRoot, &P, V, Where, {}, false});
+        return;
+      case TPropKind::Object: {
+        TPersistent* object = P.GetObject ? P.GetObject(Target) : nullptr;
+        if (!object) Fail(Where, "the object does not exist");
+        ApplyProperties(*object, P.ObjectClass, V, Where, OnRoot);
+        return;
+      }
+      case TPropKind::Picture: {
+        if (!V.is_string()) WrongType(Where, "a resource name", V);
+        std::string name = V.get<std::string>();
+        if (!FindResource(name)) Fail(Where, "no embedded resource " + Quoted(name));
+        TPicture* picture = P.GetPicture ? P.GetPicture(Target) : nullptr;
+        if (!picture) Fail(Where, "the picture does not exist");
+        // The pixels are decoded while the rest of the page is read; their
+        // errors are reported at the end of reading, for this property.
+        try {
+          picture->LoadFromResource(name, true);
+        } catch (const std::exception& e) {
+          Fail(Where, e.what());
+        }
+        FPictures.push_back({picture, Where});
+        return;
+      }
+    }
+    try {
+      P.Set(Target, value);
+    } catch (const std::exception& e) {
+      Fail(Where, e.what());
+    }
+  }
+
+  void ResolveFields() {
+    for (TComponent* c : FCreated) {
+      if (c->Name().empty()) continue;
+      auto it = FFields.find(c->Name());
+      if (it == FFields.end()) continue;
+      if (!it->second(FRoot, c))
+        Fail(c->Name(), std::string("a ") + c->ClassName() + " does not fit the published field " +
+                            Quoted(c->Name()) + " of " + FRoot.ClassName());
+      FFilledFields.push_back(it->first);
+    }
+  }
+
+  // A link names a component of the page or the root itself (without regard to case).
+  TComponent* FindByName(const std::string& Name) const {
+    auto lower = [](std::string s) {
+      for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      return s;
+    };
+    if (!FRoot.Name().empty() && lower(Name) == lower(FRoot.Name())) return &FRoot;
+    return FRoot.FindComponent(Name);
+  }
+
+  void WaitForPictures() {
+    for (const auto& [picture, where] : FPictures) {
+      try {
+        picture->WaitLoaded();
+      } catch (const std::exception& e) {
+        Fail(where, e.what());
+      }
+    }
+  }
+
+  void ResolveDeferred() {
+    for (TDeferred& d : FDeferred) {
+      TPropValue value;
+      if (d.Prop->Kind == TPropKind::Component) {
+        TComponent* target = nullptr;
+        if (d.Value.is_string()) {
+          std::string name = d.Value.get<std::string>();
+          target = FindByName(name);
+          if (!target) Fail(d.Where, "no component named " + Quoted(name));
+        }
+        value = target;
+      } else {
+        std::string name = d.Value.get<std::string>();
+        auto it = FMethods.find(name);
+        if (it == FMethods.end())
+          Fail(d.Where, std::string(FRoot.ClassName()) + " has no published handler " + Quoted(name));
+        if (*it->second.EventType != *d.Prop->EventType)
+          Fail(d.Where, "the handler " + Quoted(name) + " does not fit a " + d.Prop->EventTypeName +
+                            " (its parameters or result differ)");
+        value = it->second.Bind(FRoot);
+      }
+      try {
+        d.Previous = d.Prop->Get(*d.Target);
+        d.Prop->Set(*d.Target, value);
+        d.Applied = true;
+      } catch (const std::exception& e) {
+        if (d.Prop->Kind == TPropKind::Component)
+          Fail(d.Where, Quoted(d.Value.get<std::string>()) + " is a " +
+                            std::get<TComponent*>(value)->ClassName() + ", which does not fit here (" + e.what() +
+                            ")");
+        Fail(d.Where, e.what());
+      }
+    }
+  }
+
+  // Leaves no trace of a failed read: the root forgets its links, handlers
+  // and fields into the page, and every component the reader made is freed.
+  void Rollback() noexcept {
+    for (auto it = FDeferred.rbegin(); it != FDeferred.rend(); ++it) {
+      if (!it->Applied || !it->OnRoot) continue;
+      try {
+        it->Prop->Set(*it->Target, it->Previous);
+      } catch (...) {
+      }
+    }
+    for (const std::string& f : FFilledFields) {
+      try {
+        FFields.at(f)(FRoot, nullptr);
+      } catch (...) {
+      }
+    }
+    // Newest first, so children go before their parents; the root picks
+    // from the components it still owns, so none that a structural parent
+    // has already freed is touched.
+    const std::unordered_set<const TComponent*> created(FCreated.begin(), FCreated.end());
+    FCreated.clear();
+    FRoot.FreeComponents([&](const TComponent* C) { return created.count(C) != 0; });
+    try {
+      if (FRoot.Name() != FOldRootName) FRoot.SetName(FOldRootName);
+    } catch (...) {
+    }
+    try {
+      if (FRoot.HasState(csLoading)) FRoot.Loaded();
+    } catch (...) {
+    }
+  }
+
+  TComponent& FRoot;
+  std::string FOldRootName;
+  std::vector<TComponent*> FCreated;
+  std::vector<TDeferred> FDeferred;
+  std::vector<std::pair<TPicture*, std::string>> FPictures;
+  std::map<std::string, TMethodInfo> FMethods;
+  std::map<std::string, std::function<bool(TObject&, TComponent*)>> FFields;
+  std::vector<std::string> FFilledFields;
+};
+
+// ---------------------------------------------------------------------------
+// Writer
+
+// A menu's invisible root item: not written, its sub-items are the menu's.
+bool IsMenuRootItem(const TComponent* C) {
+  auto* item = dynamic_cast<const TMenuItem*>(C);
+  return item && !item->Parent() && item->Menu() && item->Menu()->Items() == item;
+}
+
+class TPageWriter {
+public:
+  explicit TPageWriter(const TComponent& Root) : FRoot(Root), FTempOwner(new TComponent(nullptr)) {}
+  ~TPageWriter() { delete FTempOwner; }
+  TPageWriter(const TPageWriter&) = delete;
+  TPageWriter& operator=(const TPageWriter&) = delete;
+
+  std::string Write() {
+    BuildTree();
+    Json page = WriteComponent(FRoot);
+    try {
+      return page.dump(2) + "\n";
+    } catch (const std::exception& e) {
+      throw EPageError(std::string("Page error: cannot write the page: ") + e.what());
+    }
+  }
+
+private:
+  // Structural parent of a component owned by the root, as the page nests it.
+  const TComponent* StructuralParent(const TComponent* C) const {
+    const TComponent* p = nullptr;
+    if (auto* item = dynamic_cast<const TMenuItem*>(C)) {
+      const TMenuItem* parent = item->Parent();
+      if (parent && !parent->Parent() && parent->Menu())
+        p = parent->Menu();
+      else
+        p = parent;
+    } else if (auto* control = dynamic_cast<const TControl*>(C)) {
+      p = control->Parent();
+    }
+    if (!p || (p != &FRoot && p->Owner() != &FRoot)) return &FRoot;
+    return p;
+  }
+
+  // Position of a child in its parent's own list (controls, menu items); -1 when unordered.
+  static int OrderInParent(const TComponent* Parent, const TComponent* C) {
+    if (auto* host = dynamic_cast<const TWinControl*>(Parent))
+      if (auto* control = dynamic_cast<const TControl*>(C)) return host->IndexOfControl(control);
+    auto* item = dynamic_cast<const TMenuItem*>(C);
+    if (!item) return -1;
+    if (auto* menu = dynamic_cast<const TMenu*>(Parent)) return menu->Items()->IndexOf(item);
+    if (auto* parentItem = dynamic_cast<const TMenuItem*>(Parent)) return parentItem->IndexOf(item);
+    return -1;
+  }
+
+  void BuildTree() {
+    for (int i = 0; i < FRoot.ComponentCount(); ++i) {
+      const TComponent* c = FRoot.Components(i);
+      if (IsMenuRootItem(c)) continue;
+      // Windows of their own (help and support windows) are built in code,
+      // never by a page.
+      if (dynamic_cast<const TForm*>(c)) continue;
+      FChildren[StructuralParent(c)].push_back(c);
+    }
+    // Creation order, except that children the parent keeps in a list of its
+    // own (z-order, menu order) take their slots in that list's order.
+    for (auto& [parent, children] : FChildren) {
+      std::vector<std::size_t> slots;
+      std::vector<const TComponent*> ordered;
+      for (std::size_t i = 0; i < children.size(); ++i)
+        if (OrderInParent(parent, children[i]) >= 0) {
+          slots.push_back(i);
+          ordered.push_back(children[i]);
+        }
+      const TComponent* p = parent;
+      std::stable_sort(ordered.begin(), ordered.end(), [p](const TComponent* a, const TComponent* b) {
+        return OrderInParent(p, a) < OrderInParent(p, b);
+      });
+      for (std::size_t k = 0; k < slots.size(); ++k) children[slots[k]] = ordered[k];
+    }
+  }
+
+  // A fresh instance of the class (or of its nearest creatable ancestor).
+  TComponent* Fresh(const std::string& ClassName) {
+    auto it = FFresh.find(ClassName);
+    if (it != FFresh.end()) return it->second;
+    TComponent* fresh = nullptr;
+    for (const TClassInfo* info = FindClassInfo(ClassName); info; info = FindClassInfo(info->Parent)) {
+      if (info->Create) {
+        fresh = info->Create(FTempOwner);
+        break;
+      }
+      if (info->Parent.empty()) break;
+    }
+    FFresh[ClassName] = fresh;
+    return fresh;
+  }
+
+  Json WriteComponent(const TComponent& C) {
+    Json node = Json::object();
+    node["class"] = C.ClassName();
+    if (!C.Name().empty()) node["name"] = C.Name();
+    TComponent* fresh = Fresh(C.ClassName());
+    Json props = WriteProperties(const_cast<TComponent&>(C), fresh, C.ClassName(), ComponentLabel(C));
+    if (!props.empty()) node["properties"] = std::move(props);
+    auto it = FChildren.find(&C);
+    if (it != FChildren.end() && !it->second.empty()) {
+      Json children = Json::array();
+      for (const TComponent* child : it->second) children.push_back(WriteComponent(*child));
+      node["children"] = std::move(children);
+    }
+    return node;
+  }
+
+  static bool HasProperty(const std::vector<const TPropInfo*>& All, const std::string& Name) {
+    return std::any_of(All.begin(), All.end(), [&](const TPropInfo* p) { return p->Name == Name; });
+  }
+
+  // Font, Color and ShowHint follow the parent while ParentFont (and so on) is
+  // True: then they are not the control's own and are left out. A form's
+  // client size follows from its Width and Height and the menu bar.
+  static bool IsStored(TObject& Object, const std::vector<const TPropInfo*>& All, const TPropInfo& P) {
+    if ((P.Name == "ClientWidth" || P.Name == "ClientHeight") && dynamic_cast<TForm*>(&Object)) return false;
+    for (const TPropInfo* q : All)
+      if (q->Name == "Parent" + P.Name && q->Kind == TPropKind::Bool && q->Get)
+        return !std::get<bool>(q->Get(Object));
+    return true;
+  }
+
+  std::string LinkName(const TComponent* Target) const {
+    if (!Target) return {};
+    if (Target == &FRoot || OwnedBy(FRoot, Target)) return Target->Name();
+    return {};
+  }
+
+  Json WriteProperties(TObject& Object, TObject* FreshObject, const std::string& ClassName,
+                       const std::string& Where) {
+    Json props = Json::object();
+    std::vector<const TPropInfo*> all = AllProperties(ClassName);
+    std::vector<const TPropInfo*> freshAll;
+    if (FreshObject) freshAll = AllProperties(FreshObject->ClassName());
+    for (const TPropInfo* p : all) {
+      if (!IsStored(Object, all, *p)) continue;
+      // The fresh instance of an ancestor class may lack the property.
+      TObject* fresh = FreshObject && HasProperty(freshAll, p->Name) ? FreshObject : nullptr;
+      std::string where = Where + "." + p->Name;
+      switch (p->Kind) {
+        case TPropKind::Object: {
+          TPersistent* object = p->GetObject(Object);
+          if (!object) break;
+          TPersistent* freshObject = fresh ? p->GetObject(*fresh) : nullptr;
+          Json nested = WriteProperties(*object, freshObject, p->ObjectClass, where);
+          if (!nested.empty()) props[p->Name] = std::move(nested);
+          break;
+        }
+        case TPropKind::Picture: {
+          TPicture* picture = p->GetPicture(Object);
+          if (!picture || !picture->Graphic()) break;
+          std::string name = picture->ResourceName();
+          TPicture* freshPicture = fresh ? p->GetPicture(*fresh) : nullptr;
+          if (freshPicture && freshPicture->Graphic() && freshPicture->ResourceName() == name) break;
+          if (name.empty()) Fail(where, "the picture did not come from an embedded resource");
+          props[p->Name] = name;
+          break;
+        }
+        case TPropKind::Event: {
+          const TMethodValue e = std::get<TMethodValue>(p->Get(Object));
+          // Only handlers bound by name belong to the page; the rest are the
+          // components' own wiring.
+          if (!e.Assigned || e.Handler.empty()) break;
+          if (fresh) {
+            const TMethodValue f = std::get<TMethodValue>(p->Get(*fresh));
+            if (f.Assigned && f.Handler == e.Handler) break;
+          }
+          props[p->Name] = e.Handler;
+          break;
+        }
+        case TPropKind::Component: {
+          TComponent* target = std::get<TComponent*>(p->Get(Object));
+          std::string name = LinkName(target);
+          if (name.empty()) break;
+          if (fresh && std::get<TComponent*>(p->Get(*fresh)) == target) break;
+          props[p->Name] = name;
+          break;
+        }
+        default: {
+          TPropValue v = p->Get(Object);
+          if (fresh && SameValue(p->Get(*fresh), v)) break;
+          props[p->Name] = ToJson(*p, v, where);
+          break;
+        }
+      }
+    }
+    return props;
+  }
+
+  // Plain values only (events and links are compared by the caller).
+  static bool SameValue(const TPropValue& A, const TPropValue& B) {
+    if (A.index() != B.index()) return false;
+    if (auto* a = std::get_if<bool>(&A)) return *a == std::get<bool>(B);
+    if (auto* a = std::get_if<std::int64_t>(&A)) return *a == std::get<std::int64_t>(B);
+    if (auto* a = std::get_if<double>(&A)) return *a == std::get<double>(B);
+    if (auto* a = std::get_if<std::string>(&A)) return *a == std::get<std::string>(B);
+    if (auto* a = std::get_if<std::vector<std::string>>(&A)) return *a == std::get<std::vector<std::string>>(B);
+    if (auto* a = std::get_if<TComponent*>(&A)) return *a == std::get<TComponent*>(B);
+    return std::holds_alternative<std::monostate>(A);
+  }
+
+  static Json ToJson(const TPropInfo& P, const TPropValue& V, const std::string& Where) {
+    switch (P.Kind) {
+      case TPropKind::Bool: return std::get<bool>(V);
+      case TPropKind::Int: return std::get<std::int64_t>(V);
+      case TPropKind::Float: return std::get<double>(V);
+      case TPropKind::String: return std::get<std::string>(V);
+      case TPropKind::Strings: return std::get<std::vector<std::string>>(V);
+      case TPropKind::Color: {
+        auto c = static_cast<TColor>(std::get<std::int64_t>(V));
+        for (const auto& n : ColorNames)
+          if (n.Value == c) return n.Name;
+        return std::get<std::int64_t>(V);
+      }
+      case TPropKind::Enum: {
+        std::int64_t i = std::get<std::int64_t>(V);
+        if (i < 0 || i >= static_cast<std::int64_t>(P.EnumNames.size())) Fail(Where, "value out of range");
+        return P.EnumNames[static_cast<std::size_t>(i)];
+      }
+      case TPropKind::Set: {
+        auto mask = static_cast<std::uint64_t>(std::get<std::int64_t>(V));
+        Json names = Json::array();
+        for (std::size_t i = 0; i < P.EnumNames.size() && i < 64; ++i)
+          if (mask & (std::uint64_t{1} << i)) names.push_back(P.EnumNames[i]);
+        if (P.EnumNames.size() < 64 && (mask >> P.EnumNames.size()) != 0) Fail(Where, "set holds unknown members");
+        return names;
+      }
+      default: return nullptr;
+    }
+  }
+
+  const TComponent& FRoot;
+  TComponent* FTempOwner;
+  std::map<std::string, TComponent*> FFresh;
+  std::map<const TComponent*, std::vector<const TComponent*>> FChildren;
+};
+
+}  // namespace
+
+void ReadPage(TComponent& Root, const std::string& Json) {
+  TPageReader reader(Root);
+  reader.Read(Json);
+}
+
+std::string WritePage(const TComponent& Root) {
+  TPageWriter writer(Root);
+  return writer.Write();
+}

@@ -1,0 +1,53 @@
+// The registry of published classes that the page reader and writer use.
+#include "platform/pagedata/Published.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+std::map<std::string, TClassInfo, std::less<>>& Registry() {
+  static std::map<std::string, TClassInfo, std::less<>> registry;
+  return registry;
+}
+}  // namespace
+
+// Registering a class again replaces its earlier entry.
+void RegisterClassInfo(TClassInfo Info) {
+  std::string name = Info.Name;
+  Registry().insert_or_assign(std::move(name), std::move(Info));
+}
+
+const TClassInfo* FindClassInfo(std::string_view Name) {
+  if (Name.empty()) return nullptr;
+  auto it = Registry().find(Name);
+  return it == Registry().end() ? nullptr : &it->second;
+}
+
+std::vector<const TPropInfo*> AllProperties(std::string_view ClassName) {
+  std::vector<const TClassInfo*> chain;  // the class first, its root last
+  for (const TClassInfo* info = FindClassInfo(ClassName); info; info = FindClassInfo(info->Parent)) {
+    if (std::find(chain.begin(), chain.end(), info) != chain.end()) break;  // a loop in the parents
+    chain.push_back(info);
+  }
+  std::vector<const TPropInfo*> all;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const std::vector<std::string>& hidden = (*it)->Hidden;
+    all.erase(std::remove_if(all.begin(), all.end(),
+                             [&](const TPropInfo* q) {
+                               return std::find(hidden.begin(), hidden.end(), q->Name) != hidden.end();
+                             }),
+              all.end());
+    for (const TPropInfo& p : (*it)->Props) {
+      all.erase(std::remove_if(all.begin(), all.end(), [&](const TPropInfo* q) { return q->Name == p.Name; }),
+                all.end());
+      all.push_back(&p);
+    }
+  }
+  return all;
+}
+
+const TPropInfo* FindProperty(std::string_view ClassName, std::string_view PropName) {
+  for (const TPropInfo* p : AllProperties(ClassName))
+    if (p->Name == PropName) return p;
+  return nullptr;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Platform-internal: the toolkit side of menus.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+#include "platform/controls/Menus.h"
+
+struct TMenuItem::Impl {
+  QPointer<QAction> Action;  // the entry of an item without sub-items
+  QPointer<QMenu> Menu;      // the sub-menu of an item with sub-items
+};
+
+struct TMainMenu::Impl {
+  QPointer<QMenuBar> Bar;
+};

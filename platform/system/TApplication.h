@@ -1,0 +1,108 @@
+#pragma once
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/TComponent.h"
+#include "platform/controls/TForm.h"
+
+using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
+
+// Message box flags and answers (the Windows values).
+constexpr unsigned MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5;
+constexpr unsigned MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30,
+                   MB_ICONINFORMATION = 0x40;
+constexpr unsigned MB_DEFBUTTON1 = 0x0, MB_DEFBUTTON2 = 0x100;
+constexpr unsigned MB_SETFOREGROUND = 0x10000, MB_TOPMOST = 0x40000;
+constexpr int IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO = 7;
+
+struct TMessageBoxRequest {
+  std::string Text;
+  std::string Caption;
+  unsigned Flags = 0;
+};
+// Answers a message box instead of showing it (tests). Returns the button id.
+using TMessageBoxHook = std::function<int(const TMessageBoxRequest&)>;
+
+class TApplication : public TComponent {
+  T_CLASS(TApplication, TComponent)
+  TApplication();
+  ~TApplication() override;
+
+  // Creates the toolkit application (offscreen when no display is available
+  // is NOT chosen here: the platform plugin comes from the environment).
+  void Initialize();
+  template <class T> void CreateForm(T*& Reference) {
+    T* form = new T(this);
+    Reference = form;
+    FormCreated(form);
+  }
+  // Shows the main form (maximised when its WindowState says so) and runs the
+  // message loop until the main form closes or Terminate is called.
+  void Run();
+  void Terminate();
+  bool Terminated() const { return FTerminated; }
+  // Handles every pending message, then runs OnIdle once if the queue is empty.
+  void ProcessMessages();
+  TForm* MainForm() const { return FMainForm; }
+
+  // Runs when the message loop is about to wait: once per idle moment.
+  TIdleEvent OnIdle;
+
+  int MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags);
+  // The standard exception report: the current exception's message in a box
+  // with the error icon; the program goes on. Call from inside a catch block.
+  void HandleException(TObject* Sender);
+  void ShowException(const std::exception& E);
+  // A test hook answers message boxes instead of the user. While one is
+  // installed the requests are logged; removing it drops the log, so a program
+  // that runs for weeks keeps nothing.
+  void SetMessageBoxHook(TMessageBoxHook Hook);
+  // Message boxes shown while the hook was installed (requests as made).
+  const std::vector<TMessageBoxRequest>& MessageBoxLog() const { return FMessageBoxLog; }
+  void ClearMessageBoxLog() { FMessageBoxLog.clear(); }
+
+  // Internal: called by the idle hook of the event loop.
+  void DoIdle();
+  // Tests that close a main form start the next one with a fresh flag.
+  void ResetTerminatedForTesting() { FTerminated = false; }
+
+protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+  void FormCreated(TForm* Form);
+  TForm* FMainForm = nullptr;
+  bool FTerminated = false;
+  bool FRunning = false;
+  TMessageBoxHook FMessageBoxHook;
+  std::vector<TMessageBoxRequest> FMessageBoxLog;
+};
+
+class TScreen : public TComponent {
+  T_CLASS(TScreen, TComponent)
+  TScreen();
+  int Width() const;
+  int Height() const;
+  // Every form, shown or hidden, in creation order.
+  int FormCount() const { return static_cast<int>(FForms.size()); }
+  TForm* Forms(int Index) const { return FForms.at(static_cast<size_t>(Index)); }
+  TForm* ActiveForm() const;
+
+private:
+  friend class TForm;
+  std::vector<TForm*> FForms;
+};
+
+extern TApplication* Application;
+extern TScreen* Screen;
+
+// Creates Application and Screen (and the toolkit application behind them);
+// call once at program or test start. Without a usable display the program
+// ends here with one line and status 1.
+void InitPlatform(int& argc, char** argv);
+// Frees the forms, Application, Screen and the toolkit application, in that
+// order; call before main returns. Not at exit: the toolkit's own globals are
+// destroyed then, some of them before anything registered at start.
+void ReleasePlatform();
