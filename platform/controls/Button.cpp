@@ -1,7 +1,7 @@
 // TButton: a push button whose click fires OnClick.
 #include <QPushButton>
 
-#include "platform/PlatformInternal.h"
+#include "platform/system/ExceptionBoundary.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/qt/WidgetHandle.h"

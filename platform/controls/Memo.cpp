@@ -5,7 +5,7 @@
 #include <QTextEdit>
 #include <QVariant>
 
-#include "platform/PlatformInternal.h"
+#include "platform/system/ExceptionBoundary.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/core/RtfReader.h"
 #include "platform/controls/StdCtrls.h"

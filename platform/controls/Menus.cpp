@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/qt/MenuImpl.h"
-#include "platform/PlatformInternal.h"
+#include "platform/system/ExceptionBoundary.h"
 
 namespace {
 QString MenuText(const std::string& Caption) { return QString::fromStdString(Caption); }

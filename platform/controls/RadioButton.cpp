@@ -1,7 +1,7 @@
 // TRadioButton: checking one unchecks its sibling radio buttons.
 #include "platform/qt/RadioButtonWidget.h"
 
-#include "platform/PlatformInternal.h"
+#include "platform/system/ExceptionBoundary.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/qt/WidgetHandle.h"

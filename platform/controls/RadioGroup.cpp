@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/qt/FirstShowWidget.h"
-#include "platform/PlatformInternal.h"
+#include "platform/system/ExceptionBoundary.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/RadioButtonWidget.h"
 #include "platform/controls/StdCtrls.h"

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/TCanvas.h"
 #include "platform/core/TStrings.h"
+#include "platform/controls/TCustomPanel.h"
 #include "platform/controls/TWinControl.h"
 
 // Text painted on the parent's surface (a graphic control).

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/qt/HostWidget.h"
-#include "platform/PlatformInternal.h"
+#include "platform/controls/PaintPipeline.h"
 #include "platform/controls/TForm.h"
+#include "platform/qt/Accessibility.h"
+#include "platform/qt/ControlHints.h"
+#include "platform/qt/HostWidget.h"
 #include "platform/controls/TWinControl.h"
 
 // ---- TSizeConstraints ----
@@ -63,7 +65,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
 
 TControl::~TControl() {
   BeginDestroy();
-  Platform::ControlDestroyed(this);
+  TellGone();
   DestroyComponents();
   if (FParent) {
     TWinControl* parent = FParent;
@@ -72,6 +74,31 @@ TControl::~TControl() {
   }
   FFont->OnChange.Clear();
 }
+
+void TControl::AddGoneObserver(TControlGoneObserver* Observer) { FGoneObservers.push_back(Observer); }
+
+void TControl::RemoveGoneObserver(TControlGoneObserver* Observer) {
+  std::erase(FGoneObservers, Observer);
+}
+
+void TControl::SetBoundsFields(int L, int T, int W, int H) {
+  FLeft = L;
+  FTop = T;
+  FWidth = W;
+  FHeight = H;
+}
+
+void TControl::TellGone() {
+  // A copy: an observer may leave the list while it is told.
+  const std::vector<TControlGoneObserver*> observers = FGoneObservers;
+  for (TControlGoneObserver* o : observers) o->ControlGone(this);
+}
+
+bool TControl::AccessibleInfo(TAccessibleInfo&) const { return false; }
+
+bool TControl::AccessibleAction() { return false; }
+
+void TControl::NotifyAccessibleChange() { TAccessibility::Instance().Changed(this); }
 
 void TControl::SetParent(TWinControl* AParent) {
   if (AParent == FParent) return;
@@ -331,7 +358,7 @@ void TControl::SetName(const std::string& NewName) {
 
 void TControl::Invalidate() {
   if (!FParent || !FVisible) return;
-  Platform::NoteInvalidation();
+  TPaintPipeline::NoteInvalidation();
   TWidgetHandle* h = FParent->Widget();
   if (h && h->Client) h->Client->update(QRect(FLeft, FTop, FWidth, FHeight));
 }
@@ -496,14 +523,3 @@ TForm* GetParentForm(const TControl* Control) {
   return nullptr;
 }
 
-// ---- TControlAccess ----
-
-void TControlAccess::SetBoundsFields(TControl& Control, int L, int T, int W, int H) {
-  Control.FLeft = L;
-  Control.FTop = T;
-  Control.FWidth = W;
-  Control.FHeight = H;
-}
-
-
-void TControlAccess::UpdateAnchorRules(TControl& Control) { Control.UpdateAnchorRules(); }

@@ -1,16 +1,28 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/controls/Accessible.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/core/Messages.h"
 #include "platform/core/TComponent.h"
 
+class TControl;
 class TWinControl;
 class TCanvas;
 class TForm;
 class TPopupMenu;
+
+// Told when a control goes away, from its destructors (the control's own
+// class may be gone already: compare the pointer, call nothing on it).
+class TControlGoneObserver {
+public:
+  virtual void ControlGone(TControl* Control) = 0;
+
+protected:
+  ~TControlGoneObserver() = default;
+};
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
@@ -98,6 +110,11 @@ class TControl : public TComponent {
   T_CLASS(TControl, TComponent)
   explicit TControl(TComponent* AOwner);
   ~TControl() override;
+
+  // Parts of the platform that remember controls (the pointer's hover and
+  // press, assistive technology) forget them here.
+  static void AddGoneObserver(TControlGoneObserver* Observer);
+  static void RemoveGoneObserver(TControlGoneObserver* Observer);
 
   TWinControl* Parent() const { return FParent; }
   virtual void SetParent(TWinControl* AParent);
@@ -212,6 +229,9 @@ class TControl : public TComponent {
   // Tells assistive technology that the name or state may have changed
   // (nothing is sent when nothing changed or nobody has asked yet).
   void NotifyAccessibleChange();
+  // The platform's id of the control's accessible interface (0: none made yet).
+  unsigned AccessibleId() const { return FAccessibleId; }
+  void SetAccessibleId(unsigned Id) { FAccessibleId = Id; }
 
 protected:
   virtual void CMMouseEnter(TMessage& Message);
@@ -241,10 +261,19 @@ protected:
   void SetCanvasForPaint(TCanvas* Canvas) { FCanvas = Canvas; }
   void Loaded() override;
 
+  // The position and size as the window system put them, without SetBounds'
+  // work (a top-level window moved or resized by the user or its manager).
+  void SetBoundsFields(int L, int T, int W, int H);
+  // Tells every control-gone observer that this control goes away; each
+  // destructor level calls it before it takes its part of the control down.
+  void TellGone();
+
 private:
   friend class TWinControl;
   friend class TSizeConstraints;
-  friend struct TControlAccess;
+  friend class TPaintPipeline;
+  static inline std::vector<TControlGoneObserver*> FGoneObservers;
+  unsigned FAccessibleId = 0;
   TWinControl* FParent = nullptr;
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
   bool FVisible = true;

@@ -16,314 +16,15 @@
 #include <functional>
 #include <utility>
 
-#include "platform/qt/HostWidget.h"
+#include "platform/qt/FormWindow.h"
 #include "platform/qt/MenuImpl.h"
 #include "platform/controls/Menus.h"
-#include "platform/PlatformInternal.h"
+#include "platform/qt/PointerRouter.h"
+#include "platform/system/ExceptionBoundary.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/system/TApplication.h"
 #include "platform/qt/WindowFrames.h"
 #include "platform/system/Windows.h"
-
-// ---- TFormWindow ----
-
-TFormWindow::TFormWindow(TForm* AForm) : QWidget(nullptr, Qt::Window), Form(AForm) {
-  View = new QWidget(this);
-  Client = new THostWidget(AForm, View);
-  HorzBar = new QScrollBar(Qt::Horizontal, this);
-  VertBar = new QScrollBar(Qt::Vertical, this);
-  for (QScrollBar* bar : {HorzBar, VertBar}) {
-    bar->hide();
-    bar->setRange(0, 0);
-    bar->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(bar, &QScrollBar::valueChanged, this, [this] { Scrolled(); });
-  }
-  SetControlOfWidget(this, AForm);
-  setFocusPolicy(Qt::NoFocus);
-  FRefill.setSingleShot(true);
-  FRefill.setInterval(50);
-  QObject::connect(&FRefill, &QTimer::timeout, this, [this] { RefillWorkArea(); });
-}
-
-QMargins TFormWindow::Frame() const {
-  // A maximised window's frame says nothing about its frame once restored.
-  const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-  if (FFrameSeen && (maximised || !FRealFrameMaximised)) return FRealFrame;
-  if (!FEstimate) FEstimate = TWindowFrames::Instance().Estimate(windowFlags());
-  return *FEstimate;
-}
-
-QRect TFormWindow::OuterGeometry() const {
-  // The client rectangle is placed by us (and kept by the window manager,
-  // which frames it where it is); the frame grows around it.
-  return geometry().marginsAdded(Frame());
-}
-
-QMargins TFormWindow::FrameNow() const {
-  if (windowHandle())
-    if (std::optional<QMargins> published = TWindowFrames::Instance().Published(*windowHandle())) return *published;
-  const QRect fg = frameGeometry(), g = geometry();
-  return QMargins(g.left() - fg.left(), g.top() - fg.top(), fg.right() - g.right(), fg.bottom() - g.bottom());
-}
-
-void TFormWindow::FlagsChanged() {
-  FFrameSeen = false;
-  FRealFrame = QMargins();
-  FEstimate.reset();
-}
-
-void TFormWindow::FrameArrived(QMargins Assumed, QMargins Real) {
-  // The client area keeps its size; the outer size changes by the difference.
-  // A window that lay wholly on the screen with the assumed frame stays there.
-  QScreen* s = screen();
-  if (!s || windowState() != Qt::WindowNoState) return;
-  const QRect area = s->availableGeometry();
-  const QRect before = geometry().marginsAdded(Assumed);
-  const QRect after = geometry().marginsAdded(Real);
-  if (!area.contains(before) || area.contains(after)) return;
-  const TPoint by = MoveOntoArea(Bounds(after.x(), after.y(), after.width(), after.height()),
-                                 Bounds(area.x(), area.y(), area.width(), area.height()));
-  const QPoint shift(by.X, by.Y);
-  if (!shift.isNull()) setGeometry(QRect(geometry().topLeft() + shift, size()));
-}
-
-void TFormWindow::LayoutFrame() {
-  MenuHeight = 0;
-  if (MenuBar) {
-    MenuHeight = MenuBar->sizeHint().height();
-    MenuBar->setGeometry(0, 0, width(), MenuHeight);
-  }
-  const TPoint extent = Form && Form->AutoScroll() ? Form->ScrollExtent() : TPoint{0, 0};
-  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  const TScrollLayout layout = LayOutScrollBars({width(), std::max(0, height() - MenuHeight)}, extent, bar);
-  View->setGeometry(0, MenuHeight, layout.ViewWidth, layout.ViewHeight);
-  HorzBar->setVisible(layout.Horz);
-  VertBar->setVisible(layout.Vert);
-  HorzBar->setGeometry(0, MenuHeight + layout.ViewHeight, layout.ViewWidth, bar);
-  VertBar->setGeometry(layout.ViewWidth, MenuHeight, bar, layout.ViewHeight);
-  // A scroll position past the new range comes back to its end (the bar
-  // clamps its value and reports the change).
-  HorzBar->setRange(0, layout.RangeX);
-  VertBar->setRange(0, layout.RangeY);
-  HorzBar->setPageStep(std::max(1, layout.ViewWidth));
-  VertBar->setPageStep(std::max(1, layout.ViewHeight));
-  HorzBar->setSingleStep(ScrollLineStep);
-  VertBar->setSingleStep(ScrollLineStep);
-  Client->setGeometry(-HorzBar->value(), -VertBar->value(), std::max(layout.ViewWidth, extent.X),
-                      std::max(layout.ViewHeight, extent.Y));
-}
-
-void TFormWindow::Scrolled() {
-  Client->move(-HorzBar->value(), -VertBar->value());
-  Platform::RefreshMouseRouting();
-}
-
-void TFormWindow::LayoutSoon() {
-  if (FLayoutPending) return;
-  FLayoutPending = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        FLayoutPending = false;
-        const QSize before = View->size();
-        LayoutFrame();
-        // A scroll bar came or went: the client area changed its size.
-        if (View->size() != before)
-          if (TForm* form = Form) Platform::Guarded(form, [form] { TControlAccess::AlignControls(*form); });
-      },
-      Qt::QueuedConnection);
-}
-
-QRect TFormWindow::ViewOnScreen() const { return QRect(View->mapToGlobal(QPoint(0, 0)), View->size()); }
-
-void TFormWindow::wheelEvent(QWheelEvent* Event) {
-  // The wheel scrolls the form (sideways with Shift or a sideways wheel).
-  const bool sideways = (Event->modifiers() & Qt::ShiftModifier) ||
-                        std::abs(Event->angleDelta().x()) > std::abs(Event->angleDelta().y());
-  // The other bar when the asked-for one is not shown.
-  QScrollBar* bar = sideways ? HorzBar : VertBar;
-  if (bar->isHidden()) bar = sideways ? VertBar : HorzBar;
-  if (bar->isHidden())
-    Event->ignore();
-  else
-    QCoreApplication::sendEvent(bar, Event);
-}
-
-namespace {
-qint64 NowMs() {
-  QElapsedTimer clock;
-  clock.start();
-  return clock.msecsSinceReference();
-}
-}  // namespace
-
-bool TFormWindow::event(QEvent* Event) {
-  if (Event->type() == QEvent::Show) ShownAtMs = NowMs();
-  if (Form && (Event->type() == QEvent::WindowActivate || Event->type() == QEvent::WindowDeactivate)) {
-    const bool active = Event->type() == QEvent::WindowActivate;
-    if (active) Platform::FormRaised(Form);
-    TForm* form = Form;
-    Platform::Guarded(form, [form, active] { form->Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0); });
-  }
-  return QWidget::event(Event);
-}
-
-namespace Platform {
-int MsUntilShownWindowsAppear() {
-  const qint64 now = NowMs();
-  qint64 wait = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* window = dynamic_cast<TFormWindow*>(w);
-    if (!window || !window->isVisible() || window->isMinimized()) continue;
-    if (window->windowHandle() && window->windowHandle()->isExposed()) continue;
-    wait = std::max(wait, window->ShownAtMs + kWindowAppearMs - now);
-  }
-  return static_cast<int>(std::clamp<qint64>(wait, 0, kWindowAppearMs));
-}
-}  // namespace Platform
-
-void TFormWindow::closeEvent(QCloseEvent* Event) {
-  // The close box goes through Close, which decides whether the window hides.
-  Event->ignore();
-  if (TForm* form = Form) Platform::Guarded(form, [form] { form->Close(); });
-}
-
-void TFormWindow::Sync() {
-  TForm* form = Form;
-  if (!form) return;
-  if (NowMs() < FRefillUntilMs && windowState() == Qt::WindowNoState) FRefill.start();
-  LayoutFrame();
-  const QMargins real = FrameNow();
-  // The frame is the window system's once the window is on the screen, or
-  // as soon as the toolkit reads one (the window manager has reparented it).
-  if (isVisible() && windowHandle() && (windowHandle()->isExposed() || !real.isNull())) {
-    // A maximised window's frame is not that of its kind.
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-      TWindowFrames::Instance().Learn(windowFlags(), real);
-    const bool first = !FFrameSeen;
-    const QMargins assumed = Frame();
-    FFrameSeen = true;
-    FRealFrame = real;
-    FRealFrameMaximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (first && real != assumed) {
-      FrameArrived(assumed, real);
-      form->ApplyConstraintsToWindow();
-    }
-  }
-  // Keeps the form's fields in step with what the toolkit or the user did to the window.
-  const QRect f = OuterGeometry();
-  if (f.x() == form->Left() && f.y() == form->Top() && f.width() == form->Width() && f.height() == form->Height())
-    return;
-  const bool sized = f.width() != form->Width() || f.height() != form->Height();
-  TControlAccess::SetBoundsFields(*form, f.x(), f.y(), f.width(), f.height());
-  if (sized) {
-    // As a resized window is painted anew, children included: controls that
-    // place themselves by the form's size at their paint see the new size.
-    Client->update();
-    Platform::Guarded(form, [form] {
-      TControlAccess::AlignControls(*form);
-      if (form->OnResize) form->OnResize(form);
-    });
-  }
-}
-
-void TFormWindow::ClientPainted() {
-  if (FirstPaintDone || FPaintNoted) return;
-  // A pointer already resting over the window meets its controls after they
-  // have painted (and set themselves up) at the window's real frame.
-  const QMargins atPaint = Frame();
-  const QMargins real = FrameNow();
-  if (FFrameSeen || real == atPaint) {
-    FirstPaintDone = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          Sync();
-          Platform::RefreshMouseRouting();
-        },
-        Qt::QueuedConnection);
-    return;
-  }
-  FPaintNoted = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this, atPaint] {
-        FPaintNoted = false;
-        Sync();
-        if (FFrameSeen && Frame() != atPaint) {
-          // Painted at an assumed frame that was wrong: the next paint counts.
-          Client->update();
-          return;
-        }
-        FirstPaintDone = true;
-        Platform::RefreshMouseRouting();
-      },
-      Qt::QueuedConnection);
-}
-
-void TFormWindow::changeEvent(QEvent* Event) {
-  QWidget::changeEvent(Event);
-  TForm* form = Form;
-  if (Event->type() != QEvent::WindowStateChange || !form) return;
-  const Qt::WindowStates state = windowState();
-  // The form's WindowState follows the user and the window manager.
-  form->FWindowState = (state & Qt::WindowMinimized)   ? wsMinimized
-                       : (state & Qt::WindowMaximized) ? wsMaximized
-                                                       : wsNormal;
-  const auto* change = static_cast<QWindowStateChangeEvent*>(Event);
-  if (form->FWindowState == wsNormal && (change->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-      form->Align() == alClient) {
-    // The window manager restores its own size in steps (one per axis, its
-    // frame, its saved size) that may follow the new state: the work area is
-    // filled again once it has been quiet for a moment, for a second.
-    FRefillUntilMs = NowMs() + 1000;
-    FRefill.start();
-  }
-}
-
-void TFormWindow::RefillWorkArea() {
-  if (Form && Form->FWindowState == wsNormal && NowMs() < FRefillUntilMs + 100) Form->FillWorkArea();
-}
-
-namespace {
-TButton* FindButton(TWinControl* Parent, const std::function<bool(TButton*)>& Match) {
-  for (int i = 0; i < Parent->ControlCount(); ++i) {
-    TControl* c = Parent->Controls(i);
-    if (!c->Visible() || !c->Enabled()) continue;
-    if (c->InheritsFrom("TButton")) {
-      auto* b = static_cast<TButton*>(c);
-      if (Match(b)) return b;
-    }
-    if (auto* w = dynamic_cast<TWinControl*>(c))
-      if (TButton* b = FindButton(w, Match)) return b;
-  }
-  return nullptr;
-}
-}  // namespace
-
-void TFormWindow::resizeEvent(QResizeEvent*) { Sync(); }
-void TFormWindow::moveEvent(QMoveEvent*) { Sync(); }
-
-void TFormWindow::keyPressEvent(QKeyEvent* Event) {
-  TForm* form = Form;
-  if (!form) return QWidget::keyPressEvent(Event);
-  const int key = Event->key();
-  if (key == Qt::Key_F4 && (Event->modifiers() & Qt::AltModifier)) {
-    Event->accept();
-    Platform::Guarded(form, [form] { form->Close(); });
-    return;
-  }
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-    const bool enter = key != Qt::Key_Escape;
-    TButton* b = FindButton(form, [enter](TButton* x) { return enter ? x->Default() : x->Cancel(); });
-    if (b) {
-      Event->accept();
-      Platform::Guarded(b, [b] { b->Click(); });
-      return;
-    }
-  }
-  QWidget::keyPressEvent(Event);
-}
 
 TScrollLayout LayOutScrollBars(TPoint Area, TPoint Extent, int BarSize) {
   TScrollLayout l;
@@ -375,21 +76,18 @@ TForm::TForm(TComponent* AOwner) : TCustomControl(AOwner) {
   SetParentFont(false);
   SetColor(clBtnFace);
   SetBounds(0, 0, 320, 240);
-  if (Screen) Screen->FForms.push_back(this);
+  if (Screen) Screen->FormCreated(this);
 }
 
 TForm::~TForm() {
   BeginDestroy();
-  if (Screen) {
-    auto& forms = Screen->FForms;
-    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
-  }
+  if (Screen) Screen->FormGone(this);
   TFormWindow* window = Window(this);
   // From here on the window's events (the activation changes that hiding
   // causes, among them) no longer reach the form.
   if (window) window->Form = nullptr;
   if (window && window->isVisible()) window->hide();
-  Platform::FormDestroyed(this);
+  TellGone();
   // Children and owned components go while the form is still a form.
   DestroyChildren();
   if (window) {
@@ -398,7 +96,7 @@ TForm::~TForm() {
       window->MenuBar->setParent(nullptr);
     }
   }
-  Platform::RefreshMouseRouting();
+  TPointerRouter::RouteAgain();
 }
 
 void TForm::SetCaption(const std::string& Value) {
@@ -504,13 +202,13 @@ void TForm::SetVisible(bool Value) {
     // The normal show command activates the window (the window manager may
     // leave a stay-on-top tool window inactive unless asked).
     if (FWindowState != wsMinimized) ActivateWindow(w);
-    Platform::FormRaised(this);
+    if (Screen) Screen->FormRaised(this);
     w->Sync();
     if (OnShow) OnShow(this);
   } else {
     w->hide();
   }
-  Platform::RefreshMouseRouting();
+  TPointerRouter::RouteAgain();
 }
 
 void TForm::Place() {
@@ -705,7 +403,7 @@ void TForm::SetAutoSize(bool Value) {
   }
   FFitting = false;
   // Anchors follow the fitted client area from now on.
-  for (int i = 0; i < ControlCount(); ++i) TControlAccess::UpdateAnchorRules(*Controls(i));
+  UpdateChildAnchorRules();
 }
 
 void TForm::Show() {
@@ -753,8 +451,8 @@ void TForm::BringToFront() {
   if (!w) return;
   // The offscreen platform has no stacking (and says so); our z-order is kept below.
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
-  Platform::FormRaised(this);
-  Platform::RefreshMouseRouting();
+  if (Screen) Screen->FormRaised(this);
+  TPointerRouter::RouteAgain();
 }
 
 bool TForm::Active() const {

@@ -111,7 +111,6 @@ protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
-  friend struct TFormAccess;
   TFormBorderStyle FBorderStyle = bsSizeable;
   TFormStyle FFormStyle = fsNormal;
   TPosition FPosition = poDefaultPosOnly;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/controls/TControl.h"
+#include "platform/controls/TGraphicControl.h"
 
 struct TWidgetHandle;  // the native (Qt) widget behind a windowed control; platform-internal
 class TBitmap;
@@ -56,6 +57,11 @@ class TWinControl : public TControl {
   virtual bool CanFocus() const;
   virtual void SetFocus();
   bool Focused() const;
+  // The graphic child that holds the keyboard focus through this control's
+  // window (at most one; nullptr: none). Setting it repaints both children
+  // and tells assistive technology.
+  TGraphicControl* FocusedGraphicChild() const { return FFocusedGraphicChild; }
+  void SetFocusedGraphicChild(TGraphicControl* Child);
   // Read by assistive technology beside the caption (a form's kind, say).
   void SetAccessibleDescription(const std::string& Value);
 
@@ -93,11 +99,13 @@ protected:
   // Frees the child controls (last first) and then the owned components;
   // forms call it early so children go while the form is still whole.
   void DestroyChildren();
+  // The children's anchors follow the current client size from now on.
+  void UpdateChildAnchorRules();
 
 private:
   friend class TControl;
   friend struct TWidgetHandle;
-  friend struct TControlAccess;
+  friend class TPaintPipeline;
   void InsertControl(TControl* Control);
   void RemoveControl(TControl* Control);
   std::vector<TControl*> FControls;
@@ -110,32 +118,7 @@ private:
   bool FParentCtl3D = true;
   void PropagateCtl3D();
   bool FAligning = false;
-};
-
-// A control without a window: painted by its parent onto the parent's surface
-// (Canvas() is the parent's back buffer while Paint runs), hit-tested by the parent.
-class TGraphicControl : public TControl {
-  T_CLASS(TGraphicControl, TControl)
-  explicit TGraphicControl(TComponent* AOwner);
-  ~TGraphicControl() override;
-  // Called by the parent's painting with Canvas() set up; public so the host can reach it.
-  void PaintControl(TCanvas& Canvas);
-
-  // Keyboard focus without a window: a graphic control with TabStop joins
-  // the Tab order through its parent's window, hears WM_KEYDOWN while it is
-  // focused and then shows a dotted frame inside its bounds. The pointer
-  // never moves this focus.
-  bool TabStop() const { return FTabStop; }
-  void SetTabStop(bool Value);
-  bool CanFocus() const;
-  void SetFocus();
-  bool Focused() const;
-
-private:
-  bool FTabStop = false;
-
-protected:
-  virtual void Paint() {}
+  TGraphicControl* FFocusedGraphicChild = nullptr;
 };
 
 // A windowed control that paints itself through Paint() on Canvas().
@@ -149,34 +132,3 @@ protected:
   bool PaintsBackgroundOnly() const override { return false; }
 };
 
-enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
-
-// A panel: background in Color (clBtnFace by default), optional bevels, caption centred.
-class TCustomPanel : public TCustomControl {
-  T_CLASS(TCustomPanel, TCustomControl)
-  explicit TCustomPanel(TComponent* AOwner);
-  TBevelCut BevelOuter() const { return FBevelOuter; }
-  void SetBevelOuter(TBevelCut Value);
-  TBevelCut BevelInner() const { return FBevelInner; }
-  void SetBevelInner(TBevelCut Value);
-  int BevelWidth() const { return FBevelWidth; }
-  void SetBevelWidth(int Value);
-  bool FullRepaint() const { return FFullRepaint; }
-  void SetFullRepaint(bool Value) { FFullRepaint = Value; }
-  // bsSingle draws an edge around the panel: sunken, two pixels, with
-  // Ctl3D; a one-pixel line without.
-  TBorderStyle BorderStyle() const { return FBorderStyle; }
-  void SetBorderStyle(TBorderStyle Value);
-
-protected:
-  void Paint() override;
-  int EdgeWidth() const override;
-  void Ctl3DChanged() override;
-
-private:
-  TBevelCut FBevelOuter = bvRaised;
-  TBevelCut FBevelInner = bvNone;
-  int FBevelWidth = 1;
-  bool FFullRepaint = true;
-  TBorderStyle FBorderStyle = bsNone;
-};

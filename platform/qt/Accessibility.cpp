@@ -2,6 +2,8 @@
 // children of the host widget they are painted on. The host's interface is
 // ours (installed as a factory); the children's interfaces have no QObject,
 // are made on demand, registered with Qt's cache and deleted with their control.
+#include "platform/qt/Accessibility.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -11,11 +13,10 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "platform/qt/HostWidget.h"
-#include "platform/PlatformInternal.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/system/ExceptionBoundary.h"
 #include "platform/controls/TForm.h"
 
 namespace {
@@ -141,20 +142,16 @@ private:
   }
 };
 
-std::unordered_map<const TControl*, QAccessible::Id>& Registry() {
-  static std::unordered_map<const TControl*, QAccessible::Id> map;
-  return map;
-}
-
+// A control's interface is registered with the toolkit's cache; the control keeps its id.
 TGraphicAccessible* Existing(const TControl* Control) {
-  auto it = Registry().find(Control);
-  return it == Registry().end() ? nullptr : static_cast<TGraphicAccessible*>(QAccessible::accessibleInterface(it->second));
+  const QAccessible::Id id = Control->AccessibleId();
+  return id ? static_cast<TGraphicAccessible*>(QAccessible::accessibleInterface(id)) : nullptr;
 }
 
 TGraphicAccessible* InterfaceOf(TControl* Control) {
   if (TGraphicAccessible* iface = Existing(Control)) return iface;
   auto* iface = new TGraphicAccessible(Control);
-  Registry()[Control] = QAccessible::registerAccessibleInterface(iface);
+  Control->SetAccessibleId(QAccessible::registerAccessibleInterface(iface));
   return iface;
 }
 
@@ -211,7 +208,7 @@ public:
   }
   QAccessibleInterface* focusChild() const override {
     if (TWinControl* host = ControlOfWidget(widget()))
-      if (TGraphicControl* g = Platform::FocusedGraphic(host); g && g->Focused()) return InterfaceOf(g);
+      if (TGraphicControl* g = host->FocusedGraphicChild(); g && g->Focused()) return InterfaceOf(g);
     return QAccessibleWidget::focusChild();
   }
   QString text(QAccessible::Text Type) const override {
@@ -248,32 +245,27 @@ QAccessibleInterface* Factory(const QString&, QObject* Object) {
 
 }  // namespace
 
-namespace Platform {
-std::function<void(const std::string&, const std::string&)>& AccessibleChangeObserver() {
-  static std::function<void(const std::string&, const std::string&)> observer;
-  return observer;
-}
-}  // namespace Platform
-
 namespace {
 // Hands a notice to Qt (and so to the accessibility bus) and to a test observer.
 void Send(QAccessibleEvent& Event, const char* Kind) {
-  if (auto& observer = Platform::AccessibleChangeObserver(); observer && Event.accessibleInterface())
+  if (auto& observer = TAccessibility::Instance().ChangeObserver; observer && Event.accessibleInterface())
     observer(Kind, Event.accessibleInterface()->text(QAccessible::Name).toStdString());
   QAccessible::updateAccessibility(&Event);
 }
+
 }  // namespace
 
-namespace Platform {
-
-void InstallAccessibility() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  QAccessible::installFactory(&Factory);
+TAccessibility& TAccessibility::Instance() {
+  static auto* bridge = new TAccessibility;
+  return *bridge;
 }
 
-void AccessibleFocusMoved(TWinControl* Host, TGraphicControl* Control) {
+TAccessibility::TAccessibility() {
+  QAccessible::installFactory(&Factory);
+  TControl::AddGoneObserver(this);
+}
+
+void TAccessibility::FocusMoved(TWinControl* Host, TGraphicControl* Control) {
   // Queued: the toolkit tells of the host widget's own focus first, then the
   // child that really holds it is told.
   QWidget* widget = Host && Host->Widget() ? Host->Widget()->Client.data() : nullptr;
@@ -283,33 +275,26 @@ void AccessibleFocusMoved(TWinControl* Host, TGraphicControl* Control) {
       widget,
       [guard, Control] {
         TWinControl* host = guard ? ControlOfWidget(guard) : nullptr;
-        if (!host || FocusedGraphic(host) != Control || !Control->Focused()) return;
+        if (!host || host->FocusedGraphicChild() != Control || !Control->Focused()) return;
         QAccessibleEvent event(InterfaceOf(Control), QAccessible::Focus);
         Send(event, "Focus");
       },
       Qt::QueuedConnection);
 }
 
-void AccessibleControlGone(TControl* Control) {
-  auto it = Registry().find(Control);
-  if (it == Registry().end()) return;
-  const QAccessible::Id id = it->second;
-  Registry().erase(it);
+void TAccessibility::ControlGone(TControl* Control) {
+  const QAccessible::Id id = Control->AccessibleId();
+  if (!id) return;
+  Control->SetAccessibleId(0);
   if (auto* iface = static_cast<TGraphicAccessible*>(QAccessible::accessibleInterface(id))) iface->Control = nullptr;
   QAccessible::deleteAccessibleInterface(id);
 }
 
-}  // namespace Platform
-
-bool TControl::AccessibleInfo(TAccessibleInfo&) const { return false; }
-
-bool TControl::AccessibleAction() { return false; }
-
-void TControl::NotifyAccessibleChange() {
-  TGraphicAccessible* iface = Existing(this);
+void TAccessibility::Changed(const TControl* Control) {
+  TGraphicAccessible* iface = Existing(Control);
   if (!iface) return;
   TAccessibleInfo now;
-  if (!Snapshot(this, now)) return;
+  if (!Snapshot(Control, now)) return;
   const TAccessibleInfo before = iface->Last;
   iface->Last = now;
   if (now.Name != before.Name) {
@@ -329,8 +314,4 @@ void TControl::NotifyAccessibleChange() {
     QAccessibleStateChangeEvent event(iface, StateOf(now.States ^ before.States));
     Send(event, "StateChanged");
   }
-}
-
-void TWinControl::SetAccessibleDescription(const std::string& Value) {
-  if (Widget() && Widget()->Widget) Widget()->Widget->setAccessibleDescription(QString::fromStdString(Value));
 }

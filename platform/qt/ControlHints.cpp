@@ -3,6 +3,8 @@
 // tooltip request to the widget under it; the control under the pointer (a
 // graphic one included) then answers with its Hint. Pointer shapes follow the
 // control the routing says the pointer rests on.
+#include "platform/qt/ControlHints.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QHelpEvent>
@@ -11,7 +13,7 @@
 #include <QWidget>
 
 #include "platform/qt/HostWidget.h"
-#include "platform/PlatformInternal.h"
+#include "platform/qt/PointerRouter.h"
 #include "platform/controls/TControl.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
@@ -75,8 +77,8 @@ public:
     if (Event->type() != QEvent::ToolTip || !Watched->isWidgetType()) return false;
     auto* help = static_cast<QHelpEvent*>(Event);
     const TPoint screen{help->globalPos().x(), help->globalPos().y()};
-    TForm* form = Platform::FormAt(screen);
-    TControl* under = Platform::DeepestControlAt(form, screen, true);
+    TForm* form = TPointerRouter::FormAt(screen);
+    TControl* under = TPointerRouter::DeepestControlAt(form, screen, true);
     if (!under) return false;  // not one of ours: the toolkit's own tooltip
     TControl* owner = HintControl(under);
     if (!owner || owner->Hint().empty() || owner->HasState(csDesigning)) {
@@ -112,7 +114,7 @@ void CursorChanged(TControl* Control) {
   // pointer rests on it.
   const QPoint p = QCursor::pos();
   const TPoint screen{p.x(), p.y()};
-  if (DeepestControlAt(FormAt(screen), screen, true) == Control) HoverChanged(Control, Control);
+  if (TPointerRouter::DeepestControlAt(TPointerRouter::FormAt(screen), screen, true) == Control) HoverChanged(Control, Control);
 }
 
 void HoverChanged(TControl* Old, TControl* New) {

@@ -1,25 +1,20 @@
 // Keyboard focus for graphic controls: a windowed host keeps the Qt focus and
 // remembers which of its graphic children holds the focus; Tab walks through
 // those children before the window's own Tab order goes on.
+#include "platform/qt/GraphicFocus.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QVariant>
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
-#include "platform/qt/HostWidget.h"
-#include "platform/PlatformInternal.h"
+#include "platform/qt/FormWindow.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/controls/TForm.h"
 
 namespace {
-std::unordered_map<const TWinControl*, TGraphicControl*>& FocusMap() {
-  static std::unordered_map<const TWinControl*, TGraphicControl*> map;
-  return map;
-}
-
 QWidget* HostWidgetOf(const TWinControl* Host) {
   return Host && Host->Widget() ? Host->Widget()->Client.data() : nullptr;
 }
@@ -38,9 +33,6 @@ std::vector<TGraphicControl*> Stops(const TWinControl* Host) {
   return stops;
 }
 
-void InvalidateFocusOf(TGraphicControl* Control) {
-  if (Control) Control->Invalidate();
-}
 
 const char* const kAddedTabFocus = "settingsGraphicTabStop";
 
@@ -63,30 +55,8 @@ void RefreshHost(TWinControl* Host) {
 
 namespace Platform {
 
-TGraphicControl* FocusedGraphic(const TWinControl* Host) {
-  auto it = FocusMap().find(Host);
-  return it == FocusMap().end() ? nullptr : it->second;
-}
-
-void SetFocusedGraphic(TWinControl* Host, TGraphicControl* Control) {
-  if (!Host) return;
-  TGraphicControl* old = FocusedGraphic(Host);
-  if (old == Control) return;
-  if (Control)
-    FocusMap()[Host] = Control;
-  else
-    FocusMap().erase(Host);
-  // The old control may be on its way out: repaint its area through the host.
-  if (old && !Host->HasState(csDestroying)) Host->Invalidate();
-  InvalidateFocusOf(Control);
-  if (Control) {
-    Control->NotifyAccessibleChange();
-    AccessibleFocusMoved(Host, Control);
-  }
-}
-
 bool GraphicKeyDown(TWinControl* Host, unsigned VirtualKey) {
-  TGraphicControl* g = FocusedGraphic(Host);
+  TGraphicControl* g = Host->FocusedGraphicChild();
   if (!g) return false;
   return g->Perform(WM_KEYDOWN, VirtualKey, 0) != 0;
 }
@@ -94,7 +64,7 @@ bool GraphicKeyDown(TWinControl* Host, unsigned VirtualKey) {
 bool StepGraphicFocus(TWinControl* Host, bool Forward) {
   const std::vector<TGraphicControl*> stops = Stops(Host);
   if (stops.empty()) return false;
-  TGraphicControl* current = FocusedGraphic(Host);
+  TGraphicControl* current = Host->FocusedGraphicChild();
   const auto it = std::find(stops.begin(), stops.end(), current);
   TGraphicControl* next = nullptr;
   if (it == stops.end()) {
@@ -106,32 +76,32 @@ bool StepGraphicFocus(TWinControl* Host, bool Forward) {
     next = *(it - 1);
   }
   if (!next) return false;
-  SetFocusedGraphic(Host, next);
+  Host->SetFocusedGraphicChild(next);
   return true;
 }
 
 void HostFocusIn(TWinControl* Host, int TabDirection) {
   if (TabDirection == 0) {
-    InvalidateFocusOf(FocusedGraphic(Host));
+    if (TGraphicControl* g = Host->FocusedGraphicChild()) g->Invalidate();
     return;
   }
   const std::vector<TGraphicControl*> stops = Stops(Host);
-  SetFocusedGraphic(Host, stops.empty() ? nullptr : TabDirection > 0 ? stops.front() : stops.back());
+  Host->SetFocusedGraphicChild(stops.empty() ? nullptr : TabDirection > 0 ? stops.front() : stops.back());
 }
 
 void HostFocusOut(TWinControl* Host, bool WindowStillActive) {
   // Focus that leaves inside the window ends the child's focus; a window
   // that only goes inactive keeps it for its return.
   if (WindowStillActive)
-    SetFocusedGraphic(Host, nullptr);
+    Host->SetFocusedGraphicChild(nullptr);
   else
-    InvalidateFocusOf(FocusedGraphic(Host));
+    if (TGraphicControl* g = Host->FocusedGraphicChild()) g->Invalidate();
 }
 
 void RefreshGraphicTabStops(TWinControl* Root) { RefreshHost(Root); }
 
 void PaintGraphicFocus(TWinControl& Host, TGraphicControl& Control, TCanvas& Canvas) {
-  if (!Control.Focused() || FocusedGraphic(&Host) != &Control) return;
+  if (!Control.Focused() || Host.FocusedGraphicChild() != &Control) return;
   // Every other pixel of the outermost ring, inverted: visible on any colour.
   const int w = Control.Width(), h = Control.Height();
   auto dot = [&](int x, int y) {
@@ -149,56 +119,3 @@ void PaintGraphicFocus(TWinControl& Host, TGraphicControl& Control, TCanvas& Can
 
 }  // namespace Platform
 
-// ---- TGraphicControl's focus ----
-
-void TGraphicControl::SetTabStop(bool Value) {
-  if (FTabStop == Value) return;
-  FTabStop = Value;
-  if (!Value && Parent() && Platform::FocusedGraphic(Parent()) == this) Platform::SetFocusedGraphic(Parent(), nullptr);
-}
-
-bool TGraphicControl::CanFocus() const {
-  // A disabled control may hold the focus too, so that its state can be read;
-  // it ignores the keys.
-  return FTabStop && Visible() && Parent() && Parent()->Showing();
-}
-
-void TGraphicControl::SetFocus() {
-  TWinControl* host = Parent();
-  if (!host || !CanFocus()) return;
-  Platform::SetFocusedGraphic(host, this);
-  if (TForm* form = GetParentForm(this)) form->SetFocus();
-  if (QWidget* w = HostWidgetOf(host)) w->setFocus(Qt::OtherFocusReason);
-}
-
-bool TGraphicControl::Focused() const {
-  const TWinControl* host = Parent();
-  QWidget* w = HostWidgetOf(host);
-  return w && w->hasFocus() && Platform::FocusedGraphic(host) == this;
-}
-
-// ---- Host widget and window glue ----
-
-void THostWidget::focusInEvent(QFocusEvent* Event) {
-  if (!Control) return;
-  const int direction = Event->reason() == Qt::TabFocusReason ? 1 : Event->reason() == Qt::BacktabFocusReason ? -1 : 0;
-  TWinControl* host = Control;
-  Platform::Guarded(host, [host, direction] { Platform::HostFocusIn(host, direction); });
-}
-
-void THostWidget::focusOutEvent(QFocusEvent* Event) {
-  if (!Control) return;
-  const bool stillActive = Event->reason() != Qt::ActiveWindowFocusReason && Event->reason() != Qt::PopupFocusReason;
-  TWinControl* host = Control;
-  Platform::Guarded(host, [host, stillActive] { Platform::HostFocusOut(host, stillActive); });
-}
-
-bool TFormWindow::focusNextPrevChild(bool Next) {
-  if (Form) {
-    // Within the focused host's graphic children first.
-    if (TWinControl* host = ControlOfWidget(QApplication::focusWidget()); host && GetParentForm(host) == Form)
-      if (Platform::StepGraphicFocus(host, Next)) return true;
-    Platform::RefreshGraphicTabStops(Form);
-  }
-  return QWidget::focusNextPrevChild(Next);
-}

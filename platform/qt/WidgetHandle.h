@@ -11,7 +11,9 @@ struct TWidgetHandle {
   // Client: where child controls' widgets are placed (a form's area below its
   // menu bar); the same as Widget for ordinary controls.
   TWidgetHandle(QWidget* widget, QWidget* client = nullptr) : Widget(widget), Client(client ? client : widget) {}
-  virtual ~TWidgetHandle();
+  virtual ~TWidgetHandle() {
+    if (Widget) delete Widget.data();
+  }
   QPointer<QWidget> Widget;
   QPointer<QWidget> Client;
 };

@@ -13,7 +13,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "platform/PlatformInternal.h"
+#include "platform/system/Display.h"
 
 namespace {
 

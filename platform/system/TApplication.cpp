@@ -11,15 +11,21 @@
 #include <cstdlib>
 #include <malloc.h>
 
-#include "platform/qt/HostWidget.h"
-#include "platform/PlatformInternal.h"
+#include <algorithm>
+
+#include "platform/qt/ControlHints.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/PointerRouter.h"
+#include "platform/system/Display.h"
+#include "platform/system/ExceptionBoundary.h"
+#include "platform/system/WindowRegistry.h"
 
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
 
 // ---- TApplication ----
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr), FPointerRouter(std::make_unique<TPointerRouter>()) {}
 
 TApplication::~TApplication() {
   BeginDestroy();
@@ -68,10 +74,9 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::DoIdle() {
-  static bool inIdle = false;
-  if (inIdle) return;
-  inIdle = true;
-  Platform::NoteIdle();
+  if (FInIdle) return;
+  FInIdle = true;
+  ++FIdleCount;
   bool done = true;
   if (OnIdle) {
     try {
@@ -80,9 +85,9 @@ void TApplication::DoIdle() {
       HandleException(this);
     }
   }
-  inIdle = false;
+  FInIdle = false;
   // Done = false asks for another idle call without waiting for an event.
-  if (!done || Platform::WakeAfterIdle())
+  if (!done || FWakeAfterIdle)
     if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
@@ -168,28 +173,25 @@ TForm* TScreen::ActiveForm() const {
   return nullptr;
 }
 
-// ---- boundary and start-up ----
-
-namespace Platform {
-void HandleBoundaryException(TObject* Sender) {
-  if (Application)
-    Application->HandleException(Sender);
+std::vector<TForm*> TScreen::FormsInZOrder() const {
+  std::vector<TForm*> forms = FRaised;
+  for (TForm* f : FForms)
+    if (std::find(FRaised.begin(), FRaised.end(), f) == FRaised.end()) forms.push_back(f);
+  std::stable_partition(forms.begin(), forms.end(), [](const TForm* f) { return f->FormStyle() == fsStayOnTop; });
+  return forms;
 }
 
-void DeferBoundaryException() {
-  std::exception_ptr current = std::current_exception();
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(),
-      [current] {
-        try {
-          std::rethrow_exception(current);
-        } catch (...) {
-          HandleBoundaryException(nullptr);
-        }
-      },
-      Qt::QueuedConnection);
+void TScreen::FormRaised(TForm* Form) {
+  std::erase(FRaised, Form);
+  FRaised.insert(FRaised.begin(), Form);
 }
-}  // namespace Platform
+
+void TScreen::FormGone(TForm* Form) {
+  std::erase(FForms, Form);
+  std::erase(FRaised, Form);
+}
+
+// ---- start-up and release ----
 
 void ReleasePlatform() {
   if (!Application) return;
@@ -199,7 +201,7 @@ void ReleasePlatform() {
   Application = nullptr;
   delete Screen;
   Screen = nullptr;
-  Platform::ReleaseMessageWindows();
+  TWindowRegistry::Instance().ReleaseMessageWindows();
   Platform::StopDisplayWatch();
   delete QCoreApplication::instance();
 }
@@ -218,7 +220,6 @@ void InitPlatform(int& argc, char** argv) {
   qApp->setQuitOnLastWindowClosed(false);
   Screen = new TScreen();
   Application = new TApplication();
-  Platform::InstallRoutingFilter();
   Platform::InstallHintFilter();
   // OnEnter and OnExit follow the keyboard focus between windowed controls
   // (a window losing the activation keeps its focused control).
@@ -234,7 +235,7 @@ void InitPlatform(int& argc, char** argv) {
     QGuiApplication::sync();
     // Work done at an idle moment must not hold back the first picture of a
     // window that is about to appear: the idle moment comes once it is there.
-    if (const int wait = Platform::MsUntilShownWindowsAppear(); wait > 0) {
+    if (const int wait = TFormWindow::MsUntilShownWindowsAppear(); wait > 0) {
       QTimer::singleShot(wait, [] {});  // wakes the loop if the window never comes
       return;
     }

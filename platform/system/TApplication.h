@@ -1,11 +1,14 @@
 #pragma once
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/TComponent.h"
 #include "platform/controls/TForm.h"
+
+class TPointerRouter;
 
 using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
 
@@ -65,6 +68,13 @@ class TApplication : public TComponent {
 
   // Internal: called by the idle hook of the event loop.
   void DoIdle();
+  // Idle moments so far (tests wait for the next one).
+  unsigned long long IdleCount() const { return FIdleCount; }
+  // While set, every idle moment wakes the event loop again (tests that
+  // step through idle moments must not block between them).
+  void SetWakeAfterIdle(bool Wake) { FWakeAfterIdle = Wake; }
+  // The pointer's way to the controls (hover, enter/leave, buttons).
+  TPointerRouter& PointerRouter() { return *FPointerRouter; }
   // Tests that close a main form start the next one with a fresh flag.
   void ResetTerminatedForTesting() { FTerminated = false; }
 
@@ -76,6 +86,10 @@ private:
   TForm* FMainForm = nullptr;
   bool FTerminated = false;
   bool FRunning = false;
+  bool FInIdle = false;
+  unsigned long long FIdleCount = 0;
+  bool FWakeAfterIdle = false;
+  std::unique_ptr<TPointerRouter> FPointerRouter;
   TMessageBoxHook FMessageBoxHook;
   std::vector<TMessageBoxRequest> FMessageBoxLog;
 };
@@ -89,10 +103,18 @@ class TScreen : public TComponent {
   int FormCount() const { return static_cast<int>(FForms.size()); }
   TForm* Forms(int Index) const { return FForms.at(static_cast<size_t>(Index)); }
   TForm* ActiveForm() const;
+  // Every form, topmost first: stay-on-top forms above the others, then the
+  // most recently shown or raised; forms never raised last, in creation order.
+  std::vector<TForm*> FormsInZOrder() const;
+  // A form came to the top: shown, raised or activated.
+  void FormRaised(TForm* Form);
 
 private:
   friend class TForm;
+  void FormCreated(TForm* Form) { FForms.push_back(Form); }
+  void FormGone(TForm* Form);
   std::vector<TForm*> FForms;
+  std::vector<TForm*> FRaised;  // most recently raised first
 };
 
 extern TApplication* Application;

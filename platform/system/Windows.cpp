@@ -5,86 +5,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <map>
 #include <memory>
-#include <unordered_map>
 
-#include "platform/PlatformInternal.h"
+#include "platform/system/ExceptionBoundary.h"
 #include "platform/controls/TWinControl.h"
-
-namespace {
-struct TMessageWindow {
-  TWndMethod Method;
-  QObject* Host = nullptr;  // parent of the window's timers
-  std::map<unsigned, QTimer*> Timers;
-};
-
-struct TWindowRegistry {
-  HWND Next = 1;
-  std::unordered_map<HWND, TWinControl*> Controls;
-  std::unordered_map<HWND, std::unique_ptr<TMessageWindow>> Windows;
-  const QTimer* Firing = nullptr;  // the timer whose WM_TIMER is being delivered
-  bool TimerFails = false;
-};
-
-// Never destroyed: controls may unregister during static destruction.
-TWindowRegistry& Registry() {
-  static auto* registry = new TWindowRegistry;
-  return *registry;
-}
-
-LRESULT Deliver(HWND Window, TMessage& Message) {
-  TWindowRegistry& r = Registry();
-  if (auto c = r.Controls.find(Window); c != r.Controls.end()) {
-    c->second->WndProc(Message);
-    return Message.Result;
-  }
-  if (auto w = r.Windows.find(Window); w != r.Windows.end()) {
-    TWndMethod method = w->second->Method;  // the window may go away while it runs
-    if (method) method(Message);
-    return Message.Result;
-  }
-  return 0;
-}
-
-void FreeWindow(std::unique_ptr<TMessageWindow> Window) {
-  for (auto& [id, timer] : Window->Timers) {
-    timer->stop();
-    QObject::disconnect(timer, nullptr, nullptr, nullptr);
-  }
-  bool firing = false;
-  for (auto& [id, timer] : Window->Timers)
-    if (timer == Registry().Firing) firing = true;
-  // A window released from its own WM_TIMER is deleted once that delivery is over.
-  if (firing)
-    Window->Host->deleteLater();
-  else
-    delete Window->Host;
-}
-}  // namespace
-
-namespace Platform {
-HWND RegisterControlHandle(TWinControl* Control) {
-  TWindowRegistry& r = Registry();
-  HWND h = r.Next++;
-  r.Controls[h] = Control;
-  return h;
-}
-
-void UnregisterControlHandle(HWND Handle) { Registry().Controls.erase(Handle); }
-
-TWinControl* ControlOfHandle(HWND Handle) {
-  auto& c = Registry().Controls;
-  auto it = c.find(Handle);
-  return it == c.end() ? nullptr : it->second;
-}
-
-void ReleaseMessageWindows() {
-  auto windows = std::move(Registry().Windows);
-  Registry().Windows.clear();
-  for (auto& [h, w] : windows) FreeWindow(std::move(w));
-}
-}  // namespace Platform
+#include "platform/system/WindowRegistry.h"
 
 bool GetCursorPos(TPoint& Point) {
   const QPoint p = QCursor::pos();
@@ -93,42 +18,35 @@ bool GetCursorPos(TPoint& Point) {
 }
 
 HWND AllocateHWnd(TWndMethod Method) {
-  TWindowRegistry& r = Registry();
   auto w = std::make_unique<TMessageWindow>();
   w->Method = std::move(Method);
   w->Host = new QObject();
-  HWND h = r.Next++;
-  r.Windows[h] = std::move(w);
-  return h;
+  return TWindowRegistry::Instance().AddMessageWindow(std::move(w));
 }
 
 void DeallocateHWnd(HWND Window) {
-  TWindowRegistry& r = Registry();
-  auto it = r.Windows.find(Window);
-  if (it == r.Windows.end()) return;
-  std::unique_ptr<TMessageWindow> w = std::move(it->second);
-  r.Windows.erase(it);
-  FreeWindow(std::move(w));
+  TWindowRegistry::Instance().FreeMessageWindow(Window);
 }
 
 unsigned SetTimer(HWND Window, unsigned Id, unsigned Elapse, void*) {
-  TWindowRegistry& r = Registry();
-  if (r.TimerFails) return 0;
-  auto it = r.Windows.find(Window);
-  if (it == r.Windows.end()) return 0;
-  QTimer*& timer = it->second->Timers[Id];
+  TWindowRegistry& r = TWindowRegistry::Instance();
+  if (r.TimerCreationFails) return 0;
+  TMessageWindow* w = r.MessageWindow(Window);
+  if (!w) return 0;
+  QTimer*& timer = w->Timers[Id];
   if (!timer) {
-    timer = new QTimer(it->second->Host);
+    timer = new QTimer(w->Host);
     timer->setTimerType(Qt::PreciseTimer);
     QTimer* self = timer;
     QObject::connect(timer, &QTimer::timeout, [Window, Id, self] {
       TMessage m;
       m.Msg = WM_TIMER;
       m.WParam = Id;
-      const QTimer* outer = Registry().Firing;
-      Registry().Firing = self;
-      Platform::Guarded(nullptr, [&] { Deliver(Window, m); });
-      Registry().Firing = outer;
+      TWindowRegistry& registry = TWindowRegistry::Instance();
+      const QTimer* outer = registry.Firing;
+      registry.Firing = self;
+      Platform::Guarded(nullptr, [&] { registry.Deliver(Window, m); });
+      registry.Firing = outer;
     });
   }
   timer->start(static_cast<int>(Elapse));
@@ -136,11 +54,10 @@ unsigned SetTimer(HWND Window, unsigned Id, unsigned Elapse, void*) {
 }
 
 bool KillTimer(HWND Window, unsigned Id) {
-  TWindowRegistry& r = Registry();
-  auto it = r.Windows.find(Window);
-  if (it == r.Windows.end()) return false;
-  auto t = it->second->Timers.find(Id);
-  if (t == it->second->Timers.end() || !t->second->isActive()) return false;
+  TMessageWindow* w = TWindowRegistry::Instance().MessageWindow(Window);
+  if (!w) return false;
+  auto t = w->Timers.find(Id);
+  if (t == w->Timers.end() || !t->second->isActive()) return false;
   t->second->stop();
   return true;
 }
@@ -152,12 +69,11 @@ LRESULT SendMessage(HWND Window, unsigned Msg, WPARAM WParam, LPARAM LParam) {
   m.Msg = Msg;
   m.WParam = WParam;
   m.LParam = LParam;
-  return Deliver(Window, m);
+  return TWindowRegistry::Instance().Deliver(Window, m);
 }
 
 bool PostMessage(HWND Window, unsigned Msg, WPARAM WParam, LPARAM LParam) {
-  TWindowRegistry& r = Registry();
-  if (!r.Controls.count(Window) && !r.Windows.count(Window)) return false;
+  if (!TWindowRegistry::Instance().Exists(Window)) return false;
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
       [Window, Msg, WParam, LParam] {
@@ -166,10 +82,11 @@ bool PostMessage(HWND Window, unsigned Msg, WPARAM WParam, LPARAM LParam) {
         m.WParam = WParam;
         m.LParam = LParam;
         // The window may be gone by now; Deliver then drops the message.
-        Platform::Guarded(Platform::ControlOfHandle(Window), [&] { Deliver(Window, m); });
+        TWindowRegistry& registry = TWindowRegistry::Instance();
+        Platform::Guarded(registry.ControlOf(Window), [&] { registry.Deliver(Window, m); });
       },
       Qt::QueuedConnection);
   return true;
 }
 
-void SetTimerCreationFailsForTesting(bool Fails) { Registry().TimerFails = Fails; }
+void SetTimerCreationFailsForTesting(bool Fails) { TWindowRegistry::Instance().TimerCreationFails = Fails; }

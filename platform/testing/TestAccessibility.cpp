@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/qt/HostWidget.h"
-#include "platform/PlatformInternal.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/controls/TForm.h"
 
 namespace {
@@ -139,13 +139,13 @@ std::string FocusedName(const TForm* Form) {
 
 void RecordChanges() {
   Recorded().clear();
-  Platform::AccessibleChangeObserver() = [](const std::string& Kind, const std::string& Name) {
+  TAccessibility::Instance().ChangeObserver = [](const std::string& Kind, const std::string& Name) {
     Recorded().push_back(Kind + " " + Name);
   };
 }
 
 std::vector<std::string> Changes() { return Recorded(); }
 
-void StopRecording() { Platform::AccessibleChangeObserver() = nullptr; }
+void StopRecording() { TAccessibility::Instance().ChangeObserver = nullptr; }
 
 }  // namespace TestAccessibility

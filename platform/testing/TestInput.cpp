@@ -17,9 +17,10 @@
 #include <QtTest/QTest>
 #include <sstream>
 
-#include "platform/qt/HostWidget.h"
+#include "platform/qt/FormWindow.h"
 #include "platform/qt/MenuImpl.h"
-#include "platform/PlatformInternal.h"
+#include "platform/qt/PointerRouter.h"
+#include "platform/system/ExceptionBoundary.h"
 #include "platform/system/TApplication.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/controls/TForm.h"
@@ -31,9 +32,9 @@ QPoint Q(TPoint P) { return {P.X, P.Y}; }
 // control our routing finds (disabled controls let it through), then, inside
 // native widgets such as push buttons and group boxes, the child under it.
 QWidget* PressTarget(TPoint Screen, QPoint& Local) {
-  TForm* form = Platform::FormAt(Screen);
+  TForm* form = TPointerRouter::FormAt(Screen);
   if (!form) return nullptr;
-  TControl* target = Platform::DeepestControlAt(form, Screen, false);
+  TControl* target = TPointerRouter::DeepestControlAt(form, Screen, false);
   auto* win = dynamic_cast<TWinControl*>(target);
   if (!win) win = target->Parent();
   QWidget* w = win && win->Widget() ? win->Widget()->Client.data() : nullptr;
@@ -73,7 +74,7 @@ namespace TestInput {
 void MoveMouse(TPoint Screen) {
   QCursor::setPos(Q(Screen));
   ProcessEvents();
-  Platform::RouteMouse(Screen);
+  Application->PointerRouter().Route(Screen);
 }
 
 namespace {
@@ -114,7 +115,7 @@ void Drag(TPoint From, TPoint To) {
   // The toolkit keeps sending to the pressed widget while the button is down.
   QCursor::setPos(Q(To));
   ProcessEvents();
-  Platform::RouteMouse(To);
+  Application->PointerRouter().Route(To);
   if (guard) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->mapFromGlobal(Q(To)));
   ProcessEvents();
 }
@@ -212,7 +213,7 @@ int LiveWidgetCount() { return static_cast<int>(QApplication::allWidgets().size(
 std::string PointerShapeAt(TPoint Screen) {
   Qt::CursorShape shape = Qt::ArrowCursor;
   // The window on top by our own z-order (the toolkit's answer is unreliable where windows overlap).
-  if (TForm* form = Platform::FormAt(Screen)) {
+  if (TForm* form = TPointerRouter::FormAt(Screen)) {
     QWidget* top = form->Widget()->Widget;
     QWidget* w = top->childAt(top->mapFromGlobal(QPoint(Screen.X, Screen.Y)));
     for (w = w ? w : top; w; w = w->parentWidget())
@@ -241,10 +242,10 @@ std::string PointerShapeAt(TPoint Screen) {
 std::string ShownToolTip() { return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string(); }
 
 void Idle() {
-  const unsigned long long before = Platform::IdleCount();
-  Platform::SetWakeAfterIdle(true);
-  while (Platform::IdleCount() == before) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  Platform::SetWakeAfterIdle(false);
+  const unsigned long long before = Application->IdleCount();
+  Application->SetWakeAfterIdle(true);
+  while (Application->IdleCount() == before) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  Application->SetWakeAfterIdle(false);
 }
 
 bool WaitUntil(const std::function<bool()>& Condition, int TimeoutMs) {

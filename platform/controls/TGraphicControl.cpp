@@ -1,0 +1,55 @@
+#include "platform/controls/TGraphicControl.h"
+
+#include <QWidget>
+
+#include "platform/controls/TForm.h"
+#include "platform/qt/WidgetHandle.h"
+
+namespace {
+// The widget a graphic child's focus lives in: its parent's client surface.
+QWidget* ClientWidgetOf(const TWinControl* Host) {
+  return Host && Host->Widget() ? Host->Widget()->Client.data() : nullptr;
+}
+}  // namespace
+
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
+TGraphicControl::~TGraphicControl() = default;
+
+void TGraphicControl::PaintControl(TCanvas& Canvas) {
+  SetCanvasForPaint(&Canvas);
+  try {
+    Paint();
+  } catch (...) {
+    SetCanvasForPaint(nullptr);
+    throw;
+  }
+  SetCanvasForPaint(nullptr);
+}
+
+// Keyboard focus without a window
+
+void TGraphicControl::SetTabStop(bool Value) {
+  if (FTabStop == Value) return;
+  FTabStop = Value;
+  if (!Value && Parent() && Parent()->FocusedGraphicChild() == this) Parent()->SetFocusedGraphicChild(nullptr);
+}
+
+bool TGraphicControl::CanFocus() const {
+  // A disabled control may hold the focus too, so that its state can be read;
+  // it ignores the keys.
+  return FTabStop && Visible() && Parent() && Parent()->Showing();
+}
+
+void TGraphicControl::SetFocus() {
+  TWinControl* host = Parent();
+  if (!host || !CanFocus()) return;
+  host->SetFocusedGraphicChild(this);
+  if (TForm* form = GetParentForm(this)) form->SetFocus();
+  if (QWidget* w = ClientWidgetOf(host)) w->setFocus(Qt::OtherFocusReason);
+}
+
+bool TGraphicControl::Focused() const {
+  const TWinControl* host = Parent();
+  QWidget* w = ClientWidgetOf(host);
+  return w && w->hasFocus() && host->FocusedGraphicChild() == this;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Platform-internal: the exception boundary. An exception that leaves an
+// event handler stops at the toolkit's edge and is reported the standard way
+// (Application->HandleException); the program goes on.
+#include <utility>
+
+class TObject;
+
+namespace Platform {
+
+// Reports the current exception now; call inside a catch block.
+void HandleBoundaryException(TObject* Sender);
+// For paint handlers: reports the current exception later, from the event loop.
+void DeferBoundaryException();
+
+template <class F> void Guarded(TObject* Sender, F&& Fn) {
+  try {
+    std::forward<F>(Fn)();
+  } catch (...) {
+    HandleBoundaryException(Sender);
+  }
+}
+
+}  // namespace Platform
