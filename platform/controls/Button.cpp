@@ -3,7 +3,7 @@
 
 #include "platform/system/ExceptionBoundary.h"
 #include "platform/qt/QtGraphics.h"
-#include "platform/controls/StdCtrls.h"
+#include "platform/controls/Button.h"
 #include "platform/qt/WidgetHandle.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/graphics/Raster.h"
-#include "platform/controls/StdCtrls.h"
+#include "platform/controls/Label.h"
 #include "platform/graphics/TBitmap.h"
 
 namespace {

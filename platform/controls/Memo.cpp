@@ -8,7 +8,7 @@
 #include "platform/system/ExceptionBoundary.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/core/RtfReader.h"
-#include "platform/controls/StdCtrls.h"
+#include "platform/controls/Memo.h"
 #include "platform/qt/WidgetHandle.h"
 
 namespace {

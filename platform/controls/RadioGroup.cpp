@@ -11,7 +11,7 @@
 #include "platform/system/ExceptionBoundary.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/RadioButtonWidget.h"
-#include "platform/controls/StdCtrls.h"
+#include "platform/controls/RadioGroup.h"
 #include "platform/qt/WidgetHandle.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // TStatusBar: panels painted side by side; the last one reaches the right edge.
-#include "platform/controls/StdCtrls.h"
+#include "platform/controls/StatusBar.h"
 
 TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner) {
   SetColor(clBtnFace);

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "platform/controls/TGraphicControl.h"
+#include "platform/graphics/TCanvas.h"
+
+// Text painted on the parent's surface (a graphic control).
+class TLabel : public TGraphicControl {
+  T_CLASS(TLabel, TGraphicControl)
+  explicit TLabel(TComponent* AOwner);
+  TTextAlign Alignment() const { return FAlignment; }
+  void SetAlignment(TTextAlign Value);
+  TTextLayout Layout() const { return FLayout; }
+  void SetLayout(TTextLayout Value);
+  bool WordWrap() const { return FWordWrap; }
+  void SetWordWrap(bool Value);
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool Value);
+  // AutoSize True (the default) sizes the label to its text.
+  void SetAutoSize(bool Value) override;
+  void SetCaption(const std::string& Value) override;
+  void SetParent(TWinControl* AParent) override;
+  // Static text named by the caption as shown (line breaks read as spaces).
+  bool AccessibleInfo(TAccessibleInfo& Info) const override;
+
+protected:
+  void Paint() override;
+  bool CanAutoSize(int& NewWidth, int& NewHeight) override;
+  void FontChanged() override;
+
+private:
+  TTextAlign FAlignment = taLeftJustify;
+  TTextLayout FLayout = tlTop;
+  bool FWordWrap = false;
+  bool FTransparent = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "platform/controls/TWinControl.h"
+
+// Checking a radio button from code unchecks its sibling radio buttons and
+// fires OnClick; a user click on a checked one changes nothing.
+class TRadioButton : public TWinControl {
+  T_CLASS(TRadioButton, TWinControl)
+  explicit TRadioButton(TComponent* AOwner);
+  void SetCaption(const std::string& Value) override;
+  bool Checked() const { return FChecked; }
+  void SetChecked(bool Value);
+
+protected:
+  void FontChanged() override;
+
+private:
+  bool FChecked = false;
+};
