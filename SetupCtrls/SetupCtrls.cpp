@@ -1,5 +1,9 @@
 #include "SetupCtrls/SetupCtrls.h"
 
+#include "SetupCtrls/boardview/BoardViewClasses.h"
+#include "SetupCtrls/settingcontrols/SettingControlClasses.h"
+#include "SetupCtrls/setupsupport/SetupSupportClasses.h"
+
 void RegisterSetupCtrls() {
   RegisterPlatformClasses();
   RegisterBoardViewClasses();

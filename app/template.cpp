@@ -1,7 +1,7 @@
 #include "app/template.h"
 
-#include "SetupCtrls/HelpForm.h"
-#include "SetupCtrls/TechForm.h"
+#include "SetupCtrls/setupsupport/HelpForm.h"
+#include "SetupCtrls/setupsupport/TechForm.h"
 
 #include <utility>
 

@@ -2,14 +2,14 @@
 // The main window and the board page: the components the page declares and
 // the handlers that wire them together. The page itself is data
 // (BoardPage.json, embedded), read by the constructor.
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/DipSwitch.h"
-#include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/SetupCtrls.h"
-#include "SetupCtrls/SetupSupporter.h"
-#include "SetupCtrls/ThreeJumper.h"
-#include "SetupCtrls/TwoJumper.h"
+#include "SetupCtrls/boardview/BoardHighlight.h"
+#include "SetupCtrls/boardview/BoardImage.h"
+#include "SetupCtrls/settingcontrols/DipSwitch.h"
+#include "SetupCtrls/settingcontrols/RadioPanel.h"
+#include "SetupCtrls/settingcontrols/ThreeJumper.h"
+#include "SetupCtrls/settingcontrols/TwoJumper.h"
+#include "SetupCtrls/setupsupport/SetupSupporter.h"
 
 class TMainForm : public TForm {
   T_CLASS(TMainForm, TForm)

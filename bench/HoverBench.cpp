@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/boardview/PopupForm.h"
 #include "app/template.h"
 #include "platform/testing/TestInput.h"
 

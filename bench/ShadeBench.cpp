@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/RingShading.h"
+#include "SetupCtrls/boardview/BoardHighlight.h"
+#include "SetupCtrls/boardview/BoardImage.h"
+#include "SetupCtrls/boardview/RingShading.h"
 #include "platform/Vcl.h"
 
 namespace {

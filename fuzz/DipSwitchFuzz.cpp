@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "SetupCtrls/DipSwitch.h"
+#include "SetupCtrls/settingcontrols/DipSwitch.h"
 
 namespace {
 TForm* Host = nullptr;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/boardview/PopupForm.h"
 #include "app/template.h"
 #include "platform/testing/TestAccessibility.h"
 #include "platform/testing/TestInput.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/PopupForm.h"
-#include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/boardview/BoardHighlight.h"
+#include "SetupCtrls/boardview/BoardImage.h"
+#include "SetupCtrls/boardview/PopupForm.h"
+#include "SetupCtrls/settingcontrols/RadioPanel.h"
 #include "platform/testing/TestInput.h"
 
 class BoardPage : public ::testing::Test {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "SetupCtrls/RingShading.h"
+#include "SetupCtrls/boardview/RingShading.h"
 
 namespace {
 // Blue, green, red, fourth byte of one pixel.

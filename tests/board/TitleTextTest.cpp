@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SetupCtrls/TitleText.h"
+#include "SetupCtrls/boardview/TitleText.h"
 
 TEST(TitleText, PlainTitleAndIdentifier) {
   struct TCase {

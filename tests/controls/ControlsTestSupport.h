@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "SetupCtrls/DipSwitch.h"
-#include "SetupCtrls/RadioPanel.h"
-#include "SetupCtrls/SettingLayout.h"
-#include "SetupCtrls/ThreeJumper.h"
-#include "SetupCtrls/TwoJumper.h"
-#include "SetupCtrls/UprightPicture.h"
+#include "SetupCtrls/settingcontrols/DipSwitch.h"
+#include "SetupCtrls/settingcontrols/RadioPanel.h"
+#include "SetupCtrls/settingcontrols/SettingLayout.h"
+#include "SetupCtrls/settingcontrols/ThreeJumper.h"
+#include "SetupCtrls/settingcontrols/TwoJumper.h"
+#include "SetupCtrls/settingcontrols/UprightPicture.h"
 #include "platform/testing/TestInput.h"
 #include "platform/Vcl.h"
 

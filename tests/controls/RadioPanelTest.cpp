@@ -7,13 +7,6 @@
 
 #include "ControlsTestSupport.h"
 
-// Stands in for the popup builder, which moves a panel into its popup.
-struct TRadioPanelTestAccess {
-  static void MoveIntoPopup(TRadioPanel& Panel) { Panel.FInPopup = true; }
-  static bool DesignHidden(const TRadioPanel& Panel) { return Panel.FDesignHidden; }
-  static void SetMemo(TRadioPanel& Panel, TMemo* Memo) { Panel.FMemo = Memo; }
-};
-
 namespace {
 
 // Exactly a TTwoJumper by behaviour, but another class: not part of a group.
@@ -47,6 +40,7 @@ TEST_F(RadioPanelTest, InitialState) {
   EXPECT_EQ(P->Color(), clBtnFace);
   EXPECT_FALSE(P->InPopup());
   EXPECT_EQ(P->Memo(), nullptr);
+  EXPECT_FALSE(P->DesignHidden());
   EXPECT_FALSE(P->OnRadioChange.Assigned());
   EXPECT_FALSE(P->OnActivate.Assigned());
   EXPECT_FALSE(P->OnDeactivate.Assigned());
@@ -57,7 +51,12 @@ TEST_F(RadioPanelTest, FinalAnchorsApplyOnlyInsideThePopup) {
   P->SetFinalAnchors(akLeft | akTop | akRight | akBottom);
   EXPECT_EQ(P->Anchors(), akLeft | akTop);
   EXPECT_EQ(P->FinalAnchors(), akLeft | akTop | akRight | akBottom);
-  TRadioPanelTestAccess::MoveIntoPopup(*P);
+  // What the popup builder does with a circle's panel.
+  auto* Popup = new TForm(Form);
+  P->MoveIntoPopup(Popup);
+  EXPECT_EQ(P->Parent(), Popup);
+  EXPECT_TRUE(P->InPopup());
+  EXPECT_EQ(P->Anchors(), akLeft | akTop | akRight | akBottom);
   P->SetFinalAnchors(akLeft | akBottom);
   EXPECT_EQ(P->Anchors(), akLeft | akBottom);
   EXPECT_EQ(P->FinalAnchors(), akLeft | akBottom);
@@ -81,8 +80,8 @@ TEST_F(RadioPanelTest, NewLinesLeaveAFilledMemoAlone) {
   P->Lines()->Add("shown");
   auto* Memo = new TMemo(Form);
   Memo->SetParent(Form);
-  Memo->SetLines(*P->Lines());  // as the popup builder fills it
-  TRadioPanelTestAccess::SetMemo(*P, Memo);
+  P->ShowLinesIn(Memo);  // as the popup builder fills it
+  EXPECT_EQ(Memo->Lines()->Items(), (std::vector<std::string>{"shown"}));
   TStringList Newer;
   Newer.Add("newer");
   P->SetLines(Newer);
@@ -114,7 +113,7 @@ TEST_F(RadioPanelTest, DesignModeHidesThePanelAtItsFirstPaintOnly) {
   P->SetDesigning(true);
   Render(P);
   EXPECT_FALSE(P->Visible());
-  EXPECT_TRUE(TRadioPanelTestAccess::DesignHidden(*P));
+  EXPECT_TRUE(P->DesignHidden());
   P->SetVisible(true);
   Render(P);
   EXPECT_TRUE(P->Visible());

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "PageTestSupport.h"
-#include "SetupCtrls/HelpForm.h"
-#include "SetupCtrls/PopupForm.h"
-#include "SetupCtrls/TechForm.h"
+#include "SetupCtrls/boardview/PopupForm.h"
+#include "SetupCtrls/setupsupport/HelpForm.h"
+#include "SetupCtrls/setupsupport/TechForm.h"
 #include "app/template.h"
 #include "platform/system/Resources.h"
 #include "platform/testing/TestInput.h"

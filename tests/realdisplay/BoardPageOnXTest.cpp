@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "SetupCtrls/PopupForm.h"
-#include "SetupCtrls/RingShading.h"
+#include "SetupCtrls/boardview/PopupForm.h"
+#include "SetupCtrls/boardview/RingShading.h"
 #include "XDisplay.h"
 #include "app/template.h"
 #include "platform/testing/TestInput.h"

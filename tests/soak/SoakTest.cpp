@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/boardview/PopupForm.h"
 #include "app/template.h"
 #include "platform/testing/TestInput.h"
 

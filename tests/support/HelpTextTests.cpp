@@ -2,8 +2,8 @@
 // screen scaling, as pure functions.
 #include <gtest/gtest.h>
 
-#include "SetupCtrls/HelpForm.h"
-#include "SetupCtrls/HelpText.h"
+#include "SetupCtrls/setupsupport/HelpForm.h"
+#include "SetupCtrls/setupsupport/HelpText.h"
 #include "platform/core/RtfReader.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // and what a page stores and loads.
 #include <gtest/gtest.h>
 
-#include "SetupCtrls/SetupSupporter.h"
+#include "SetupCtrls/setupsupport/SetupSupporter.h"
 
 TEST(SupporterRegistration, PublishedPropertiesInOrder) {
   const TClassInfo* info = FindClassInfo("TSetupSupporter");

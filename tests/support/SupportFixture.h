@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "SetupCtrls/HelpForm.h"
-#include "SetupCtrls/PCIForm.h"
-#include "SetupCtrls/SetupSupporter.h"
-#include "SetupCtrls/TechForm.h"
+#include "SetupCtrls/setupsupport/HelpForm.h"
+#include "SetupCtrls/setupsupport/PCIForm.h"
+#include "SetupCtrls/setupsupport/SetupSupporter.h"
+#include "SetupCtrls/setupsupport/TechForm.h"
 #include "platform/testing/TestInput.h"
 
 // The application's main form, created once per test process.

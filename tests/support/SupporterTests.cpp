@@ -3,10 +3,10 @@
 // timers, clicks and keys.
 #include <algorithm>
 
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/PopupForm.h"
-#include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/boardview/BoardHighlight.h"
+#include "SetupCtrls/boardview/BoardImage.h"
+#include "SetupCtrls/boardview/PopupForm.h"
+#include "SetupCtrls/settingcontrols/RadioPanel.h"
 #include "SupportFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "SetupCtrls/TitleText.h"
+#include "SetupCtrls/boardview/TitleText.h"
 
 namespace {
 bool IsAsciiLetter(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); }

@@ -1,9 +1,10 @@
 // Published properties of the board view classes, in declaration order.
-#include "SetupCtrls/BoardHighlight.h"
-#include "SetupCtrls/BoardImage.h"
-#include "SetupCtrls/PopupForm.h"
-#include "SetupCtrls/RadioPanel.h"
-#include "SetupCtrls/SetupCtrls.h"
+#include "SetupCtrls/boardview/BoardViewClasses.h"
+
+#include "SetupCtrls/boardview/BoardHighlight.h"
+#include "SetupCtrls/boardview/BoardImage.h"
+#include "SetupCtrls/boardview/PopupForm.h"
+#include "SetupCtrls/settingcontrols/RadioPanel.h"
 
 void RegisterBoardViewClasses() {
   TClassBuilder<TBoardImage>("TBoardImage", "TCustomPanel")

@@ -1,8 +1,8 @@
-#include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/boardview/BoardImage.h"
 
 #include <cmath>
 
-#include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/boardview/BoardHighlight.h"
 
 TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(std::make_unique<TPicture>()) {
   FPicture->OnChange = TNotifyEvent::Of(this, &TBoardImage::PictureChanged);

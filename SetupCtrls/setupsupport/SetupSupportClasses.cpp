@@ -1,5 +1,7 @@
-#include "SetupCtrls/SetupCtrls.h"
-#include "SetupCtrls/SetupSupporter.h"
+// Published properties of the setup supporter, in declaration order.
+#include "SetupCtrls/setupsupport/SetupSupportClasses.h"
+
+#include "SetupCtrls/setupsupport/SetupSupporter.h"
 
 void RegisterSetupSupportClasses() {
   using S = TSetupSupporter;

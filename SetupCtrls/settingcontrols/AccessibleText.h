@@ -20,6 +20,9 @@ std::string PopupDescription(THighlightType Type);
 // pixels away), the nearest one; empty when there is none.
 std::string PinLabelOf(const TControl* Control);
 
+// A jumper's accessible name: "Jumper, open"; with a pin label L, "L jumper, open".
+std::string JumperName(const std::string& PinLabel, const std::string& State);
+
 // "open", "left pair", "right pair"; with a label of three pin names read
 // left to right on screen (an upright or half-turned jumper), the joined
 // pins follow: "right pair (3.3V and PCI)".

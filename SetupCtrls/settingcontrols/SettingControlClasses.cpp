@@ -1,11 +1,12 @@
 // Published properties of the setting controls, in declaration order: the
 // page reader applies them in this order (NumSwitches before BinaryValueStr
 // and Value), the page writer writes those that differ from a fresh control.
-#include "SetupCtrls/DipSwitch.h"
-#include "SetupCtrls/RadioPanel.h"
-#include "SetupCtrls/SetupCtrls.h"
-#include "SetupCtrls/ThreeJumper.h"
-#include "SetupCtrls/TwoJumper.h"
+#include "SetupCtrls/settingcontrols/SettingControlClasses.h"
+
+#include "SetupCtrls/settingcontrols/DipSwitch.h"
+#include "SetupCtrls/settingcontrols/RadioPanel.h"
+#include "SetupCtrls/settingcontrols/ThreeJumper.h"
+#include "SetupCtrls/settingcontrols/TwoJumper.h"
 
 namespace {
 

@@ -14,9 +14,13 @@ class TPopupForm : public TForm {
   TStatusBar* PopupStatus = nullptr;  // published field
 
   TBoardHighlight* Highlight() const { return FHighlight; }
+  // The circle that built the popup hears its activation; nullptr (the circle is going) cuts the way back.
+  void SetHighlight(TBoardHighlight* Value) { FHighlight = Value; }
   // Close when the pointer leaves the outer rectangle (the pointer came
   // straight from the circle into the popup).
   bool CloseOnLeave() const { return FCloseOnLeave; }
+  // Set by the circle when the pointer went straight into the popup; cleared when the popup closes.
+  void SetCloseOnLeave(bool Value) { FCloseOnLeave = Value; }
 
 protected:
   // Reports activation to the circle; not passed on to the standard handling.
@@ -24,7 +28,6 @@ protected:
   void CMMouseLeave(TMessage& Message) override;
 
 private:
-  friend class TBoardHighlight;
   TBoardHighlight* FHighlight = nullptr;
   bool FCloseOnLeave = false;
 };

@@ -7,7 +7,6 @@
 #include "SetupCtrls/SetupTypes.h"
 
 class TTwoJumper;
-class TBoardHighlight;
 
 class TRadioPanel : public TCustomPanel {
   T_CLASS(TRadioPanel, TCustomPanel)
@@ -33,16 +32,21 @@ class TRadioPanel : public TCustomPanel {
   // The radio-group step after Jumper has toggled itself.
   void SelectJumper(TTwoJumper* Jumper);
 
+  // The popup builder's hand-over: Popup becomes the parent and FinalAnchors the anchors, from now on at once.
+  void MoveIntoPopup(TWinControl* Popup);
+  // The popup builder's memo: it gets a copy of Lines and is kept as Memo (later SetLines leave it alone).
+  void ShowLinesIn(TMemo* Memo);
+
   bool InPopup() const { return FInPopup; }
   TMemo* Memo() const { return FMemo; }
+  // The design-mode paint has hidden the panel (once only).
+  bool DesignHidden() const { return FDesignHidden; }
 
 protected:
   // In a page designer the first paint hides the panel; then the standard panel.
   void Paint() override;
 
 private:
-  friend class TBoardHighlight;  // the popup builder moves the panel into its popup
-  friend struct TRadioPanelTestAccess;  // tests stand in for the popup builder
   bool FRadioEnabled = false;
   std::unique_ptr<TStrings> FLines;
   int FMemoHeight = 58;

@@ -1,4 +1,4 @@
-#include "SetupCtrls/HelpText.h"
+#include "SetupCtrls/setupsupport/HelpText.h"
 
 namespace {
 constexpr const char* CRLF = "\r\n";

@@ -1,8 +1,9 @@
-#include "SetupCtrls/TwoJumper.h"
+#include "SetupCtrls/settingcontrols/TwoJumper.h"
 
-#include "SetupCtrls/RadioPanel.h"
-#include "SetupCtrls/SettingLayout.h"
-#include "SetupCtrls/UprightPicture.h"
+#include "SetupCtrls/settingcontrols/AccessibleText.h"
+#include "SetupCtrls/settingcontrols/RadioPanel.h"
+#include "SetupCtrls/settingcontrols/SettingLayout.h"
+#include "SetupCtrls/settingcontrols/UprightPicture.h"
 
 TTwoJumper::TTwoJumper(TComponent* AOwner) : TGraphicControl(AOwner) {
   SetControlStyle(ControlStyle() | csReplicatable);
@@ -85,4 +86,28 @@ void TTwoJumper::Paint() {
   C.Pen.Style = psSolid;
 
   FinishUprightPicture(*this, FOrientation, *FUpBitmap, *FViewBitmap, FSwapSize, FPainted);
+}
+
+bool TTwoJumper::AccessibleInfo(TAccessibleInfo& Info) const {
+  const std::string state = FClosed ? "closed" : "open";
+  Info.Role = TAccessibleRole::CheckBox;
+  Info.Name = JumperName(PinLabelOf(this), state);
+  Info.Value = state;
+  Info.Description = Enabled() ? "Two-pin jumper; press to put the cap on or take it off"
+                               : "Two-pin jumper, shown for reference";
+  Info.States = asCheckable | (FClosed ? asChecked : 0u);
+  if (Enabled()) Info.DefaultAction = "Toggle";
+  return true;
+}
+
+bool TTwoJumper::AccessibleAction() {
+  if (!Enabled()) return false;
+  Click();
+  return true;
+}
+
+void TTwoJumper::WMKeyDown(TMessage& Message) {
+  if (Message.WParam != VK_SPACE) return;
+  Message.Result = 1;  // a disabled jumper swallows Space too and stays as it is
+  if (Enabled()) Click();
 }

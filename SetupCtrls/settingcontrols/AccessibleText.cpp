@@ -1,11 +1,11 @@
-#include "SetupCtrls/AccessibleText.h"
+#include "SetupCtrls/settingcontrols/AccessibleText.h"
 
 #include <cstdlib>
 #include <sstream>
 #include <vector>
 
-#include "SetupCtrls/DipSwitch.h"
-#include "SetupCtrls/SettingLayout.h"
+#include "SetupCtrls/settingcontrols/DipSwitch.h"
+#include "SetupCtrls/settingcontrols/SettingLayout.h"
 
 namespace {
 constexpr int kLabelReach = 8;    // how far a pin label may sit above or below
@@ -85,6 +85,10 @@ std::string PinLabelOf(const TControl* Control) {
     }
   }
   return best ? OneLine(best->Caption()) : std::string();
+}
+
+std::string JumperName(const std::string& PinLabel, const std::string& State) {
+  return (PinLabel.empty() ? std::string("Jumper") : PinLabel + " jumper") + ", " + State;
 }
 
 std::string ThreeJumperStateWords(TJumperState State, TOrientationType Orientation, const std::string& PinLabel) {

@@ -1,11 +1,11 @@
-#include "SetupCtrls/SetupSupporter.h"
+#include "SetupCtrls/setupsupport/SetupSupporter.h"
 
 #include <cstdint>
 
-#include "SetupCtrls/HelpForm.h"
-#include "SetupCtrls/HelpText.h"
-#include "SetupCtrls/PCIForm.h"
-#include "SetupCtrls/TechForm.h"
+#include "SetupCtrls/setupsupport/HelpForm.h"
+#include "SetupCtrls/setupsupport/HelpText.h"
+#include "SetupCtrls/setupsupport/PCIForm.h"
+#include "SetupCtrls/setupsupport/TechForm.h"
 #include "driver/Driver.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "SetupCtrls/RingShading.h"
+#include "SetupCtrls/boardview/RingShading.h"
 
 #include <algorithm>
 #include <cmath>

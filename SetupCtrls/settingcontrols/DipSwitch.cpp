@@ -1,7 +1,8 @@
-#include "SetupCtrls/DipSwitch.h"
+#include "SetupCtrls/settingcontrols/DipSwitch.h"
 
-#include "SetupCtrls/SettingLayout.h"
-#include "SetupCtrls/UprightPicture.h"
+#include "SetupCtrls/settingcontrols/AccessibleText.h"
+#include "SetupCtrls/settingcontrols/SettingLayout.h"
+#include "SetupCtrls/settingcontrols/UprightPicture.h"
 
 TDipSwitch::TDipSwitch(TComponent* AOwner) : TGraphicControl(AOwner) {
   SetControlStyle(ControlStyle() | csReplicatable);
@@ -98,4 +99,14 @@ void TDipSwitch::Paint() {
   }
 
   FinishUprightPicture(*this, FOrientation, *FUpBitmap, *FViewBitmap, FSwapSize, FPainted);
+}
+
+bool TDipSwitch::AccessibleInfo(TAccessibleInfo& Info) const {
+  const std::string positions = DipPositions(*this);
+  Info.Role = TAccessibleRole::Graphic;
+  Info.Name = positions.empty() ? std::string("DIP switch") : "DIP switch, " + positions;
+  Info.Value = positions;
+  Info.Description = "DIP switch, a display of the switch positions";
+  Info.States = asReadOnly;
+  return true;
 }

@@ -1,7 +1,8 @@
-#include "SetupCtrls/ThreeJumper.h"
+#include "SetupCtrls/settingcontrols/ThreeJumper.h"
 
-#include "SetupCtrls/SettingLayout.h"
-#include "SetupCtrls/UprightPicture.h"
+#include "SetupCtrls/settingcontrols/AccessibleText.h"
+#include "SetupCtrls/settingcontrols/SettingLayout.h"
+#include "SetupCtrls/settingcontrols/UprightPicture.h"
 
 TThreeJumper::TThreeJumper(TComponent* AOwner) : TGraphicControl(AOwner) {
   SetControlStyle(ControlStyle() | csReplicatable);
@@ -93,4 +94,27 @@ void TThreeJumper::Paint() {
   C.Pen.Style = psSolid;
 
   FinishUprightPicture(*this, FOrientation, *FUpBitmap, *FViewBitmap, FSwapSize, FPainted);
+}
+
+bool TThreeJumper::AccessibleInfo(TAccessibleInfo& Info) const {
+  const std::string label = PinLabelOf(this);
+  const std::string state = ThreeJumperStateWords(FJumperState, FOrientation, label);
+  Info.Role = TAccessibleRole::Button;
+  Info.Name = JumperName(label, state);
+  Info.Value = state;
+  Info.Description = Enabled() ? "Three-pin jumper; each press moves the cap" : "Three-pin jumper, shown for reference";
+  if (Enabled()) Info.DefaultAction = "Press";
+  return true;
+}
+
+bool TThreeJumper::AccessibleAction() {
+  if (!Enabled()) return false;
+  Click();
+  return true;
+}
+
+void TThreeJumper::WMKeyDown(TMessage& Message) {
+  if (Message.WParam != VK_SPACE) return;
+  Message.Result = 1;  // a disabled jumper swallows Space too and stays as it is
+  if (Enabled()) Click();
 }

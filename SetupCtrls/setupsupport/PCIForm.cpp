@@ -1,4 +1,4 @@
-#include "SetupCtrls/PCIForm.h"
+#include "SetupCtrls/setupsupport/PCIForm.h"
 
 TPCIForm::TPCIForm(TComponent* AOwner) : TForm(AOwner) {}
 

@@ -1,6 +1,6 @@
-#include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/settingcontrols/RadioPanel.h"
 
-#include "SetupCtrls/TwoJumper.h"
+#include "SetupCtrls/settingcontrols/TwoJumper.h"
 
 TRadioPanel::TRadioPanel(TComponent* AOwner) : TCustomPanel(AOwner) {
   SetAnchors(akLeft | akTop);
@@ -25,6 +25,17 @@ void TRadioPanel::SetLines(const TStrings& Value) { FLines->Assign(Value); }
 void TRadioPanel::SetFinalAnchors(TAnchors Value) {
   if (FInPopup) SetAnchors(Value);
   FFinalAnchors = Value;
+}
+
+void TRadioPanel::MoveIntoPopup(TWinControl* Popup) {
+  SetParent(Popup);
+  SetAnchors(FFinalAnchors);
+  FInPopup = true;
+}
+
+void TRadioPanel::ShowLinesIn(TMemo* Memo) {
+  Memo->SetLines(*FLines);
+  FMemo = Memo;
 }
 
 void TRadioPanel::SelectJumper(TTwoJumper* Jumper) {

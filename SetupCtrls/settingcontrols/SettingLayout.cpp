@@ -1,4 +1,4 @@
-#include "SetupCtrls/SettingLayout.h"
+#include "SetupCtrls/settingcontrols/SettingLayout.h"
 
 #include <algorithm>
 #include <cmath>

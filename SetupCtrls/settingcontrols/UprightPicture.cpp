@@ -1,4 +1,4 @@
-#include "SetupCtrls/UprightPicture.h"
+#include "SetupCtrls/settingcontrols/UprightPicture.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "SetupCtrls/TechForm.h"
+#include "SetupCtrls/setupsupport/TechForm.h"
 
 TTechForm::TTechForm(TComponent* AOwner) : TForm(AOwner) {}
 

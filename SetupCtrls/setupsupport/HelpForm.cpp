@@ -1,4 +1,4 @@
-#include "SetupCtrls/HelpForm.h"
+#include "SetupCtrls/setupsupport/HelpForm.h"
 
 #include <algorithm>
 #include <cmath>
