@@ -9,26 +9,11 @@
 #include "app/template.h"
 #include "platform/testing/TestAccessibility.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardPageFixture.h"
 
-class A11yTest : public ::testing::Test {
+class A11yTest : public BoardPageFixture {
 protected:
-  void SetUp() override {
-    static bool registered = false;
-    if (!registered) {
-      registered = true;
-      RegisterMainForm();
-      RegisterBoardResources();
-    }
-    // The pointer starts away from where the circles will be (an earlier test may have left it on one).
-    TestInput::MoveMouse(kAway);
-    // The page's creation handler hooks the first idle moment (help window);
-    // these tests keep the application's own hook.
-    TIdleEvent saved = Application->OnIdle;
-    Form = new TMainForm(Application);
-    Application->OnIdle = saved;
-    Form->Show();
-    ASSERT_TRUE(TestInput::WaitUntil([&] { return Form->MainMenu1->Items()->Count() == 5; }));
-  }
+  A11yTest() : BoardPageFixture({.PointerRest = kAway, .ShowAndPaint = true}) {}
   void TearDown() override {
     TestAccessibility::StopRecording();
     // Close the popups first: the next test's windows start from no open popup.
@@ -36,8 +21,7 @@ protected:
                                Form->PosHighlight})
       if (c->Popup() && c->Popup()->Visible()) c->Popup()->Close();
     TestInput::ProcessEvents();
-    delete Form;
-    TestInput::ProcessEvents();
+    BoardPageFixture::TearDown();
   }
   // Opens a circle's popup pinned, as a click on the circle does.
   TPopupForm* OpenPinned(TBoardHighlight* Circle) {
@@ -65,7 +49,6 @@ protected:
     return n ? *n : TAccessibleNode{};
   }
 
-  TMainForm* Form = nullptr;
   // A point of the main window away from every circle and popup.
   static constexpr TPoint kAway{5, 1000};
 };

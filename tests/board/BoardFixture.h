@@ -14,6 +14,7 @@
 #include "SetupCtrls/boardview/PopupForm.h"
 #include "SetupCtrls/settingcontrols/RadioPanel.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/GeometryPrinters.h"
 
 class BoardPage : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "SetupCtrls/settingcontrols/UprightPicture.h"
 #include "platform/testing/TestInput.h"
 #include "platform/Vcl.h"
+#include "tests/fixtures/GeometryPrinters.h"
 
 // Counts repaint requests of a control. No class name of its own: it still
 // is exactly a TTwoJumper (TThreeJumper, TDipSwitch) for the radio group and
@@ -122,9 +123,4 @@ inline int CountMarkPixels(const TBitmap& B, const TControl* C, const TRect& Are
       if (R == GetGValue(P) && R == GetBValue(P) && R >= 0x40 && P != clGray) ++N;
     }
   return N;
-}
-
-inline std::string RectText(const TRect& R) {
-  return "(" + std::to_string(R.Left) + ", " + std::to_string(R.Top) + ", " + std::to_string(R.Right) +
-         ", " + std::to_string(R.Bottom) + ")";
 }

@@ -163,12 +163,12 @@ TEST_F(DipSwitchTest, UprightPicture) {
   D->SetSwitchColor(clLime);  // apart from the white ON mark
   const TShot B = Render(Form);
   // Switch 0 on: lever at the top next to the ON mark, slot below it.
-  EXPECT_EQ(RectText(BoundsOfColor(B, D, Rect(0, 13, 19, 43), clLime)), RectText(Rect(6, 14, 16, 23)));
-  EXPECT_EQ(RectText(BoundsOfColor(B, D, Rect(0, 13, 19, 43), clGray)), RectText(Rect(6, 24, 16, 39)));
+  EXPECT_EQ(BoundsOfColor(B, D, Rect(0, 13, 19, 43), clLime), Rect(6, 14, 16, 23));
+  EXPECT_EQ(BoundsOfColor(B, D, Rect(0, 13, 19, 43), clGray), Rect(6, 24, 16, 39));
   // Switches 1 and 2 off: levers at the bottom end.
-  EXPECT_EQ(RectText(BoundsOfColor(B, D, Rect(19, 13, 35, 43), clLime)), RectText(Rect(22, 30, 32, 39)));
-  EXPECT_EQ(RectText(BoundsOfColor(B, D, Rect(35, 13, 53, 43), clLime)), RectText(Rect(38, 30, 48, 39)));
-  EXPECT_EQ(RectText(BoundsOfColor(B, D, Rect(35, 13, 53, 43), clGray)), RectText(Rect(38, 14, 48, 29)));
+  EXPECT_EQ(BoundsOfColor(B, D, Rect(19, 13, 35, 43), clLime), Rect(22, 30, 32, 39));
+  EXPECT_EQ(BoundsOfColor(B, D, Rect(35, 13, 53, 43), clLime), Rect(38, 30, 48, 39));
+  EXPECT_EQ(BoundsOfColor(B, D, Rect(35, 13, 53, 43), clGray), Rect(38, 14, 48, 29));
   // Outlines and the body.
   EXPECT_EQ(PixelOf(B, D, 5, 20), clBlack);
   EXPECT_EQ(PixelOf(B, D, 16, 20), clBlack);
@@ -187,10 +187,10 @@ TEST_F(DipSwitchTest, OneSwitchSitsRightOfAGapAsWideAsItself) {
   D->SetSwitchColor(clLime);
   const TShot B = Render(Form);
   TRect Inside = BoundsOfColor(B, D, Rect(0, 14, 53, 39), clGray);
-  EXPECT_EQ(RectText(Inside), RectText(Rect(27, 14, 50, 29)));
+  EXPECT_EQ(Inside, Rect(27, 14, 50, 29));
   EXPECT_EQ(PixelOf(B, D, 26, 20), clBlack);
   EXPECT_EQ(PixelOf(B, D, 50, 20), clBlack);
-  EXPECT_EQ(RectText(BoundsOfColor(B, D, Rect(0, 13, 53, 43), clLime)), RectText(Rect(27, 30, 50, 39)));
+  EXPECT_EQ(BoundsOfColor(B, D, Rect(0, 13, 53, 43), clLime), Rect(27, 30, 50, 39));
 }
 
 // The board page's switch: 43 x 33, otRight, two switches, "10".
@@ -206,11 +206,11 @@ TEST_F(DipSwitchTest, TurnedRightAsOnTheBoardPage) {
   ASSERT_EQ(D->Width(), 43);
   ASSERT_EQ(D->Height(), 33);
   // Upper switch (first character, '1'): rows 6..15, lever at the right end (columns 19..29).
-  EXPECT_EQ(RectText(BoundsOfColor(B, D, Rect(0, 0, 30, 18), clLime)), RectText(Rect(20, 7, 29, 15)));
-  EXPECT_EQ(RectText(BoundsOfColor(B, D, Rect(0, 0, 30, 18), clGray)), RectText(Rect(4, 7, 19, 15)));
+  EXPECT_EQ(BoundsOfColor(B, D, Rect(0, 0, 30, 18), clLime), Rect(20, 7, 29, 15));
+  EXPECT_EQ(BoundsOfColor(B, D, Rect(0, 0, 30, 18), clGray), Rect(4, 7, 19, 15));
   // Lower switch ('0'): rows 21..30, lever at the left end (columns 3..13).
-  EXPECT_EQ(RectText(BoundsOfColor(B, D, Rect(0, 18, 30, 33), clLime)), RectText(Rect(4, 22, 13, 30)));
-  EXPECT_EQ(RectText(BoundsOfColor(B, D, Rect(0, 18, 30, 33), clGray)), RectText(Rect(14, 22, 29, 30)));
+  EXPECT_EQ(BoundsOfColor(B, D, Rect(0, 18, 30, 33), clLime), Rect(4, 22, 13, 30));
+  EXPECT_EQ(BoundsOfColor(B, D, Rect(0, 18, 30, 33), clGray), Rect(14, 22, 29, 30));
   for (int Row : {6, 15, 21, 30}) EXPECT_EQ(PixelOf(B, D, 10, Row), clBlack) << Row;
   EXPECT_EQ(PixelOf(B, D, 19, 10), clBlack);
   EXPECT_EQ(PixelOf(B, D, 3, 25), clBlack);
@@ -273,8 +273,8 @@ TEST_F(DipSwitchTest, PublishedOrderLoadsThePagesState) {
             (std::vector<std::string>{"SwitchColor", "Orientation", "NumSwitches", "BinaryValueStr", "Value"}));
   ASSERT_NE(Info->Create, nullptr);
   TComponent* Made = Info->Create(Form);
-  auto* D = dynamic_cast<TDipSwitch*>(Made);
-  ASSERT_NE(D, nullptr);
+  ASSERT_STREQ(Made->ClassName(), "TDipSwitch");
+  auto* D = static_cast<TDipSwitch*>(Made);
   const std::pair<const char*, TPropValue> Page[] = {
       {"Value", std::int64_t{3}}, {"NumSwitches", std::int64_t{2}}, {"BinaryValueStr", std::string("11")}};
   // Applied in the class' order, not the order listed here.

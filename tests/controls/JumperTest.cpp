@@ -63,8 +63,8 @@ TEST_F(JumperTest, SizeExchangeThroughTheScreenRepaint) {
   EXPECT_EQ(J->Height(), 43);
   // The middle pin at the centre, the outer pins above and below it.
   const TShot B = Render(Form);
-  EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 15, 18, 27), clYellow)), RectText(Rect(6, 18, 12, 24)));
-  EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 0, 18, 15), clYellow)), RectText(Rect(6, 7, 12, 13)));
+  EXPECT_EQ(BoundsOfColor(B, J, Rect(0, 15, 18, 27), clYellow), Rect(6, 18, 12, 24));
+  EXPECT_EQ(BoundsOfColor(B, J, Rect(0, 0, 18, 15), clYellow), Rect(6, 7, 12, 13));
 }
 
 TEST_F(JumperTest, TwoPinOpenAtInitialSize) {
@@ -74,10 +74,10 @@ TEST_F(JumperTest, TwoPinOpenAtInitialSize) {
   const TShot B = Render(Form);
   const TRect Whole = Rect(0, 0, 34, 18);
   // Pins, one per half.
-  EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 0, 17, 18), clYellow)), RectText(Rect(8, 6, 14, 12)));
-  EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(17, 0, 34, 18), clYellow)), RectText(Rect(20, 6, 26, 12)));
+  EXPECT_EQ(BoundsOfColor(B, J, Rect(0, 0, 17, 18), clYellow), Rect(8, 6, 14, 12));
+  EXPECT_EQ(BoundsOfColor(B, J, Rect(17, 0, 34, 18), clYellow), Rect(20, 6, 26, 12));
   // Body outline in black, 1 pixel inside the control; body in BaseColor.
-  EXPECT_EQ(RectText(BoundsOfColor(B, J, Whole, clBlack)), RectText(Rect(1, 1, 33, 17)));
+  EXPECT_EQ(BoundsOfColor(B, J, Whole, clBlack), Rect(1, 1, 33, 17));
   EXPECT_EQ(PixelOf(B, J, 17, 9), clGray);
   EXPECT_EQ(PixelOf(B, J, 17, 1), clBlack);
   // The margin and the rounded corners keep the button face, not the form's red.
@@ -103,7 +103,7 @@ TEST_F(JumperTest, TwoPinClosedCoversTheControl) {
     EXPECT_EQ(PixelOf(B, J, 33, 17), c.Corner);
     EXPECT_EQ(PixelOf(B, J, 17, 9), clMaroon);
     EXPECT_EQ(PixelOf(B, J, 1, 1), clMaroon);
-    EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 0, 17, 18), clYellow)), RectText(Rect(8, 6, 14, 12)));
+    EXPECT_EQ(BoundsOfColor(B, J, Rect(0, 0, 17, 18), clYellow), Rect(8, 6, 14, 12));
     // bsNone: one plain block, no black anywhere.
     if (c.Style == bsNone) {
       EXPECT_EQ(CountColor(B, J, Rect(0, 0, 34, 18), clBlack), 0);
@@ -116,8 +116,8 @@ TEST_F(JumperTest, TwoPinOfEighteenPixelsHasPinsOfRadiusFour) {
   auto* J = Place<TTwoJumper>(Form, 10, 10);
   J->SetWidth(56);
   const TShot B = Render(Form);
-  EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 0, 28, 18), clYellow)), RectText(Rect(13, 5, 21, 13)));
-  EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(28, 0, 56, 18), clYellow)), RectText(Rect(35, 5, 43, 13)));
+  EXPECT_EQ(BoundsOfColor(B, J, Rect(0, 0, 28, 18), clYellow), Rect(13, 5, 21, 13));
+  EXPECT_EQ(BoundsOfColor(B, J, Rect(28, 0, 56, 18), clYellow), Rect(35, 5, 43, 13));
 }
 
 TEST_F(JumperTest, BackgroundIsTheRadioPanelsColour) {
@@ -155,17 +155,17 @@ TEST_F(JumperTest, ThreePinCapsAndPins) {
     J->SetBorderStyle(c.Style);
     const TShot B = Render(Form);
     const TRect Whole = Rect(0, 0, 43, 18);
-    EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 0, 15, 18), clYellow)), RectText(Rect(7, 6, 13, 12)));
-    EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(15, 0, 27, 18), clYellow)), RectText(Rect(18, 6, 24, 12)));
-    EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(27, 0, 43, 18), clYellow)), RectText(Rect(30, 6, 36, 12)));
+    EXPECT_EQ(BoundsOfColor(B, J, Rect(0, 0, 15, 18), clYellow), Rect(7, 6, 13, 12));
+    EXPECT_EQ(BoundsOfColor(B, J, Rect(15, 0, 27, 18), clYellow), Rect(18, 6, 24, 12));
+    EXPECT_EQ(BoundsOfColor(B, J, Rect(27, 0, 43, 18), clYellow), Rect(30, 6, 36, 12));
     if (c.State == jsOpen) {
       EXPECT_EQ(CountColor(B, J, Whole, clMaroon), 0);
-      EXPECT_EQ(RectText(BoundsOfColor(B, J, Whole, clBlack)), RectText(Rect(1, 1, 42, 17)));
+      EXPECT_EQ(BoundsOfColor(B, J, Whole, clBlack), Rect(1, 1, 42, 17));
       continue;
     }
     // Cap outline black on all four sides, JumperColor inside.
-    EXPECT_EQ(RectText(BoundsOfColor(B, J, Whole, clMaroon)),
-              RectText(Rect(c.Cap.Left + 1, 1, c.Cap.Right - 1, 17)));
+    EXPECT_EQ(BoundsOfColor(B, J, Whole, clMaroon),
+              Rect(c.Cap.Left + 1, 1, c.Cap.Right - 1, 17));
     EXPECT_EQ(PixelOf(B, J, c.Cap.Left, 9), clBlack);
     EXPECT_EQ(PixelOf(B, J, c.Cap.Right - 1, 9), clBlack);
     EXPECT_EQ(PixelOf(B, J, (c.Cap.Left + c.Cap.Right) / 2, 0), clBlack);
@@ -260,8 +260,8 @@ TEST_F(JumperTest, SizeFollowsAnAxisChangeOnlyAfterTheFirstPaint) {
   TShot B = Render(Form);  // the repaint in the new size
   EXPECT_EQ(J->Width(), 18);  // exchanged once only
   // Pins one above the other.
-  EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 0, 18, 17), clYellow)), RectText(Rect(6, 8, 12, 14)));
-  EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 17, 18, 34), clYellow)), RectText(Rect(6, 20, 12, 26)));
+  EXPECT_EQ(BoundsOfColor(B, J, Rect(0, 0, 18, 17), clYellow), Rect(6, 8, 12, 14));
+  EXPECT_EQ(BoundsOfColor(B, J, Rect(0, 17, 18, 34), clYellow), Rect(6, 20, 12, 26));
 
   J->SetOrientation(otRight);  // same axis: no exchange
   Render(Form);
@@ -276,7 +276,7 @@ TEST_F(JumperTest, SizeFollowsAnAxisChangeOnlyAfterTheFirstPaint) {
   B = Render(Form);
   EXPECT_EQ(J->Width(), 34);
   EXPECT_EQ(J->Height(), 18);
-  EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 0, 17, 18), clYellow)), RectText(Rect(8, 6, 14, 12)));
+  EXPECT_EQ(BoundsOfColor(B, J, Rect(0, 0, 17, 18), clYellow), Rect(8, 6, 14, 12));
 }
 
 TEST_F(JumperTest, PageSizedTurnedJumperKeepsItsSizeAtTheFirstPaint) {
@@ -288,8 +288,8 @@ TEST_F(JumperTest, PageSizedTurnedJumperKeepsItsSizeAtTheFirstPaint) {
   B = Render(Form);
   EXPECT_EQ(J->Width(), 18);
   EXPECT_EQ(J->Height(), 34);
-  EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 0, 18, 17), clYellow)), RectText(Rect(6, 8, 12, 14)));
-  EXPECT_EQ(RectText(BoundsOfColor(B, J, Rect(0, 17, 18, 34), clYellow)), RectText(Rect(6, 20, 12, 26)));
+  EXPECT_EQ(BoundsOfColor(B, J, Rect(0, 0, 18, 17), clYellow), Rect(6, 8, 12, 14));
+  EXPECT_EQ(BoundsOfColor(B, J, Rect(0, 17, 18, 34), clYellow), Rect(6, 20, 12, 26));
 }
 
 TEST_F(JumperTest, WritersRepaintOnlyOnChangeAndFireNoEvent) {

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "PageTestSupport.h"
 #include "SetupCtrls/boardview/PopupForm.h"
 #include "SetupCtrls/setupsupport/HelpForm.h"
 #include "SetupCtrls/setupsupport/TechForm.h"
 #include "app/template.h"
 #include "platform/system/Resources.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardPageFixture.h"
+#include "tests/fixtures/ChildTest.h"
 
 namespace {
 
@@ -60,26 +61,10 @@ std::string Published(TObject* Object, const std::string& ClassName, const std::
   }
 }
 
-class BoardPageTest : public ::testing::Test {
+// The page created, not shown; tests show it when they need a paint.
+class BoardPageTest : public BoardPageFixture {
 protected:
-  void SetUp() override {
-    RegisterBoardPageOnce();
-    // The page's creation handler hooks the idle moment for this form's
-    // supporter; these tests keep the application's own hook.
-    TIdleEvent saved = Application->OnIdle;
-    Form = new TMainForm(Application);
-    Installed = Application->OnIdle;
-    Application->OnIdle = saved;
-  }
-  void TearDown() override {
-    delete Form;
-    TestInput::ProcessEvents();
-  }
-  // Shows the window and lets it paint once (circles build their rings and menu entries then).
-  void ShowAndPaint() {
-    Form->Show();
-    ASSERT_TRUE(TestInput::WaitUntil([&] { return Form->MainMenu1->Items()->Count() == 5; }));
-  }
+  BoardPageTest() : BoardPageFixture({}) {}
   // Opens a circle's popup pinned, as a click on the circle does.
   void OpenPinned(TBoardHighlight* Circle, TRadioPanel* Panel) {
     TestInput::Click(TestInput::CenterOf(Circle));
@@ -88,9 +73,6 @@ protected:
   TComponent* Find(const std::string& Name) {
     return Name == "MainForm" ? static_cast<TComponent*>(Form) : Form->FindComponent(Name);
   }
-
-  TMainForm* Form = nullptr;
-  TIdleEvent Installed;
 };
 
 struct TComponentRow {
@@ -413,8 +395,8 @@ TEST_F(BoardPageTest, EveryValueAsThePageStatesIt) {
   EXPECT_FALSE(Form->SetSup->OnGetCalibString.Assigned());
   EXPECT_FALSE(Form->SetSup->OnStopButtonClick.Assigned());
   // The creation handler hooked the supporter's first-idle set-up.
-  ASSERT_TRUE(Installed.Assigned());
-  EXPECT_EQ(Installed.HandlerName(), "ApplicationIdle");
+  ASSERT_TRUE(PageIdleHook.Assigned());
+  EXPECT_EQ(PageIdleHook.HandlerName(), "ApplicationIdle");
 }
 
 // The writer on the real page: reading what it wrote (into a main window
@@ -426,9 +408,7 @@ TEST_F(BoardPageTest, WrittenBoardPageReadsBackTheSame) {
   EXPECT_NE(written.find(R"("OnClick": "V3RadioClick")"), std::string::npos);
   EXPECT_NE(written.find("board\xE2\x80\x99s"), std::string::npos);
 
-  TIdleEvent saved = Application->OnIdle;
-  auto* second = new TMainForm(nullptr);
-  Application->OnIdle = saved;
+  auto* second = CreateBoardPage(nullptr);
   while (second->ComponentCount() > 0) delete second->Components(second->ComponentCount() - 1);
   second->SetMenu(nullptr);
   ReadPage(*second, written);
@@ -491,7 +471,7 @@ TEST(BoardPageFaults, PageWithoutAComponentTheFormUsesIsRefused) {
     ASSERT_NE(at, std::string::npos);
     page.insert(at + key.size() - 1, "Renamed");
     RegisterResource(BoardPageResource, {page.begin(), page.end()});
-    const TIdleEvent saved = Application->OnIdle;
+    const TKeepIdleHook keep;
     const int before = Application->ComponentCount();
     std::string message;
     try {
@@ -502,7 +482,6 @@ TEST(BoardPageFaults, PageWithoutAComponentTheFormUsesIsRefused) {
     Application->ProcessMessages();
     EXPECT_EQ(message, std::string("Page error: MainForm: the page has no ") + name + ", which the form's code uses");
     EXPECT_EQ(Application->ComponentCount(), before);
-    Application->OnIdle = saved;
   }
   RegisterResource(BoardPageResource, original);
 }
@@ -701,8 +680,8 @@ TEST(BoardPageChild, DISABLED_CloseEndsTheRun) {
 TEST(BoardPageProgram, ExitCloseBoxAndAltF4EndTheRun) {
   for (const char* how : {"menu", "closebox", "altf4"}) {
     SCOPED_TRACE(how);
-    TChildResult r = RunChildTest("BoardPageChild.DISABLED_CloseEndsTheRun",
-                                  std::string("PAGE_CHILD=1 PAGE_CLOSE_HOW=") + how);
+    TChildResult r =
+        RunChildTest({"BoardPageChild.DISABLED_CloseEndsTheRun", {{"PAGE_CHILD", "1"}, {"PAGE_CLOSE_HOW", how}}});
     EXPECT_TRUE(r.Passed) << r.Output;
   }
 }
@@ -769,8 +748,8 @@ TEST(BoardPageChild, DISABLED_FirstIdleBuildsOnceAndHelpCommandsShowTheSameWindo
 }
 
 TEST(BoardPageProgram, FirstIdleAndHelpCommands) {
-  TChildResult r = RunChildTest("BoardPageChild.DISABLED_FirstIdleBuildsOnceAndHelpCommandsShowTheSameWindows",
-                                "PAGE_CHILD=1");
+  TChildResult r = RunChildTest(
+      {"BoardPageChild.DISABLED_FirstIdleBuildsOnceAndHelpCommandsShowTheSameWindows", {{"PAGE_CHILD", "1"}}});
   EXPECT_TRUE(r.Passed) << r.Output;
 }
 

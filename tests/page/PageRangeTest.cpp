@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "PageTestSupport.h"
 #include "platform/Vcl.h"
+#include "tests/fixtures/BoardPageFixture.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "PageTestSupport.h"
 #include "SetupCtrls/SetupCtrls.h"
 #include "app/template.h"
 #include "platform/testing/TestInput.h"
 #include "platform/Vcl.h"
+#include "tests/fixtures/BoardPageFixture.h"
 
 namespace {
 

@@ -333,54 +333,6 @@ TEST_F(FormTest, ShowingAHiddenFormActivatesItWhicheverWay) {
   EXPECT_TRUE(WaitUntil([&] { return b.Active(); }));
 }
 
-TEST(MoveOntoArea, RightAndBottomEdgesComeInsideWithoutPassingLeftAndTop) {
-  struct TRow {
-    TRect Window, Area;
-    TPoint Expected;
-  };
-  const TRow rows[] = {
-      {Bounds(100, 100, 200, 100), Bounds(0, 0, 1024, 768), {0, 0}},         // inside
-      {Bounds(900, 100, 200, 100), Bounds(0, 0, 1024, 768), {-76, 0}},       // past the right edge
-      {Bounds(300, 693, 262, 200), Bounds(0, 0, 1024, 768), {0, -125}},      // past the bottom edge
-      {Bounds(900, 700, 200, 100), Bounds(0, 0, 1024, 768), {-76, -32}},     // both
-      {Bounds(10, 20, 1100, 900), Bounds(0, 0, 1024, 768), {-10, -20}},      // larger: stops at left and top
-      {Bounds(500, 500, 100, 100), Bounds(0, 30, 560, 560), {-40, -10}},     // a work area below a panel
-  };
-  for (const TRow& row : rows) {
-    const TPoint by = MoveOntoArea(row.Window, row.Area);
-    EXPECT_EQ(by.X, row.Expected.X) << row.Window.Left << "," << row.Window.Top;
-    EXPECT_EQ(by.Y, row.Expected.Y) << row.Window.Left << "," << row.Window.Top;
-  }
-}
-
-TEST(ScrollBarLayout, ABarAppearsWhereTheControlsReachPastTheRoomLeft) {
-  struct TRow {
-    TPoint Area, Extent;
-    bool Horz, Vert;
-    int ViewWidth, ViewHeight, RangeX, RangeY;
-  };
-  const int bar = 15;
-  const TRow rows[] = {
-      {{400, 300}, {400, 300}, false, false, 400, 300, 0, 0},   // exactly fits
-      {{400, 300}, {350, 420}, false, true, 385, 300, 0, 120},  // too low: the vertical bar only
-      {{400, 300}, {520, 200}, true, false, 400, 285, 120, 0},  // too wide: the horizontal bar only
-      {{400, 300}, {390, 420}, true, true, 385, 285, 5, 135},   // the vertical bar leaves too little width
-      {{400, 300}, {520, 290}, true, true, 385, 285, 135, 5},   // the horizontal bar leaves too little height
-      {{400, 300}, {0, 0}, false, false, 400, 300, 0, 0},       // nothing placed
-      {{10, 10}, {100, 100}, true, true, 0, 0, 100, 100},       // a window smaller than the bars
-  };
-  for (const TRow& row : rows) {
-    const TScrollLayout l = LayOutScrollBars(row.Area, row.Extent, bar);
-    SCOPED_TRACE(std::to_string(row.Extent.X) + "x" + std::to_string(row.Extent.Y));
-    EXPECT_EQ(l.Horz, row.Horz);
-    EXPECT_EQ(l.Vert, row.Vert);
-    EXPECT_EQ(l.ViewWidth, row.ViewWidth);
-    EXPECT_EQ(l.ViewHeight, row.ViewHeight);
-    EXPECT_EQ(l.RangeX, row.RangeX);
-    EXPECT_EQ(l.RangeY, row.RangeY);
-  }
-}
-
 // Controls reaching past the client area bring a scroll bar; the wheel
 // scrolls them into view without changing their positions, and the pointer
 // reaches only what the client area shows.

@@ -185,7 +185,7 @@ TEST(HiDpiTextChild, DISABLED_AtScaleTwoTextUsesTheDevicePixels) { CheckScreen(2
 
 TEST(HiDpiTextTest, AtScaleTwoTextUsesTheDevicePixels) {
   const TChildResult child =
-      RunChildTest("HiDpiTextChild.DISABLED_AtScaleTwoTextUsesTheDevicePixels", "QT_SCALE_FACTOR=2");
+      RunChildTest({"HiDpiTextChild.DISABLED_AtScaleTwoTextUsesTheDevicePixels", {{"QT_SCALE_FACTOR", "2"}}});
   EXPECT_TRUE(child.Passed) << child.Output;
 }
 

@@ -137,7 +137,7 @@ TEST(Picture, RaisesOnChangeForEveryChangeOfItsGraphic) {
   EXPECT_EQ(picture.ResourceName(), "PictureTestPhoto");
   EXPECT_EQ(picture.Width(), 32);
   ASSERT_NE(picture.Graphic(), nullptr);
-  EXPECT_TRUE(picture.Graphic()->ClassNameIs("TJPEGImage"));
+  EXPECT_STREQ(picture.Graphic()->ClassName(), "TJPEGImage");
 
   picture.Graphic()->SetTransparent(true);  // a change of the graphic itself
   EXPECT_EQ(changes, 2);

@@ -5,6 +5,7 @@
 
 #include "platform/Vcl.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/GeometryPrinters.h"
 
 using TLog = std::vector<std::string>;
 

@@ -17,6 +17,7 @@
 #include "XDisplay.h"
 #include "app/template.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardPageFixture.h"
 
 namespace {
 
@@ -48,27 +49,25 @@ unsigned ScreenRgb(const TBitmap& Screen, TPoint P) {
   return (unsigned{p[2]} << 16) | (unsigned{p[1]} << 8) | p[0];
 }
 
-class BoardPageOnX : public ::testing::Test {
+// The page is created by the shared fixture (its idle hook kept, so the
+// supporter's help window does not take the activation); the pointer is the
+// X server's, moved here, and showing waits for the window manager.
+class BoardPageOnX : public BoardPageFixture {
 protected:
+  BoardPageOnX() : BoardPageFixture({}) {}
   static void SetUpTestSuite() {
     ASSERT_TRUE(std::getenv("SETTINGS_REAL_DISPLAY")) << "run through tests/realdisplay/run-on-xvfb.sh";
-    RegisterMainForm();
-    RegisterBoardResources();
   }
 
   void SetUp() override {
     // The pointer rests on the white margin of the main window, on nothing.
     XDisplay::MovePointer(Parking());
-    ShowPage();
+    BoardPageFixture::SetUp();
+    ShowSettled();
   }
 
-  // Builds the board page, shows it and waits until it has settled.
-  void ShowPage() {
-    // The supporter's help window would take the activation; these tests
-    // keep the application's own idle hook.
-    TIdleEvent saved = Application->OnIdle;
-    Form = new TMainForm(Application);
-    Application->OnIdle = saved;
+  // Shows the board page and waits until it has settled.
+  void ShowSettled() {
     Form->Show();
     // The window manager maximises the window and frames it a little later;
     // the component model must then agree with the X server on where the
@@ -96,8 +95,7 @@ protected:
 
   void TearDown() override {
     XDisplay::MovePointer(Parking());
-    delete Form;
-    TestInput::ProcessEvents();
+    BoardPageFixture::TearDown();
   }
 
   // The board image has centred itself on the window's outer size (frame,
@@ -175,7 +173,6 @@ protected:
 
   // The white margin left of the board, near the screen's bottom.
   static TPoint Parking() { return {8, Screen->Height() - 14}; }
-  TMainForm* Form = nullptr;
 };
 
 TEST_F(BoardPageOnX, IdleRingsShowTheShadedPhotographAndTheBoardShowsItOneToOne) {
@@ -233,7 +230,8 @@ TEST_F(BoardPageOnX, APointerRestingOnACircleAtStartOpensThePopupInItsPlace) {
   Form = nullptr;
   TestInput::ProcessEvents();
   XDisplay::MovePointer(onCircle);
-  ShowPage();
+  Form = CreateBoardPage(Application);
+  ShowSettled();
   TBoardHighlight* circle = Form->PosHighlight;
   ASSERT_EQ(Centre(circle).X, onCircle.X);
   ASSERT_EQ(Centre(circle).Y, onCircle.Y);

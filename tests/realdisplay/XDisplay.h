@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Vcl.h"
+#include "tests/fixtures/GeometryPrinters.h"
 
 namespace XDisplay {
 // Handles the program's events until Condition holds or TimeoutMs passes.

@@ -58,12 +58,12 @@ TEST(RunEndChild, DISABLED_RunWithADestroyedWindowEnds) {
 }
 
 TEST(RunEnd, ProgramEndsCleanlyAfterAWindowWasDestroyed) {
-  const TChildResult child = RunChildTest("RunEndChild.DISABLED_RunWithADestroyedWindowEnds", "timeout 20");
+  const TChildResult child = RunChildTest({"RunEndChild.DISABLED_RunWithADestroyedWindowEnds", {}, 20});
   EXPECT_TRUE(child.Passed) << child.Output;
 }
 
 TEST(RunEnd, TerminateEndsTheRunWithWindowsThatOnlyHide) {
   // A run that never ends is killed after 20 s and fails here.
-  const TChildResult child = RunChildTest("RunEndChild.DISABLED_TerminateEndsTheRun", "timeout 20");
+  const TChildResult child = RunChildTest({"RunEndChild.DISABLED_TerminateEndsTheRun", {}, 20});
   EXPECT_TRUE(child.Passed) << child.Output;
 }

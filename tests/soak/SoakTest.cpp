@@ -12,6 +12,7 @@
 #include "SetupCtrls/boardview/PopupForm.h"
 #include "app/template.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardPageFixture.h"
 
 namespace {
 
@@ -43,29 +44,18 @@ TLiveCounts LiveCounts() {
 // Bytes the C heap holds in use now (the sanitizer's allocator does not report here).
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
-class SoakTest : public ::testing::Test {
+class SoakTest : public BoardPageFixture {
 protected:
+  // The supporter's help window would sit over the board; the fixture keeps
+  // the application's own idle hook, so the help window never appears.
+  SoakTest() : BoardPageFixture({.PointerRest = Away, .ShowAndPaint = true}) {}
   void SetUp() override {
-    static bool registered = false;
-    if (!registered) {
-      RegisterMainForm();
-      RegisterBoardResources();
-      registered = true;
-    }
-    TestInput::MoveMouse(Away);
-    // The supporter's help window would sit over the board; this run keeps
-    // the application's own idle hook, so the help window never appears.
-    const TIdleEvent saved = Application->OnIdle;
-    Form = new TMainForm(Application);
-    Application->OnIdle = saved;
-    Form->Show();
-    ASSERT_TRUE(TestInput::WaitUntil([&] { return Form->MainMenu1->Items()->Count() == 5; }));
+    BoardPageFixture::SetUp();
     Circles = {Form->InHighlight, Form->ProgHighlight, Form->V3Highlight, Form->CalHighlight, Form->PosHighlight};
   }
   void TearDown() override {
     TestInput::MoveMouse(Away);
-    delete Form;
-    TestInput::ProcessEvents();
+    BoardPageFixture::TearDown();
   }
 
   static TControl* Button(TBoardHighlight* Circle, const char* Name) {
@@ -100,7 +90,6 @@ protected:
   }
 
   static constexpr TPoint Away{1279, 1023};
-  TMainForm* Form = nullptr;
   std::vector<TBoardHighlight*> Circles;
 };
 

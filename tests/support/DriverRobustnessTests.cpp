@@ -101,8 +101,8 @@ TEST(DriverRobustness, MisbehavingDriverOrHost) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Test) + " with " + c.Cards);
-    const TChildRun run = RunChildTest(std::string("DriverRobustnessChild.DISABLED_") + c.Test,
-                                       {{"LD_LIBRARY_PATH", path}, {"FAKE_BUSKIT_CARDS", c.Cards}});
-    EXPECT_TRUE(ChildPassed(run)) << run.Output;
+    const TChildResult run = RunChildTest({std::string("DriverRobustnessChild.DISABLED_") + c.Test,
+                                           {{"LD_LIBRARY_PATH", path}, {"FAKE_BUSKIT_CARDS", c.Cards}}});
+    EXPECT_TRUE(run.Passed) << run.Output;
   }
 }

@@ -148,7 +148,7 @@ TEST(InstalledCards, ThroughTheDriverLibrary) {
     SCOPED_TRACE(std::string(c.Test) + " in " + c.LibraryDir + " with " + c.Cards);
     std::map<std::string, std::string> env{{"LD_LIBRARY_PATH", path(c.LibraryDir)}, {"FAKE_BUSKIT_CARDS", c.Cards}};
     if (c.LookedUp) env["EXPECT_LOOKED_UP"] = "1";
-    const TChildRun run = RunChildTest(std::string("InstalledCardsChild.DISABLED_") + c.Test, env);
-    EXPECT_TRUE(ChildPassed(run)) << run.Output;
+    const TChildResult run = RunChildTest({std::string("InstalledCardsChild.DISABLED_") + c.Test, env});
+    EXPECT_TRUE(run.Passed) << run.Output;
   }
 }

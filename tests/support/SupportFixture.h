@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,8 @@
 #include "SetupCtrls/setupsupport/SetupSupporter.h"
 #include "SetupCtrls/setupsupport/TechForm.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/ChildTest.h"
+#include "tests/fixtures/GeometryPrinters.h"
 
 // The application's main form, created once per test process.
 TForm* TestMainForm();
@@ -35,13 +36,3 @@ protected:
   // Answers the next message box; the default presses Cancel / OK.
   std::function<int(const TMessageBoxRequest&)> Answer;
 };
-
-struct TChildRun {
-  int ExitCode = -1;
-  std::string Output;
-};
-// Runs one test of this executable (usually a DISABLED_ one) in a new process
-// with the given environment entries added or replaced.
-TChildRun RunChildTest(const std::string& TestName, const std::map<std::string, std::string>& Env);
-// True when the child's output says exactly one test ran and passed.
-bool ChildPassed(const TChildRun& Run);

@@ -182,11 +182,11 @@ TEST(HelpWindowChild, DISABLED_GeometryAt800x600) {
 }
 
 TEST(HelpWindow, GeometryAt800x600) {
-  const TChildRun run = RunChildTest("HelpWindowChild.DISABLED_GeometryAt800x600",
-                                     {{"SETTINGS_REAL_DISPLAY", "1"},
-                                      {"QT_QPA_PLATFORM", std::string("offscreen:configfile=") + SUPPORT_TEST_DIR +
-                                                              "/offscreen800x600.json"}});
-  EXPECT_TRUE(ChildPassed(run)) << run.Output;
+  const TChildResult run = RunChildTest(
+      {"HelpWindowChild.DISABLED_GeometryAt800x600",
+       {{"SETTINGS_REAL_DISPLAY", "1"},
+        {"QT_QPA_PLATFORM", std::string("offscreen:configfile=") + SUPPORT_TEST_DIR + "/offscreen800x600.json"}}});
+  EXPECT_TRUE(run.Passed) << run.Output;
 }
 
 TEST_F(SupportTest, StartEnterAndEscStartTheWalkthroughOnTheFirstBoardImage) {

@@ -1,3 +1,4 @@
+// The plain title and the identifier made from a circle's title.
 #include <gtest/gtest.h>
 
 #include "SetupCtrls/boardview/TitleText.h"

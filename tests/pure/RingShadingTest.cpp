@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "SetupCtrls/boardview/RingShading.h"
+#include "tests/fixtures/GeometryPrinters.h"
 
 namespace {
 // Blue, green, red, fourth byte of one pixel.

@@ -1,7 +1,13 @@
 // Geometry and conversions of the drawn setting controls, without a window.
 #include <gtest/gtest.h>
 
-#include "ControlsTestSupport.h"
+#include <string>
+#include <vector>
+
+#include "SetupCtrls/settingcontrols/SettingLayout.h"
+#include "SetupCtrls/settingcontrols/UprightPicture.h"
+#include "platform/graphics/TBitmap.h"
+#include "tests/fixtures/GeometryPrinters.h"
 
 TEST(SettingLayout, RoundGoesHalfToEven) {
   struct Case { double In; int Out; } Cases[] = {
@@ -25,11 +31,11 @@ TEST(SettingLayout, TwoPinHeader) {
     EXPECT_EQ(L.R, c.R);
     EXPECT_EQ(L.Cx, c.Cx);
     EXPECT_EQ(L.Cy, c.Cy);
-    EXPECT_EQ(RectText(L.LeftPin), RectText(c.LeftPin));
-    EXPECT_EQ(RectText(L.RightPin), RectText(c.RightPin));
-    EXPECT_EQ(RectText(L.Body), RectText(c.Body));
+    EXPECT_EQ(L.LeftPin, c.LeftPin);
+    EXPECT_EQ(L.RightPin, c.RightPin);
+    EXPECT_EQ(L.Body, c.Body);
     EXPECT_EQ(L.Corner, c.Corner);
-    EXPECT_EQ(RectText(L.Cap), RectText(Rect(0, 0, c.W, c.H)));
+    EXPECT_EQ(L.Cap, Rect(0, 0, c.W, c.H));
   }
 }
 
@@ -42,12 +48,12 @@ TEST(SettingLayout, ThreePinHeader) {
   EXPECT_EQ(L.Cy, 9);
   EXPECT_EQ(L.S, 13);
   EXPECT_EQ(L.Half, 6);
-  EXPECT_EQ(RectText(L.LeftCap), RectText(Rect(0, 0, 27, 18)));
-  EXPECT_EQ(RectText(L.RightCap), RectText(Rect(15, 0, 43, 18)));
-  EXPECT_EQ(RectText(L.Pins[0]), RectText(Rect(7, 6, 13, 12)));
-  EXPECT_EQ(RectText(L.Pins[1]), RectText(Rect(18, 6, 24, 12)));
-  EXPECT_EQ(RectText(L.Pins[2]), RectText(Rect(30, 6, 36, 12)));
-  EXPECT_EQ(RectText(L.Body), RectText(Rect(1, 1, 42, 17)));
+  EXPECT_EQ(L.LeftCap, Rect(0, 0, 27, 18));
+  EXPECT_EQ(L.RightCap, Rect(15, 0, 43, 18));
+  EXPECT_EQ(L.Pins[0], Rect(7, 6, 13, 12));
+  EXPECT_EQ(L.Pins[1], Rect(18, 6, 24, 12));
+  EXPECT_EQ(L.Pins[2], Rect(30, 6, 36, 12));
+  EXPECT_EQ(L.Body, Rect(1, 1, 42, 17));
   EXPECT_EQ(L.Corner, 9);
 }
 
@@ -68,10 +74,10 @@ TEST(SettingLayout, DipSwitchRow) {
     EXPECT_EQ(D.X, c.X);
   }
   const TDipLayout D = DipLayout(53, 43, 3);
-  EXPECT_EQ(RectText(D.Slot(0)), RectText(Rect(5, 13, 17, 40)));
-  EXPECT_EQ(RectText(D.Slot(2)), RectText(Rect(37, 13, 49, 40)));
-  EXPECT_EQ(RectText(D.OnLever(0)), RectText(Rect(5, 13, 17, 24)));
-  EXPECT_EQ(RectText(D.OffLever(0)), RectText(Rect(5, 29, 17, 40)));
+  EXPECT_EQ(D.Slot(0), Rect(5, 13, 17, 40));
+  EXPECT_EQ(D.Slot(2), Rect(37, 13, 49, 40));
+  EXPECT_EQ(D.OnLever(0), Rect(5, 13, 17, 24));
+  EXPECT_EQ(D.OffLever(0), Rect(5, 29, 17, 40));
   // (h - 16) div 2 comes before the factor: 17 div 2 = 8, 8 x 0.85 = 6.8 -> 6.
   EXPECT_EQ(DipLayout(53, 33, 3).L, 6);
 }
