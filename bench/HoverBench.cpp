@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "SetupCtrls/boardview/PopupForm.h"
-#include "app/template.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardPage.h"
 
 namespace {
 constexpr TPoint Away{1279, 1023};
@@ -22,9 +22,7 @@ TBoardHighlight* CircleOf(TMainForm* Form, int Index) {
 // The board page shown and painted once; the help window kept away.
 TMainForm* ShowPage() {
   TestInput::MoveMouse(Away);
-  const TIdleEvent saved = Application->OnIdle;
-  auto* form = new TMainForm(Application);
-  Application->OnIdle = saved;
+  TMainForm* form = CreateBoardPage(Application);
   form->Show();
   TestInput::WaitUntil([&] {
     for (int i = 0; i < 5; ++i)
@@ -85,8 +83,7 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   InitPlatform(argc, argv);
   RegisterSetupCtrls();
-  RegisterMainForm();
-  RegisterBoardResources();
+  RegisterBoardPageOnce();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
