@@ -149,9 +149,8 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
   const std::unique_ptr<TMovedPicture> moved = std::move(FMovedPicture);
   const bool movedStillGood = moved && moved->Size == size() && moved->Invalidations == Platform::InvalidationCount();
   for (const TRect& piece : pieces) {
-    if (piece.Right <= piece.Left || piece.Bottom <= piece.Top) continue;
-    if (movedStillGood && piece.Left >= moved->Piece.Left && piece.Top >= moved->Piece.Top &&
-        piece.Right <= moved->Piece.Right && piece.Bottom <= moved->Piece.Bottom) {
+    if (IsEmpty(piece)) continue;
+    if (movedStillGood && Covers(moved->Piece, piece)) {
       const QImage shown(moved->Pixels.ScanLine(0), moved->Pixels.Width(), moved->Pixels.Height(),
                          moved->Pixels.Width() * 4, QImage::Format_RGB32);
       const QRect part(piece.Left - moved->Piece.Left, piece.Top - moved->Piece.Top, piece.Width(), piece.Height());
@@ -282,6 +281,18 @@ TWinControl::~TWinControl() {
   }
 }
 
+namespace {
+// Puts a windowed control's widget into its parent's client area (no parent
+// widget without a parent) at the control's bounds, shown when the control is.
+void PlaceWidgetInParent(const TWinControl& Control) {
+  QWidget* widget = Control.Widget()->Widget;
+  const TWinControl* parent = Control.Parent();
+  widget->setParent(parent && parent->Widget() ? parent->Widget()->Client.data() : nullptr);
+  widget->setGeometry(Control.Left(), Control.Top(), Control.Width(), Control.Height());
+  widget->setVisible(Control.Visible() && parent);
+}
+}  // namespace
+
 void TWinControl::SetWidget(std::unique_ptr<TWidgetHandle> Widget) {
   std::unique_ptr<TWidgetHandle> old = std::move(FWidget);
   FWidget = std::move(Widget);
@@ -289,17 +300,10 @@ void TWinControl::SetWidget(std::unique_ptr<TWidgetHandle> Widget) {
   SetControlOfWidget(FWidget->Client, this);
   // Child controls' widgets move over to the new client area.
   for (TControl* c : FControls)
-    if (auto* w = dynamic_cast<TWinControl*>(c); w && w->FWidget && w->FWidget->Widget) {
-      w->FWidget->Widget->setParent(FWidget->Client);
-      w->FWidget->Widget->setGeometry(w->Left(), w->Top(), w->Width(), w->Height());
-      w->FWidget->Widget->setVisible(w->Visible());
-    }
+    if (auto* w = dynamic_cast<TWinControl*>(c); w && w->FWidget && w->FWidget->Widget) PlaceWidgetInParent(*w);
   if (!IsForm(this)) {
-    QWidget* qw = FWidget->Widget;
-    qw->setParent(FParent && FParent->FWidget ? FParent->FWidget->Client.data() : nullptr);
-    qw->setGeometry(Left(), Top(), Width(), Height());
-    qw->setEnabled(Enabled());
-    qw->setVisible(Visible() && FParent);
+    FWidget->Widget->setEnabled(Enabled());
+    PlaceWidgetInParent(*this);
   }
   if (old) {
     if (auto* host = dynamic_cast<THostWidget*>(old->Widget.data())) host->Control = nullptr;
@@ -331,10 +335,6 @@ TControl* TWinControl::ControlAtPos(TPoint ClientPos, bool AllowDisabled, bool A
   return nullptr;
 }
 
-void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-}
-
 void TWinControl::BoundsChanged() {
   if (FWidget && FWidget->Widget && !IsForm(this)) FWidget->Widget->setGeometry(Left(), Top(), Width(), Height());
   AlignControls();
@@ -343,10 +343,7 @@ void TWinControl::BoundsChanged() {
 void TWinControl::SetParent(TWinControl* AParent) {
   TControl::SetParent(AParent);
   if (IsForm(this) || !FWidget || !FWidget->Widget) return;
-  QWidget* qw = FWidget->Widget;
-  qw->setParent(FParent && FParent->FWidget ? FParent->FWidget->Client.data() : nullptr);
-  qw->setGeometry(Left(), Top(), Width(), Height());
-  qw->setVisible(Visible() && FParent);
+  PlaceWidgetInParent(*this);
 }
 
 void TWinControl::SetVisible(bool Value) {
@@ -666,7 +663,7 @@ constexpr TColor kEdgeFlat = clBlack;
 
 // Lines of the given width: top and left in TopLeft, bottom and right in BottomRight; shrinks R.
 void Frame3D(TCanvas& Canvas, TRect& R, TColor TopLeft, TColor BottomRight, int Width) {
-  for (int i = 0; i < Width && R.Width() > 0 && R.Height() > 0; ++i) {
+  for (int i = 0; i < Width && !IsEmpty(R); ++i) {
     Canvas.Brush.Color = TopLeft;
     Canvas.FillRect(Rect(R.Left, R.Top, R.Right, R.Top + 1));
     Canvas.FillRect(Rect(R.Left, R.Top, R.Left + 1, R.Bottom));
@@ -724,7 +721,7 @@ void TCustomPanel::Paint() {
   Bevel(canvas, r, FBevelInner, FBevelWidth);
   canvas.Brush.Color = Color();
   canvas.Brush.Style = bsSolid;
-  if (r.Width() > 0 && r.Height() > 0) canvas.FillRect(r);
+  if (!IsEmpty(r)) canvas.FillRect(r);
   if (!Caption().empty()) {
     canvas.Font.Assign(*Font());
     canvas.Brush.Style = bsClear;

@@ -13,6 +13,11 @@ class TBitmap;
 // owns them.
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using TBorderStyle = TFormBorderStyle;  // controls use bsNone and bsSingle
+inline constexpr auto FormBorderStyleNames =
+    std::to_array<std::string_view>({"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"});
+static_assert(FormBorderStyleNames.size() == bsSizeToolWin + 1);
+inline constexpr auto BorderStyleNames = std::to_array<std::string_view>({"bsNone", "bsSingle"});
+static_assert(BorderStyleNames.size() == bsSingle + 1);
 
 class TWinControl : public TControl {
   T_CLASS(TWinControl, TControl)
@@ -27,7 +32,6 @@ class TWinControl : public TControl {
   // graphic ones from the end of the list); nullptr when none.
   TControl* ControlAtPos(TPoint ClientPos, bool AllowDisabled, bool AllowWinControls = true) const;
 
-  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
   void SetParent(TWinControl* AParent) override;
   void SetVisible(bool Value) override;
   void SetEnabled(bool Value) override;
@@ -96,7 +100,6 @@ protected:
 
 private:
   friend class TControl;
-  friend struct TWidgetHandle;
   friend struct TControlAccess;
   void InsertControl(TControl* Control);
   void RemoveControl(TControl* Control);
@@ -150,6 +153,8 @@ protected:
 };
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+inline constexpr auto BevelNames = std::to_array<std::string_view>({"bvNone", "bvLowered", "bvRaised", "bvSpace"});
+static_assert(BevelNames.size() == bvSpace + 1);
 
 // A panel: background in Color (clBtnFace by default), optional bevels, caption centred.
 class TCustomPanel : public TCustomControl {

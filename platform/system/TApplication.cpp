@@ -26,8 +26,6 @@ TApplication::~TApplication() {
   DestroyComponents();
 }
 
-void TApplication::Initialize() {}
-
 void TApplication::FormCreated(TForm* Form) {
   if (!FMainForm) {
     FMainForm = Form;
