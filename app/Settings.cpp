@@ -14,7 +14,6 @@ int main(int argc, char** argv) {
   RegisterBoardResources();
   RegisterResource_AppIcon();
   SetApplicationIcon("settings-qx400.png", "settings-qx400");
-  Application->Initialize();
   try {
     Application->CreateForm(MainForm);
   } catch (const std::exception& e) {

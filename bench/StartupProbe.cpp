@@ -93,7 +93,6 @@ int main(int argc, char** argv) {
   RegisterSetupCtrls();
   RegisterMainForm();
   RegisterBoardResources();
-  Application->Initialize();
   try {
     Application->CreateForm(MainForm);
   } catch (const std::exception& e) {

@@ -5,6 +5,8 @@
 // all 33 entry points were found.
 #include <cstdint>
 
+#include "driver/DriverEntryPoints.h"
+
 namespace Driver {
 
 // The card count: 0 or less means no card is installed.
@@ -15,39 +17,16 @@ using TDriverProc = void (*)();
 
 extern bool DriverLoaded;
 
-extern TGetNumCardsProc GetNumCards;
-extern TDriverProc QueryCardInfo;
-extern TDriverProc QueryBARBase;
-extern TDriverProc WaitForIRQ;
-extern TDriverProc COSWaitForIRQ;
-extern TDriverProc KVGHandleIRQ;
-extern TDriverProc AbortRequest;
-extern TDriverProc CloseCard;
-extern TDriverProc KVGInit;
-extern TDriverProc KVGSetTimeout;
-extern TDriverProc KVGSetResetDuration;
-extern TDriverProc KVGPet;
-extern TDriverProc KVGReadTemp;
-extern TDriverProc KVGReadStatus;
-extern TDriverProc KVGStart;
-extern TDriverProc KVGStop;
-extern TDriverProc EmergencyReboot;
-extern TDriverProc InPortB;
-extern TDriverProc OutPortB;
-extern TDriverProc InPort;
-extern TDriverProc OutPort;
-extern TDriverProc InPortL;
-extern TDriverProc OutPortL;
-extern TDriverProc InPortDWord;
-extern TDriverProc OutPortDWord;
-extern TDriverProc RelInPortB;
-extern TDriverProc RelOutPortB;
-extern TDriverProc RelInPort;
-extern TDriverProc RelOutPort;
-extern TDriverProc RelInPortL;
-extern TDriverProc RelOutPortL;
-extern TDriverProc RelInPortDWord;
-extern TDriverProc RelOutPortDWord;
+#define DRIVER_DECLARE_ENTRY_POINT(Type, Name) extern Type Name;
+DRIVER_ENTRY_POINTS(DRIVER_DECLARE_ENTRY_POINT)
+#undef DRIVER_DECLARE_ENTRY_POINT
+
+// The number of entry points, which all must be found.
+inline constexpr int DriverEntryPointCount = 0
+#define DRIVER_COUNT_ENTRY_POINT(Type, Name) +1
+    DRIVER_ENTRY_POINTS(DRIVER_COUNT_ENTRY_POINT);
+#undef DRIVER_COUNT_ENTRY_POINT
+static_assert(DriverEntryPointCount == 33);
 
 // The library's file name, looked up through the system's library search.
 constexpr const char* DriverFileName = "BUSKIT.dll";

@@ -27,8 +27,7 @@ void RegisterBoardViewClasses() {
   TClassBuilder<TBoardHighlight>("TBoardHighlight", "TGraphicControl")
       .Creatable()
       .Bool("CreatePopup", &TBoardHighlight::CreatePopup, &TBoardHighlight::SetCreatePopup)
-      .Enum("HighlightType", &TBoardHighlight::HighlightType, &TBoardHighlight::SetHighlightType,
-            {"htOptions", "htSettings", "htCalibration"})
+      .Enum("HighlightType", &TBoardHighlight::HighlightType, &TBoardHighlight::SetHighlightType, HighlightTypeNames)
       .Component<TRadioPanel>("RadioPanel", &TBoardHighlight::RadioPanel, &TBoardHighlight::SetRadioPanel)
       .String("Title", &TBoardHighlight::Title, &TBoardHighlight::SetTitle)
       .Hide({"AutoSize", "Caption", "Color", "ParentColor", "Font", "ParentFont", "PopupMenu", "OnDblClick",

@@ -75,7 +75,7 @@ void TDipSwitch::Paint() {
   C.Brush.Style = bsSolid;
   C.Pen.Color = clBlack;
   C.Brush.Color = clBlack;
-  if (HasArea(Rect(0, 0, w, h))) C.Rectangle(0, 0, w, h);
+  if (!IsEmpty(Rect(0, 0, w, h))) C.Rectangle(0, 0, w, h);
 
   // The ON mark: letters only, the body shows between them.
   C.Font.SetName("MS Sans Serif");
@@ -92,10 +92,10 @@ void TDipSwitch::Paint() {
     C.Pen.Color = clBlack;
     C.Brush.Color = clGray;
     const TRect Slot = D.Slot(i);
-    if (HasArea(Slot)) C.Rectangle(Slot);
+    if (!IsEmpty(Slot)) C.Rectangle(Slot);
     C.Brush.Color = FSwitchColor;
     const TRect Lever = DipBitSet(FValue, N - 1 - i) ? D.OnLever(i) : D.OffLever(i);
-    if (HasArea(Lever)) C.Rectangle(Lever);
+    if (!IsEmpty(Lever)) C.Rectangle(Lever);
   }
 
   FinishUprightPicture(*this, FOrientation, *FUpBitmap, *FViewBitmap, FSwapSize, FPainted);

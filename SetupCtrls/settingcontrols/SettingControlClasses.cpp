@@ -10,13 +10,6 @@
 
 namespace {
 
-const std::vector<std::string> OrientationNames = {"otUp", "otDown", "otLeft", "otRight"};
-const std::vector<std::string> JumperStateNames = {"jsOpen", "jsLeft", "jsRight"};
-const std::vector<std::string> BorderStyleNames = {"bsNone", "bsSingle"};
-const std::vector<std::string> AnchorNames = {"akLeft", "akTop", "akRight", "akBottom"};
-const std::vector<std::string> AlignNames = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
-const std::vector<std::string> BevelNames = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
-
 // What every drawn setting control makes public besides its own properties
 // (and the name, tag, position, size, cursor, hint and help context of every
 // control); the rest of what a control has stays unpublished.
@@ -45,10 +38,9 @@ void RegisterRadioPanel() {
       .Event("OnRadioChange", &TRadioPanel::OnRadioChange)
       .Event("OnActivate", &TRadioPanel::OnActivate)
       .Event("OnDeactivate", &TRadioPanel::OnDeactivate)
-      .Enum("BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode,
-            {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign", "bdRightToLeftReadingOnly"})
+      .Enum("BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode, BiDiModeNames)
       .Bool("ParentBiDiMode", &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode)
-      .Enum("BorderStyle", &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle, {"bsNone", "bsSingle"})
+      .Enum("BorderStyle", &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle, BorderStyleNames)
       .Bool("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D)
       .Bool("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D)
       .Event("OnCanResize", &TControl::OnCanResize, "TCanResizeEvent")

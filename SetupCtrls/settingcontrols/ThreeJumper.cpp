@@ -72,25 +72,25 @@ void TThreeJumper::Paint() {
   C.Brush.Style = bsSolid;
   C.Pen.Color = Background;
   C.Brush.Color = Background;
-  if (HasArea(Rect(0, 0, w, h))) C.Rectangle(0, 0, w, h);
+  if (!IsEmpty(Rect(0, 0, w, h))) C.Rectangle(0, 0, w, h);
 
   const TThreePinLayout L = ThreePinLayout(w, h);
   C.Pen.Color = FBorderStyle == bsSingle ? clBlack : FBaseColor;
   C.Brush.Color = FBaseColor;
-  if (HasArea(L.Body)) C.RoundRect(L.Body.Left, L.Body.Top, L.Body.Right, L.Body.Bottom, L.Corner, L.Corner);
+  if (!IsEmpty(L.Body)) C.RoundRect(L.Body.Left, L.Body.Top, L.Body.Right, L.Body.Bottom, L.Corner, L.Corner);
 
   if (FJumperState != jsOpen) {
     // The cap keeps its black outline whatever the border style.
     C.Pen.Color = clBlack;
     C.Brush.Color = FJumperColor;
     const TRect Cap = FJumperState == jsLeft ? L.LeftCap : L.RightCap;
-    if (HasArea(Cap)) C.Rectangle(Cap);
+    if (!IsEmpty(Cap)) C.Rectangle(Cap);
   }
 
   C.Pen.Style = psClear;
   C.Brush.Color = FPinColor;
   for (const TRect& Pin : L.Pins)
-    if (HasArea(Pin)) C.Ellipse(Pin);
+    if (!IsEmpty(Pin)) C.Ellipse(Pin);
   C.Pen.Style = psSolid;
 
   FinishUprightPicture(*this, FOrientation, *FUpBitmap, *FViewBitmap, FSwapSize, FPainted);

@@ -67,22 +67,22 @@ void TTwoJumper::Paint() {
   C.Brush.Style = bsSolid;
   C.Pen.Color = Background;
   C.Brush.Color = Background;
-  if (HasArea(Rect(0, 0, w, h))) C.Rectangle(0, 0, w, h);
+  if (!IsEmpty(Rect(0, 0, w, h))) C.Rectangle(0, 0, w, h);
 
   const TTwoPinLayout L = TwoPinLayout(w, h);
   if (FClosed) {
     C.Pen.Color = FBorderStyle == bsSingle ? clBlack : FJumperColor;
     C.Brush.Color = FJumperColor;
-    if (HasArea(L.Cap)) C.Rectangle(L.Cap);
+    if (!IsEmpty(L.Cap)) C.Rectangle(L.Cap);
   } else {
     C.Pen.Color = FBorderStyle == bsSingle ? clBlack : FBaseColor;
     C.Brush.Color = FBaseColor;
-    if (HasArea(L.Body)) C.RoundRect(L.Body.Left, L.Body.Top, L.Body.Right, L.Body.Bottom, L.Corner, L.Corner);
+    if (!IsEmpty(L.Body)) C.RoundRect(L.Body.Left, L.Body.Top, L.Body.Right, L.Body.Bottom, L.Corner, L.Corner);
   }
   C.Pen.Style = psClear;
   C.Brush.Color = FPinColor;
-  if (HasArea(L.LeftPin)) C.Ellipse(L.LeftPin);
-  if (HasArea(L.RightPin)) C.Ellipse(L.RightPin);
+  if (!IsEmpty(L.LeftPin)) C.Ellipse(L.LeftPin);
+  if (!IsEmpty(L.RightPin)) C.Ellipse(L.RightPin);
   C.Pen.Style = psSolid;
 
   FinishUprightPicture(*this, FOrientation, *FUpBitmap, *FViewBitmap, FSwapSize, FPainted);

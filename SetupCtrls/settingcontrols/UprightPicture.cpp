@@ -113,8 +113,6 @@ void FinishUprightPicture(TControl& Control, TOrientationType Orientation, const
   Painted = true;
 }
 
-bool HasArea(const TRect& R) { return R.Right > R.Left && R.Bottom > R.Top; }
-
 bool StoreOrientation(TOrientationType& Field, TOrientationType Value, bool& SwapSize) {
   if (Field == Value) return false;
   if (OnOtherAxis(Field, Value)) SwapSize = true;

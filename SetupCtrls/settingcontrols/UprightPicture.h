@@ -61,5 +61,3 @@ template <class T> bool StoreIfChanged(T& Field, T Value) {
 // The Orientation writer's store: a change of axis also marks the size
 // exchange for the next paint.
 bool StoreOrientation(TOrientationType& Field, TOrientationType Value, bool& SwapSize);
-// Shapes with an empty or inverted extent are skipped (tiny or zero-sized controls).
-bool HasArea(const TRect& R);

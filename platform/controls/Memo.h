@@ -6,6 +6,9 @@
 #include "platform/core/TStrings.h"
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+inline constexpr auto ScrollStyleNames =
+    std::to_array<std::string_view>({"ssNone", "ssHorizontal", "ssVertical", "ssBoth"});
+static_assert(ScrollStyleNames.size() == ssBoth + 1);
 
 // Multi-line text. Lines mirrors the text shown.
 class TMemo : public TWinControl {

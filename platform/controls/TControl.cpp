@@ -404,10 +404,7 @@ TPoint TControl::ScreenToClient(TPoint P) const {
 }
 
 LRESULT TControl::Perform(unsigned Msg, WPARAM WParam, LPARAM LParam) {
-  TMessage m;
-  m.Msg = Msg;
-  m.WParam = WParam;
-  m.LParam = LParam;
+  TMessage m = MakeMessage(Msg, WParam, LParam);
   WndProc(m);
   return m.Result;
 }

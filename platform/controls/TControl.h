@@ -25,9 +25,14 @@ protected:
 };
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+inline constexpr auto AlignNames =
+    std::to_array<std::string_view>({"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"});
+static_assert(AlignNames.size() == alClient + 1);
 
 enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 using TAnchors = unsigned;
+inline constexpr auto AnchorNames = std::to_array<std::string_view>({"akLeft", "akTop", "akRight", "akBottom"});
+static_assert(1u << (AnchorNames.size() - 1) == akBottom);
 
 enum TControlStyleFlag : unsigned {
   csAcceptsControls = 1u << 0,
@@ -51,6 +56,9 @@ using TCanResizeEvent = TEvent<void(TObject* Sender, int& NewWidth, int& NewHeig
 using TConstrainedResizeEvent = TEvent<void(TObject* Sender, int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight)>;
 // Reading order and alignment: right-to-left mirrors where text starts.
 enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+inline constexpr auto BiDiModeNames = std::to_array<std::string_view>(
+    {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign", "bdRightToLeftReadingOnly"});
+static_assert(BiDiModeNames.size() == bdRightToLeftReadingOnly + 1);
 
 // The standard pointer shapes a control's Cursor names.
 enum TCursor : int {

@@ -41,7 +41,7 @@ constexpr TColor kEdgeFlat = clBlack;
 
 // Lines of the given width: top and left in TopLeft, bottom and right in BottomRight; shrinks R.
 void Frame3D(TCanvas& Canvas, TRect& R, TColor TopLeft, TColor BottomRight, int Width) {
-  for (int i = 0; i < Width && R.Width() > 0 && R.Height() > 0; ++i) {
+  for (int i = 0; i < Width && !IsEmpty(R); ++i) {
     Canvas.Brush.Color = TopLeft;
     Canvas.FillRect(Rect(R.Left, R.Top, R.Right, R.Top + 1));
     Canvas.FillRect(Rect(R.Left, R.Top, R.Left + 1, R.Bottom));
@@ -99,7 +99,7 @@ void TCustomPanel::Paint() {
   Bevel(canvas, r, FBevelInner, FBevelWidth);
   canvas.Brush.Color = Color();
   canvas.Brush.Style = bsSolid;
-  if (r.Width() > 0 && r.Height() > 0) canvas.FillRect(r);
+  if (!IsEmpty(r)) canvas.FillRect(r);
   if (!Caption().empty()) {
     canvas.Font.Assign(*Font());
     canvas.Brush.Style = bsClear;

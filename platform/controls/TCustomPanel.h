@@ -2,6 +2,8 @@
 #include "platform/controls/TWinControl.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+inline constexpr auto BevelNames = std::to_array<std::string_view>({"bvNone", "bvLowered", "bvRaised", "bvSpace"});
+static_assert(BevelNames.size() == bvSpace + 1);
 
 // A panel: background in Color (clBtnFace by default), optional bevels, caption centred.
 class TCustomPanel : public TCustomControl {

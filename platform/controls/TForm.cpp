@@ -79,6 +79,15 @@ TForm::TForm(TComponent* AOwner) : TCustomControl(AOwner) {
   if (Screen) Screen->FormCreated(this);
 }
 
+namespace {
+// Takes the main menu's bar out of a form window; the bar belongs to the menu.
+void DetachMenuBar(TFormWindow& Window) {
+  if (!Window.MenuBar) return;
+  Window.MenuBar->hide();
+  Window.MenuBar->setParent(nullptr);
+}
+}  // namespace
+
 TForm::~TForm() {
   BeginDestroy();
   if (Screen) Screen->FormGone(this);
@@ -90,22 +99,13 @@ TForm::~TForm() {
   TellGone();
   // Children and owned components go while the form is still a form.
   DestroyChildren();
-  if (window) {
-    if (window->MenuBar) {
-      window->MenuBar->hide();
-      window->MenuBar->setParent(nullptr);
-    }
-  }
+  if (window) DetachMenuBar(*window);
   TPointerRouter::RouteAgain();
 }
 
 void TForm::SetCaption(const std::string& Value) {
   TControl::SetCaption(Value);
   if (TFormWindow* w = Window(this)) w->setWindowTitle(QString::fromStdString(Value));
-}
-
-void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
 }
 
 void TForm::BoundsChanged() {
@@ -330,11 +330,10 @@ void TForm::SetMenu(TMainMenu* Value) {
   TFormWindow* w = Window(this);
   const int oldClientHeight = ClientHeight();
   if (FMenu) {
-    if (w && w->MenuBar) {
-      w->MenuBar->hide();
-      w->MenuBar->setParent(nullptr);
+    if (w) {
+      DetachMenuBar(*w);
+      w->MenuBar = nullptr;
     }
-    if (w) w->MenuBar = nullptr;
     FMenu->RemoveFreeNotification(this);
   }
   FMenu = Value;

@@ -4,8 +4,15 @@
 class TMainMenu;
 
 enum TFormStyle { fsNormal, fsStayOnTop };
+inline constexpr auto FormStyleNames = std::to_array<std::string_view>({"fsNormal", "fsStayOnTop"});
+static_assert(FormStyleNames.size() == fsStayOnTop + 1);
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poMainFormCenter };
+inline constexpr auto PositionNames = std::to_array<std::string_view>(
+    {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter", "poMainFormCenter"});
+static_assert(PositionNames.size() == poMainFormCenter + 1);
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+inline constexpr auto WindowStateNames = std::to_array<std::string_view>({"wsNormal", "wsMinimized", "wsMaximized"});
+static_assert(WindowStateNames.size() == wsMaximized + 1);
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
 
@@ -40,7 +47,6 @@ class TForm : public TCustomControl {
   ~TForm() override;
 
   void SetCaption(const std::string& Value) override;
-  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
   int ClientWidth() const override;
   int ClientHeight() const override;
   void SetClientWidth(int Value) override;

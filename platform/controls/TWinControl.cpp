@@ -58,6 +58,18 @@ TWinControl::~TWinControl() {
   }
 }
 
+namespace {
+// Puts a windowed control's widget into its parent's client area (no parent
+// widget without a parent) at the control's bounds, shown when the control is.
+void PlaceWidgetInParent(const TWinControl& Control) {
+  QWidget* widget = Control.Widget()->Widget;
+  const TWinControl* parent = Control.Parent();
+  widget->setParent(parent && parent->Widget() ? parent->Widget()->Client.data() : nullptr);
+  widget->setGeometry(Control.Left(), Control.Top(), Control.Width(), Control.Height());
+  widget->setVisible(Control.Visible() && parent);
+}
+}  // namespace
+
 void TWinControl::SetFocusedGraphicChild(TGraphicControl* Child) {
   TGraphicControl* old = FFocusedGraphicChild;
   if (old == Child) return;
@@ -82,17 +94,10 @@ void TWinControl::SetWidget(std::unique_ptr<TWidgetHandle> Widget) {
   SetControlOfWidget(FWidget->Client, this);
   // Child controls' widgets move over to the new client area.
   for (TControl* c : FControls)
-    if (auto* w = dynamic_cast<TWinControl*>(c); w && w->FWidget && w->FWidget->Widget) {
-      w->FWidget->Widget->setParent(FWidget->Client);
-      w->FWidget->Widget->setGeometry(w->Left(), w->Top(), w->Width(), w->Height());
-      w->FWidget->Widget->setVisible(w->Visible());
-    }
+    if (auto* w = dynamic_cast<TWinControl*>(c); w && w->FWidget && w->FWidget->Widget) PlaceWidgetInParent(*w);
   if (!IsForm(this)) {
-    QWidget* qw = FWidget->Widget;
-    qw->setParent(FParent && FParent->FWidget ? FParent->FWidget->Client.data() : nullptr);
-    qw->setGeometry(Left(), Top(), Width(), Height());
-    qw->setEnabled(Enabled());
-    qw->setVisible(Visible() && FParent);
+    FWidget->Widget->setEnabled(Enabled());
+    PlaceWidgetInParent(*this);
   }
   if (old) {
     if (auto* host = dynamic_cast<THostWidget*>(old->Widget.data())) host->Control = nullptr;
@@ -124,10 +129,6 @@ TControl* TWinControl::ControlAtPos(TPoint ClientPos, bool AllowDisabled, bool A
   return nullptr;
 }
 
-void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-}
-
 void TWinControl::BoundsChanged() {
   if (FWidget && FWidget->Widget && !IsForm(this)) FWidget->Widget->setGeometry(Left(), Top(), Width(), Height());
   AlignControls();
@@ -136,10 +137,7 @@ void TWinControl::BoundsChanged() {
 void TWinControl::SetParent(TWinControl* AParent) {
   TControl::SetParent(AParent);
   if (IsForm(this) || !FWidget || !FWidget->Widget) return;
-  QWidget* qw = FWidget->Widget;
-  qw->setParent(FParent && FParent->FWidget ? FParent->FWidget->Client.data() : nullptr);
-  qw->setGeometry(Left(), Top(), Width(), Height());
-  qw->setVisible(Visible() && FParent);
+  PlaceWidgetInParent(*this);
 }
 
 void TWinControl::SetVisible(bool Value) {

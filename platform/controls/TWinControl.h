@@ -14,6 +14,11 @@ class TBitmap;
 // owns them.
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using TBorderStyle = TFormBorderStyle;  // controls use bsNone and bsSingle
+inline constexpr auto FormBorderStyleNames =
+    std::to_array<std::string_view>({"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"});
+static_assert(FormBorderStyleNames.size() == bsSizeToolWin + 1);
+inline constexpr auto BorderStyleNames = std::to_array<std::string_view>({"bsNone", "bsSingle"});
+static_assert(BorderStyleNames.size() == bsSingle + 1);
 
 class TWinControl : public TControl {
   T_CLASS(TWinControl, TControl)
@@ -28,7 +33,6 @@ class TWinControl : public TControl {
   // graphic ones from the end of the list); nullptr when none.
   TControl* ControlAtPos(TPoint ClientPos, bool AllowDisabled, bool AllowWinControls = true) const;
 
-  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
   void SetParent(TWinControl* AParent) override;
   void SetVisible(bool Value) override;
   void SetEnabled(bool Value) override;
@@ -104,7 +108,6 @@ protected:
 
 private:
   friend class TControl;
-  friend struct TWidgetHandle;
   friend class TPaintPipeline;
   void InsertControl(TControl* Control);
   void RemoveControl(TControl* Control);

@@ -12,6 +12,7 @@ struct TMessage {
   LPARAM LParam = 0;
   LRESULT Result = 0;
 };
+inline TMessage MakeMessage(unsigned Msg, WPARAM WParam = 0, LPARAM LParam = 0) { return {Msg, WParam, LParam}; }
 
 constexpr unsigned WM_ACTIVATE = 0x0006;
 constexpr unsigned WM_CLOSE = 0x0010;

@@ -9,6 +9,10 @@ std::string Lower(std::string_view S) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
+
+[[noreturn]] void ThrowDuplicateName(const std::string& Name) {
+  throw EComponentError("A component named " + Name + " already exists");
+}
 }  // namespace
 
 TComponent::TComponent(TComponent* AOwner) {
@@ -44,8 +48,7 @@ void TComponent::SetName(const std::string& NewName) {
     if (!IsValidIdent(NewName)) throw EComponentError("'" + NewName + "' is not a valid component name");
     if (FOwner) {
       TComponent* other = FOwner->FindComponent(NewName);
-      if (other && other != this)
-        throw EComponentError("A component named " + NewName + " already exists");
+      if (other && other != this) ThrowDuplicateName(NewName);
     }
   }
   if (FOwner && !FName.empty()) {
@@ -82,8 +85,7 @@ void TComponent::Loaded() { FComponentState &= ~static_cast<unsigned>(csLoading 
 
 void TComponent::InsertComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->FOwner == this) return;
-  if (FindComponent(AComponent->FName))
-    throw EComponentError("A component named " + AComponent->FName + " already exists");
+  if (FindComponent(AComponent->FName)) ThrowDuplicateName(AComponent->FName);
   if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
   FComponents.push_back(AComponent);
   AComponent->FOwner = this;

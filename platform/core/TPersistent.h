@@ -7,4 +7,11 @@ class TPersistent : public TObject {
   T_CLASS(TPersistent, TObject)
   // Copies Source into this object; throws EComponentError when the classes do not fit.
   virtual void Assign(const TPersistent& Source);
+
+protected:
+  // The guard of a copy that must not copy an object onto itself.
+  bool IsSelf(const TPersistent& Source) const { return &Source == this; }
 };
+
+// Refuses a copy between classes that do not fit (EComponentError).
+[[noreturn]] void ThrowCannotAssign(const TPersistent& Source, const char* TargetClass);

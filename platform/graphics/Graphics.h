@@ -1,7 +1,9 @@
 #pragma once
 // Colours, geometry and the drawing tools of a canvas.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Events.h"
 #include "platform/core/TPersistent.h"
@@ -73,9 +75,18 @@ inline TRect Intersect(const TRect& A, const TRect& B) {
   return r;
 }
 inline bool IsEmpty(const TRect& R) { return R.Right <= R.Left || R.Bottom <= R.Top; }
+// Whether Inner lies wholly within Outer.
+inline bool Covers(const TRect& Outer, const TRect& Inner) {
+  return Inner.Left >= Outer.Left && Inner.Top >= Outer.Top && Inner.Right <= Outer.Right &&
+         Inner.Bottom <= Outer.Bottom;
+}
 inline TRect Offset(const TRect& R, TPoint P) { return {R.Left + P.X, R.Top + P.Y, R.Right + P.X, R.Bottom + P.Y}; }
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+// Page names of the enumerations, by ordinal (of a set's members, by bit).
+inline constexpr auto FontStyleNames =
+    std::to_array<std::string_view>({"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"});
+static_assert(1u << (FontStyleNames.size() - 1) == fsStrikeOut);
 using TFontStyles = unsigned;
 
 // Height < 0 is the character height in pixels (-11 is 8 points at 96 dpi);

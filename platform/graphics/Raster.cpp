@@ -129,7 +129,7 @@ void DrawPixels(TCanvas& Canvas, const TRect& Dest, const std::uint8_t* Bits, in
   TBitmap* target = Canvas.Target();
   if (!target || !Bits || W <= 0 || H <= 0) return;
   const TRect d = Offset(Dest, Canvas.Origin());
-  if (d.Width() <= 0 || d.Height() <= 0) return;
+  if (IsEmpty(d)) return;
   const TRect vis = Intersect(d, CanvasDrawableRect(Canvas));
   if (IsEmpty(vis)) return;
   // Drawing a bitmap onto itself reads from a copy.

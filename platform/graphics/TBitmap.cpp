@@ -73,7 +73,7 @@ TCanvas* TBitmap::Canvas() {
 }
 
 void TBitmap::TakePixels(TBitmap& Source) {
-  if (&Source == this) return;
+  if (IsSelf(Source)) return;
   const TRect oldBounds = Rect(0, 0, FWidth, FHeight);
   const TRect sourceBounds = Rect(0, 0, Source.FWidth, Source.FHeight);
   FBits = std::move(Source.FBits);
@@ -87,7 +87,7 @@ void TBitmap::TakePixels(TBitmap& Source) {
 }
 
 void TBitmap::Assign(const TPersistent& Source) {
-  if (&Source == this) return;
+  if (IsSelf(Source)) return;
   if (const auto* other = dynamic_cast<const TBitmap*>(&Source)) {
     FPixelFormat = other->FPixelFormat;
     SetTransparent(other->Transparent());

@@ -8,7 +8,11 @@ class TGraphic;
 class TTextRecorder;
 
 enum TTextAlign { taLeftJustify, taRightJustify, taCenter };
+inline constexpr auto TextAlignNames = std::to_array<std::string_view>({"taLeftJustify", "taRightJustify", "taCenter"});
+static_assert(TextAlignNames.size() == taCenter + 1);
 enum TTextLayout { tlTop, tlCenter, tlBottom };
+inline constexpr auto TextLayoutNames = std::to_array<std::string_view>({"tlTop", "tlCenter", "tlBottom"});
+static_assert(TextLayoutNames.size() == tlBottom + 1);
 
 // Draws into a TBitmap. Shapes follow one convention, pixel-exact and without
 // anti-aliasing: (x1, y1, x2, y2) covers columns x1..x2-1 and rows y1..y2-1;

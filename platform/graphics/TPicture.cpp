@@ -135,7 +135,7 @@ std::unique_ptr<TGraphic> CloneGraphic(const TGraphic& Source) {
   else if (Source.ClassNameIs("TBitmap"))
     copy = std::make_unique<TBitmap>();
   else
-    throw EComponentError(std::string("Cannot assign a ") + Source.ClassName() + " to a TPicture");
+    ThrowCannotAssign(Source, "TPicture");
   copy->Assign(Source);
   return copy;
 }
@@ -215,7 +215,7 @@ int TJPEGImage::Height() const { return FDecoding ? FHeaderHeight : FBitmap.Heig
 bool TJPEGImage::Empty() const { return Width() <= 0 || Height() <= 0; }
 
 void TJPEGImage::Assign(const TPersistent& Source) {
-  if (&Source == this) return;
+  if (IsSelf(Source)) return;
   const auto* other = dynamic_cast<const TJPEGImage*>(&Source);
   if (!other) {
     TGraphic::Assign(Source);
@@ -267,7 +267,7 @@ void TPicture::WaitLoaded() const {
 }
 
 void TPicture::Assign(const TPersistent& Source) {
-  if (&Source == this) return;
+  if (IsSelf(Source)) return;
   if (const auto* other = dynamic_cast<const TPicture*>(&Source)) {
     Install(other->FGraphic ? CloneGraphic(*other->FGraphic) : nullptr, other->FResourceName);
     return;

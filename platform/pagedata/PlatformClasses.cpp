@@ -11,20 +11,6 @@
 
 namespace {
 
-const std::vector<std::string> AlignNames = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
-const std::vector<std::string> AnchorNames = {"akLeft", "akTop", "akRight", "akBottom"};
-const std::vector<std::string> FontStyleNames = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
-const std::vector<std::string> BevelNames = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
-const std::vector<std::string> FormBorderStyleNames = {"bsNone",   "bsSingle",     "bsSizeable",
-                                                       "bsDialog", "bsToolWindow", "bsSizeToolWin"};
-const std::vector<std::string> FormStyleNames = {"fsNormal", "fsStayOnTop"};
-const std::vector<std::string> PositionNames = {"poDesigned",        "poDefault",      "poDefaultPosOnly",
-                                                "poDefaultSizeOnly", "poScreenCenter", "poMainFormCenter"};
-const std::vector<std::string> WindowStateNames = {"wsNormal", "wsMinimized", "wsMaximized"};
-const std::vector<std::string> TextAlignNames = {"taLeftJustify", "taRightJustify", "taCenter"};
-const std::vector<std::string> TextLayoutNames = {"tlTop", "tlCenter", "tlBottom"};
-const std::vector<std::string> ScrollStyleNames = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
-
 void RegisterObjects() {
   TClassBuilder<TFont>("TFont", "")
       .Int("Charset", &TFont::Charset, &TFont::SetCharset, {0, 255})

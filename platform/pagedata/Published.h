@@ -3,6 +3,8 @@
 // declaration order, so the page reader can apply them in that order and the
 // page writer can write back those that differ from a fresh instance's values.
 #include <any>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -171,6 +173,15 @@ public:
   // Set: an unsigned bit mask; Names[i] is bit i.
   template <class G, class S> TClassBuilder& SetOf(std::string Name, G Get, S Set, std::vector<std::string> Names) {
     return Add(std::move(Name), TPropKind::Set, std::move(Names), IntGetter(Get), IntSetter(Set));
+  }
+  // The same from an enumeration's name table (declared beside the enumeration).
+  template <class G, class S, std::size_t N>
+  TClassBuilder& Enum(std::string Name, G Get, S Set, const std::array<std::string_view, N>& Names) {
+    return Enum(std::move(Name), Get, Set, std::vector<std::string>(Names.begin(), Names.end()));
+  }
+  template <class G, class S, std::size_t N>
+  TClassBuilder& SetOf(std::string Name, G Get, S Set, const std::array<std::string_view, N>& Names) {
+    return SetOf(std::move(Name), Get, Set, std::vector<std::string>(Names.begin(), Names.end()));
   }
   // A TStrings owned by the object; writing assigns the lines.
   template <class G> TClassBuilder& Strings(std::string Name, G Get) {

@@ -137,9 +137,8 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
   const std::unique_ptr<TMovedPicture> moved = std::move(FMovedPicture);
   const bool movedStillGood = moved && moved->Size == size() && moved->Invalidations == TPaintPipeline::InvalidationCount();
   for (const TRect& piece : pieces) {
-    if (piece.Right <= piece.Left || piece.Bottom <= piece.Top) continue;
-    if (movedStillGood && piece.Left >= moved->Piece.Left && piece.Top >= moved->Piece.Top &&
-        piece.Right <= moved->Piece.Right && piece.Bottom <= moved->Piece.Bottom) {
+    if (IsEmpty(piece)) continue;
+    if (movedStillGood && Covers(moved->Piece, piece)) {
       const QImage shown(moved->Pixels.ScanLine(0), moved->Pixels.Width(), moved->Pixels.Height(),
                          moved->Pixels.Width() * 4, QImage::Format_RGB32);
       const QRect part(piece.Left - moved->Piece.Left, piece.Top - moved->Piece.Top, piece.Width(), piece.Height());

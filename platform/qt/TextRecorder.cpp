@@ -4,12 +4,12 @@
 #include <utility>
 
 void TTextRecorder::Add(const QFont& Font, const QColor& Color, const TRect& Clip, std::vector<TLine> Lines) {
-  if (Clip.Right <= Clip.Left || Clip.Bottom <= Clip.Top || Lines.empty()) return;
+  if (IsEmpty(Clip) || Lines.empty()) return;
   FRecords.push_back({Font, Color, QRect(Clip.Left, Clip.Top, Clip.Width(), Clip.Height()), std::move(Lines)});
 }
 
 void TTextRecorder::Cover(const TRect& Area) {
-  if (Area.Right <= Area.Left || Area.Bottom <= Area.Top) return;
+  if (IsEmpty(Area)) return;
   const QRect covered(Area.Left, Area.Top, Area.Width(), Area.Height());
   for (TRecord& r : FRecords) r.Clip -= covered;
 }

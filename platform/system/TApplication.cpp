@@ -32,8 +32,6 @@ TApplication::~TApplication() {
   DestroyComponents();
 }
 
-void TApplication::Initialize() {}
-
 void TApplication::FormCreated(TForm* Form) {
   if (!FMainForm) {
     FMainForm = Form;

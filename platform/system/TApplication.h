@@ -33,9 +33,6 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
-  // Creates the toolkit application (offscreen when no display is available
-  // is NOT chosen here: the platform plugin comes from the environment).
-  void Initialize();
   template <class T> void CreateForm(T*& Reference) {
     T* form = new T(this);
     Reference = form;

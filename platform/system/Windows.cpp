@@ -39,9 +39,7 @@ unsigned SetTimer(HWND Window, unsigned Id, unsigned Elapse, void*) {
     timer->setTimerType(Qt::PreciseTimer);
     QTimer* self = timer;
     QObject::connect(timer, &QTimer::timeout, [Window, Id, self] {
-      TMessage m;
-      m.Msg = WM_TIMER;
-      m.WParam = Id;
+      TMessage m = MakeMessage(WM_TIMER, Id);
       TWindowRegistry& registry = TWindowRegistry::Instance();
       const QTimer* outer = registry.Firing;
       registry.Firing = self;
@@ -65,10 +63,7 @@ bool KillTimer(HWND Window, unsigned Id) {
 LRESULT DefWindowProc(HWND, unsigned, WPARAM, LPARAM) { return 0; }
 
 LRESULT SendMessage(HWND Window, unsigned Msg, WPARAM WParam, LPARAM LParam) {
-  TMessage m;
-  m.Msg = Msg;
-  m.WParam = WParam;
-  m.LParam = LParam;
+  TMessage m = MakeMessage(Msg, WParam, LParam);
   return TWindowRegistry::Instance().Deliver(Window, m);
 }
 
@@ -77,10 +72,7 @@ bool PostMessage(HWND Window, unsigned Msg, WPARAM WParam, LPARAM LParam) {
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
       [Window, Msg, WParam, LParam] {
-        TMessage m;
-        m.Msg = Msg;
-        m.WParam = WParam;
-        m.LParam = LParam;
+        TMessage m = MakeMessage(Msg, WParam, LParam);
         // The window may be gone by now; Deliver then drops the message.
         TWindowRegistry& registry = TWindowRegistry::Instance();
         Platform::Guarded(registry.ControlOf(Window), [&] { registry.Deliver(Window, m); });

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "driver/DriverEntryPoints.h"
+
 #define FAKE_EXPORT __attribute__((visibility("default")))
 
 extern "C" FAKE_EXPORT std::int32_t GetNumCards() {
@@ -11,37 +13,15 @@ extern "C" FAKE_EXPORT std::int32_t GetNumCards() {
   return cards ? static_cast<std::int32_t>(std::atoi(cards)) : 0;
 }
 
-extern "C" FAKE_EXPORT void QueryCardInfo() {}
-extern "C" FAKE_EXPORT void QueryBARBase() {}
-extern "C" FAKE_EXPORT void WaitForIRQ() {}
-extern "C" FAKE_EXPORT void COSWaitForIRQ() {}
-extern "C" FAKE_EXPORT void KVGHandleIRQ() {}
-extern "C" FAKE_EXPORT void AbortRequest() {}
-extern "C" FAKE_EXPORT void CloseCard() {}
-extern "C" FAKE_EXPORT void KVGInit() {}
-extern "C" FAKE_EXPORT void KVGSetTimeout() {}
-extern "C" FAKE_EXPORT void KVGSetResetDuration() {}
-extern "C" FAKE_EXPORT void KVGPet() {}
-extern "C" FAKE_EXPORT void KVGReadTemp() {}
-extern "C" FAKE_EXPORT void KVGReadStatus() {}
-extern "C" FAKE_EXPORT void KVGStart() {}
-extern "C" FAKE_EXPORT void KVGStop() {}
-extern "C" FAKE_EXPORT void EmergencyReboot() {}
-extern "C" FAKE_EXPORT void InPortB() {}
-extern "C" FAKE_EXPORT void OutPortB() {}
-extern "C" FAKE_EXPORT void InPort() {}
-extern "C" FAKE_EXPORT void OutPort() {}
-extern "C" FAKE_EXPORT void InPortL() {}
-extern "C" FAKE_EXPORT void OutPortL() {}
-extern "C" FAKE_EXPORT void InPortDWord() {}
-extern "C" FAKE_EXPORT void OutPortDWord() {}
-extern "C" FAKE_EXPORT void RelInPortB() {}
-extern "C" FAKE_EXPORT void RelOutPortB() {}
-extern "C" FAKE_EXPORT void RelInPort() {}
-extern "C" FAKE_EXPORT void RelOutPort() {}
-extern "C" FAKE_EXPORT void RelInPortL() {}
-extern "C" FAKE_EXPORT void RelOutPortL() {}
-extern "C" FAKE_EXPORT void RelInPortDWord() {}
-#ifndef FAKE_BUSKIT_LACKS_ENTRY
-extern "C" FAKE_EXPORT void RelOutPortDWord() {}
+// The lacking variant exports the last entry point under another name, so
+// looking it up fails.
+#ifdef FAKE_BUSKIT_LACKS_ENTRY
+#define RelOutPortDWord RelOutPortDWord_Withheld
 #endif
+
+// Every other entry point does nothing; the card count is defined above.
+#define FAKE_ENTRY_POINT(Type, Name) FAKE_ENTRY_POINT_##Type(Name)
+#define FAKE_ENTRY_POINT_TGetNumCardsProc(Name)
+#define FAKE_ENTRY_POINT_TDriverProc(Name) \
+  extern "C" FAKE_EXPORT void Name() {}
+DRIVER_ENTRY_POINTS(FAKE_ENTRY_POINT)
