@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/Raster.h"
 #include "platform/controls/Label.h"
 #include "platform/graphics/TBitmap.h"
 
@@ -86,7 +85,7 @@ bool TLabel::CanAutoSize(int& NewWidth, int& NewHeight) {
   std::string text = ShownCaption(Caption());
   if (text.empty()) text = " ";
   const int lineHeight = canvas.TextHeight("Ag");
-  const std::vector<std::string> lines = TextLines(canvas, text, NewWidth, FWordWrap);
+  const std::vector<std::string> lines = canvas.TextLines(text, NewWidth, FWordWrap);
   int width = NewWidth;
   if (!FWordWrap) {
     width = 0;

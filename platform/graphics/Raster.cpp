@@ -1,15 +1,7 @@
-// Pixel-exact shape rows, text lines and pixel transfers.
+// Pixel-exact shape rows.
 #include "platform/graphics/Raster.h"
 
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
-#include <cstring>
-#include <functional>
-
-#include "platform/graphics/TBitmap.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/qt/QtGraphics.h"
 
 namespace {
 __extension__ typedef __int128 Wide;
@@ -83,75 +75,3 @@ std::vector<TSpan> RoundRectSpans(int W, int H, int CornerW, int CornerH) {
   }
   return spans;
 }
-
-std::vector<std::string> TextLines(const TCanvas& Canvas, const std::string& Text, int Width, bool WordWrap) {
-  std::vector<std::string> lines(1);
-  for (size_t i = 0; i < Text.size(); ++i) {
-    const char c = Text[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
-      lines.emplace_back();
-    } else {
-      lines.back() += c;
-    }
-  }
-  if (!WordWrap) return lines;
-  // Greedy wrap at blanks.
-  std::vector<std::string> wrapped;
-  for (const std::string& line : lines) {
-    std::string current;
-    size_t i = 0;
-    do {
-      size_t end = line.find(' ', i);
-      if (end == std::string::npos) end = line.size();
-      const std::string word = line.substr(i, end - i);
-      const std::string candidate = current.empty() ? word : current + " " + word;
-      if (!current.empty() && Canvas.TextWidth(candidate) > Width) {
-        wrapped.push_back(current);
-        current = word;
-      } else {
-        current = candidate;
-      }
-      i = end + 1;
-    } while (i < line.size());
-    wrapped.push_back(current);
-  }
-  return wrapped;
-}
-
-TRect CanvasDrawableRect(const TCanvas& Canvas) {
-  const TBitmap* t = Canvas.Target();
-  if (!t) return {};
-  return Intersect(Canvas.ClipRect(), Rect(0, 0, t->Width(), t->Height()));
-}
-
-void DrawPixels(TCanvas& Canvas, const TRect& Dest, const std::uint8_t* Bits, int W, int H) {
-  TBitmap* target = Canvas.Target();
-  if (!target || !Bits || W <= 0 || H <= 0) return;
-  const TRect d = Offset(Dest, Canvas.Origin());
-  if (IsEmpty(d)) return;
-  const TRect vis = Intersect(d, CanvasDrawableRect(Canvas));
-  if (IsEmpty(vis)) return;
-  // Drawing a bitmap onto itself reads from a copy.
-  std::vector<std::uint8_t> copy;
-  const std::uint8_t* tb = target->ScanLine(0);
-  const size_t targetBytes = static_cast<size_t>(target->BytesPerLine()) * target->Height();
-  if (std::greater_equal<const std::uint8_t*>()(Bits, tb) && std::less<const std::uint8_t*>()(Bits, tb + targetBytes)) {
-    copy.assign(Bits, Bits + static_cast<size_t>(W) * H * 4);
-    Bits = copy.data();
-  }
-  if (d.Width() == W && d.Height() == H) {
-    for (int y = vis.Top; y < vis.Bottom; ++y) {
-      const std::uint8_t* src = Bits + (static_cast<size_t>(y - d.Top) * W + (vis.Left - d.Left)) * 4;
-      std::memcpy(target->ScanLine(y) + static_cast<size_t>(vis.Left) * 4, src, static_cast<size_t>(vis.Width()) * 4);
-    }
-    return;
-  }
-  const QImage src(Bits, W, H, W * 4, QImage::Format_RGB32);
-  QImage dst = ImageOverBits(*target);
-  QPainter p(&dst);
-  p.setClipRect(QRect(vis.Left, vis.Top, vis.Width(), vis.Height()));
-  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  p.drawImage(QRect(d.Left, d.Top, d.Width(), d.Height()), src);
-}
-

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/core/Exceptions.h"
-#include "platform/graphics/Raster.h"
 #include "platform/graphics/TCanvas.h"
 
 TBitmap::TBitmap() = default;
@@ -111,5 +110,5 @@ void TBitmap::Assign(const TPersistent& Source) {
 
 void TBitmap::Draw(TCanvas& Target, const TRect& Dest) const {
   if (Empty()) return;
-  DrawPixels(Target, Dest, FBits.get(), FWidth, FHeight);
+  Target.DrawPixels(Dest, FBits.get(), FWidth, FHeight);
 }

@@ -107,6 +107,10 @@ void DrawSpans(TBitmap& Target, const TRect& Clip, int X, int Y, const std::vect
 
 QString ToQ(const std::string& S) { return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size())); }
 
+QImage ImageOf(TBitmap& Target) {
+  return ImageOverBits(Target.ScanLine(0), Target.Width(), Target.Height(), Target.BytesPerLine());
+}
+
 // Saves the fourth bytes of a rectangle and puts them back when it goes.
 class FourthBytes {
 public:
@@ -141,7 +145,7 @@ void DrawLines(TBitmap& Target, TTextRecorder* Recorder, const QFont& Font, cons
     return;
   }
   FourthBytes keep(Target, Clip);
-  QImage image = ImageOverBits(Target);
+  QImage image = ImageOf(Target);
   QPainter p(&image);
   p.setClipRect(QRect(Clip.Left, Clip.Top, Clip.Width(), Clip.Height()));
   p.setFont(Font);
@@ -149,6 +153,79 @@ void DrawLines(TBitmap& Target, TTextRecorder* Recorder, const QFont& Font, cons
   for (const TTextRecorder::TLine& line : Lines) p.drawText(line.Baseline, line.Text);
 }
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Text lines, drawable area and pixel transfers
+
+std::vector<std::string> TCanvas::TextLines(const std::string& Text, int Width, bool WordWrap) const {
+  std::vector<std::string> lines(1);
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const char c = Text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  if (!WordWrap) return lines;
+  // Greedy wrap at blanks.
+  std::vector<std::string> wrapped;
+  for (const std::string& line : lines) {
+    std::string current;
+    size_t i = 0;
+    do {
+      size_t end = line.find(' ', i);
+      if (end == std::string::npos) end = line.size();
+      const std::string word = line.substr(i, end - i);
+      const std::string candidate = current.empty() ? word : current + " " + word;
+      if (!current.empty() && TextWidth(candidate) > Width) {
+        wrapped.push_back(current);
+        current = word;
+      } else {
+        current = candidate;
+      }
+      i = end + 1;
+    } while (i < line.size());
+    wrapped.push_back(current);
+  }
+  return wrapped;
+}
+
+TRect TCanvas::DrawableRect() const {
+  if (!FTarget) return {};
+  return Intersect(FClip, Rect(0, 0, FTarget->Width(), FTarget->Height()));
+}
+
+void TCanvas::DrawPixels(const TRect& Dest, const std::uint8_t* Bits, int W, int H) {
+  TBitmap* target = FTarget;
+  if (!target || !Bits || W <= 0 || H <= 0) return;
+  const TRect d = Offset(Dest, FOrigin);
+  if (IsEmpty(d)) return;
+  const TRect vis = Intersect(d, DrawableRect());
+  if (IsEmpty(vis)) return;
+  // Drawing a bitmap onto itself reads from a copy.
+  std::vector<std::uint8_t> copy;
+  const std::uint8_t* tb = target->ScanLine(0);
+  const size_t targetBytes = static_cast<size_t>(target->BytesPerLine()) * target->Height();
+  if (std::greater_equal<const std::uint8_t*>()(Bits, tb) && std::less<const std::uint8_t*>()(Bits, tb + targetBytes)) {
+    copy.assign(Bits, Bits + static_cast<size_t>(W) * H * 4);
+    Bits = copy.data();
+  }
+  if (d.Width() == W && d.Height() == H) {
+    for (int y = vis.Top; y < vis.Bottom; ++y) {
+      const std::uint8_t* src = Bits + (static_cast<size_t>(y - d.Top) * W + (vis.Left - d.Left)) * 4;
+      std::memcpy(target->ScanLine(y) + static_cast<size_t>(vis.Left) * 4, src, static_cast<size_t>(vis.Width()) * 4);
+    }
+    return;
+  }
+  const QImage src(Bits, W, H, W * 4, QImage::Format_RGB32);
+  QImage dst = ImageOf(*target);
+  QPainter p(&dst);
+  p.setClipRect(QRect(vis.Left, vis.Top, vis.Width(), vis.Height()));
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  p.drawImage(QRect(d.Left, d.Top, d.Width(), d.Height()), src);
+}
 
 // ---------------------------------------------------------------------------
 // TCanvas
@@ -162,7 +239,7 @@ void TCanvas::ResetClip() {
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   if (!FTarget || X2 <= X1 || Y2 <= Y1) return;
-  const TRect clip = CanvasDrawableRect(*this);
+  const TRect clip = DrawableRect();
   const int x = X1 + FOrigin.X, y = Y1 + FOrigin.Y;
   const int w = X2 - X1, h = Y2 - Y1;
   const bool fill = Brush.Style != bsClear;
@@ -194,20 +271,20 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
 
 void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int CornerW, int CornerH) {
   if (!FTarget || X2 <= X1 || Y2 <= Y1) return;
-  DrawSpans(*FTarget, CanvasDrawableRect(*this), X1 + FOrigin.X, Y1 + FOrigin.Y,
+  DrawSpans(*FTarget, DrawableRect(), X1 + FOrigin.X, Y1 + FOrigin.Y,
             RoundRectSpans(X2 - X1, Y2 - Y1, CornerW, CornerH), Pen.Style != psClear, ToBgr(Pen.Color),
             Brush.Style != bsClear, ToBgr(Brush.Color));
 }
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   if (!FTarget || X2 <= X1 || Y2 <= Y1) return;
-  DrawSpans(*FTarget, CanvasDrawableRect(*this), X1 + FOrigin.X, Y1 + FOrigin.Y, EllipseSpans(X2 - X1, Y2 - Y1),
+  DrawSpans(*FTarget, DrawableRect(), X1 + FOrigin.X, Y1 + FOrigin.Y, EllipseSpans(X2 - X1, Y2 - Y1),
             Pen.Style != psClear, ToBgr(Pen.Color), Brush.Style != bsClear, ToBgr(Brush.Color));
 }
 
 void TCanvas::FillRect(const TRect& R) {
   if (!FTarget || Brush.Style == bsClear) return;
-  const TRect clip = CanvasDrawableRect(*this);
+  const TRect clip = DrawableRect();
   const TRect r = Intersect(Offset(R, FOrigin), clip);
   const Bgr c = ToBgr(Brush.Color);
   for (int y = r.Top; y < r.Bottom; ++y) PutRun(*FTarget, clip, y, r.Left, r.Right, c);
@@ -217,7 +294,7 @@ void TCanvas::FrameRect(const TRect& R) {
   if (!FTarget || R.Width() <= 0 || R.Height() <= 0) return;
   const TRect r = Offset(R, FOrigin);
   const int w = r.Width();
-  DrawSpans(*FTarget, CanvasDrawableRect(*this), r.Left, r.Top, r.Height(), [w](int) { return TSpan{0, w}; }, true,
+  DrawSpans(*FTarget, DrawableRect(), r.Left, r.Top, r.Height(), [w](int) { return TSpan{0, w}; }, true,
             ToBgr(Brush.Color), false, {});
 }
 
@@ -226,7 +303,7 @@ TColor TCanvas::Pixel(int X, int Y) const { return FTarget ? FTarget->Pixel(X + 
 void TCanvas::SetPixel(int X, int Y, TColor Color) {
   if (!FTarget) return;
   const TPoint p{X + FOrigin.X, Y + FOrigin.Y};
-  if (CanvasDrawableRect(*this).Contains(p)) Put(*FTarget, p.X, p.Y, ToBgr(Color));
+  if (DrawableRect().Contains(p)) Put(*FTarget, p.X, p.Y, ToBgr(Color));
 }
 
 int TCanvas::TextWidth(const std::string& Text) const {
@@ -242,13 +319,13 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
   const QString text = ToQ(Text);
   const TRect box = Offset(Bounds(X, Y, metrics.horizontalAdvance(text), metrics.height()), FOrigin);
   if (Brush.Style != bsClear) {
-    const TRect clip = CanvasDrawableRect(*this);
+    const TRect clip = DrawableRect();
     const TRect r = Intersect(box, clip);
     for (int y = r.Top; y < r.Bottom; ++y) PutRun(*FTarget, clip, y, r.Left, r.Right, ToBgr(Brush.Color));
   }
   // Glyphs may overhang their advance box (italics): keep the whole drawable area's fourth bytes
   // within the line's rows.
-  const TRect clip = CanvasDrawableRect(*this);
+  const TRect clip = DrawableRect();
   const TRect touched = Intersect(Rect(clip.Left, box.Top, clip.Right, box.Bottom), clip);
   if (IsEmpty(touched)) return;
   DrawLines(*FTarget, FTextRecorder, font, ToQColor(Font.Color()), touched,
@@ -258,13 +335,13 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
 void TCanvas::TextRect(const TRect& R, const std::string& Text, TTextAlign Align, TTextLayout Layout, bool WordWrap) {
   if (!FTarget || FTarget->Empty()) return;
   const TRect r = Offset(R, FOrigin);
-  const TRect clip = Intersect(r, CanvasDrawableRect(*this));
+  const TRect clip = Intersect(r, DrawableRect());
   if (Brush.Style != bsClear)
     for (int y = clip.Top; y < clip.Bottom; ++y) PutRun(*FTarget, clip, y, clip.Left, clip.Right, ToBgr(Brush.Color));
   if (IsEmpty(clip) || Text.empty()) return;
   const QFont font = ToQFont(Font);
   const QFontMetrics metrics(font);
-  const std::vector<std::string> lines = TextLines(*this, Text, r.Width(), WordWrap);
+  const std::vector<std::string> lines = TextLines(Text, r.Width(), WordWrap);
   const int lineHeight = metrics.height();
   const int total = lineHeight * static_cast<int>(lines.size());
   int y = r.Top;
@@ -291,7 +368,7 @@ void TCanvas::CopyRect(const TRect& DestRect, const TCanvas& Source, const TRect
   const TRect d = Offset(DestRect, FOrigin);
   const TRect s = Offset(SourceRect, Source.Origin());
   if (d.Width() <= 0 || d.Height() <= 0 || s.Width() <= 0 || s.Height() <= 0) return;
-  const TRect vis = Intersect(d, CanvasDrawableRect(*this));
+  const TRect vis = Intersect(d, DrawableRect());
   if (IsEmpty(vis)) return;
   // The same bitmap on both sides reads from a copy taken before writing.
   std::vector<std::uint8_t> copy;

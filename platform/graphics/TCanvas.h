@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/Graphics.h"
 
@@ -36,6 +38,9 @@ public:
   TRect ClipRect() const { return FClip; }  // target coordinates
   void SetClipRect(const TRect& Value) { FClip = Value; }
   void ResetClip();  // the whole target, origin (0, 0)
+  // The part of the target that drawing may touch: ClipRect within the
+  // target's bounds (target coordinates).
+  TRect DrawableRect() const;
 
   void Rectangle(int X1, int Y1, int X2, int Y2);
   void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
@@ -61,11 +66,19 @@ public:
   // TextOut and TextRect still fill their background box but hand their
   // letters to the recorder instead of drawing them into the target.
   TTextRecorder* TextRecorder() const { return FTextRecorder; }
+  // The lines TextRect draws for Text in Width pixels: CR LF, LF and CR end a
+  // line; with WordWrap lines are broken at blanks (a word wider than Width
+  // stands alone). Measured with Font.
+  std::vector<std::string> TextLines(const std::string& Text, int Width, bool WordWrap) const;
   void SetTextRecorder(TTextRecorder* Value) { FTextRecorder = Value; }
 
   // Straight pixel copy of Source's SourceRect into DestRect of this canvas
   // (scaled when the sizes differ). Source may be this canvas' own target.
   void CopyRect(const TRect& DestRect, const TCanvas& Source, const TRect& SourceRect);
+  // Puts W x H pixels (four bytes each, rows top to bottom) into Dest (canvas
+  // coordinates): a straight copy of all four bytes when Dest is W x H, smooth
+  // scaling otherwise. Bits may be the canvas' own target.
+  void DrawPixels(const TRect& Dest, const std::uint8_t* Bits, int W, int H);
   void Draw(int X, int Y, const TGraphic& Graphic);
   void StretchDraw(const TRect& R, const TGraphic& Graphic);
 

@@ -5,8 +5,6 @@
 #include <QString>
 #include <algorithm>
 
-#include "platform/graphics/TBitmap.h"
-
 // Families Linux does not have are pinned to installed ones of similar
 // metrics, so pictures do not depend on what fontconfig would substitute today.
 std::string PinnedFontFamily(const std::string& Name) {
@@ -39,6 +37,6 @@ QColor ToQColor(TColor Color) {
   return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-QImage ImageOverBits(TBitmap& Target) {
-  return QImage(Target.ScanLine(0), Target.Width(), Target.Height(), Target.BytesPerLine(), QImage::Format_RGB32);
+QImage ImageOverBits(std::uint8_t* Bits, int Width, int Height, int BytesPerLine) {
+  return QImage(Bits, Width, Height, BytesPerLine, QImage::Format_RGB32);
 }
