@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool openbox x11-utils libxcb1-dev wmctrl
-          x11-apps imagemagick weston qt6-wayland clang libclang-rt-14-dev)
+          x11-apps imagemagick weston qt6-wayland clang libclang-rt-14-dev clang-format)
 
 install_packages() {
   local missing=()

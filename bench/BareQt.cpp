@@ -3,6 +3,7 @@
 // Protocol shared with bench_settings_probe (read by bench_startup): prints
 // "painted" once the first frame with the photograph is on screen, then, half a
 // second later, "rss <kB>" and exits.
+#include <unistd.h>
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <unistd.h>
 
 namespace {
 // CPU time of the calling (main) thread since the process began, loading of

@@ -15,9 +15,8 @@ std::string LabelsPage(int Count, bool Broken) {
   std::string page = R"({"class": "TForm", "name": "Big", "children": [)";
   for (int i = 0; i < Count; ++i) {
     if (i) page += ",";
-    page += R"({"class": "TLabel", "name": "Label)" + std::to_string(i + 1) +
-            R"(", "properties": {"Left": )" + std::to_string(i % 800) + R"(, "Top": )" + std::to_string(i % 600) +
-            R"(, "Caption": "Label"}})";
+    page += R"({"class": "TLabel", "name": "Label)" + std::to_string(i + 1) + R"(", "properties": {"Left": )" +
+            std::to_string(i % 800) + R"(, "Top": )" + std::to_string(i % 600) + R"(, "Caption": "Label"}})";
   }
   if (Broken) page += R"(, {"class": "TLabel", "name": "Last", "properties": {"Left": 40000}})";
   return page + "]}";
@@ -29,7 +28,8 @@ std::string MenuPage(int Count) {
      "properties": {"Caption": "&Items"}, "children": [)";
   for (int i = 0; i < Count; ++i) {
     if (i) page += ",";
-    page += R"({"class": "TMenuItem", "name": "Item)" + std::to_string(i + 1) + R"(", "properties": {"Caption": "Item"}})";
+    page +=
+        R"({"class": "TMenuItem", "name": "Item)" + std::to_string(i + 1) + R"(", "properties": {"Caption": "Item"}})";
   }
   return page + "]}]}]}";
 }
@@ -49,7 +49,9 @@ void ReadAndFree(benchmark::State& State, const std::string& Page, bool ExpectEr
   State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
-void BM_Labels(benchmark::State& State) { ReadAndFree(State, LabelsPage(static_cast<int>(State.range(0)), false), false); }
+void BM_Labels(benchmark::State& State) {
+  ReadAndFree(State, LabelsPage(static_cast<int>(State.range(0)), false), false);
+}
 void BM_LabelsFailing(benchmark::State& State) {
   ReadAndFree(State, LabelsPage(static_cast<int>(State.range(0)), true), true);
 }

@@ -32,9 +32,9 @@ void ShowAndPaint(TForm& Form) {
   Form.Show();
   TestInput::ProcessEvents();
   TBitmap shot;
-  TestInput::GrabClient(&Form, Rect(0, 0, std::min(Form.ClientWidth(), MaxWindowWidth),
-                                    std::min(Form.ClientHeight(), MaxWindowHeight)),
-                        shot);
+  TestInput::GrabClient(
+      &Form, Rect(0, 0, std::min(Form.ClientWidth(), MaxWindowWidth), std::min(Form.ClientHeight(), MaxWindowHeight)),
+      shot);
   Form.Hide();
 }
 }  // namespace

@@ -1,10 +1,10 @@
 // TButton: a push button whose click fires OnClick.
 #include <QPushButton>
 
-#include "platform/system/ExceptionBoundary.h"
-#include "platform/qt/QtGraphics.h"
 #include "platform/controls/Button.h"
+#include "platform/qt/QtGraphics.h"
 #include "platform/qt/WidgetHandle.h"
+#include "platform/system/ExceptionBoundary.h"
 
 namespace {
 QPushButton* ButtonOf(const TWinControl* Control) {

@@ -5,11 +5,11 @@
 #include <QTextEdit>
 #include <QVariant>
 
-#include "platform/system/ExceptionBoundary.h"
-#include "platform/qt/QtGraphics.h"
-#include "platform/core/RtfReader.h"
 #include "platform/controls/Memo.h"
+#include "platform/core/RtfReader.h"
+#include "platform/qt/QtGraphics.h"
 #include "platform/qt/WidgetHandle.h"
+#include "platform/system/ExceptionBoundary.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/graphics/TBitmap.h"
-#include "platform/graphics/TCanvas.h"
 #include "platform/controls/TGraphicControl.h"
 #include "platform/controls/TWinControl.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
 #include "platform/qt/GraphicFocus.h"
 #include "platform/qt/TextRecorder.h"
 

@@ -1,10 +1,10 @@
 // TRadioButton: checking one unchecks its sibling radio buttons.
 #include "platform/qt/RadioButtonWidget.h"
 
-#include "platform/system/ExceptionBoundary.h"
-#include "platform/qt/QtGraphics.h"
 #include "platform/controls/RadioButton.h"
+#include "platform/qt/QtGraphics.h"
 #include "platform/qt/WidgetHandle.h"
+#include "platform/system/ExceptionBoundary.h"
 
 namespace {
 TRadioButtonWidget* RadioOf(const TWinControl* Control) {
@@ -48,7 +48,8 @@ void TRadioButton::SetChecked(bool Value) {
   if (TWinControl* parent = Parent())
     for (int i = 0; i < parent->ControlCount(); ++i) {
       TControl* sibling = parent->Controls(i);
-      if (sibling != this && sibling->InheritsFrom("TRadioButton")) static_cast<TRadioButton*>(sibling)->SetChecked(false);
+      if (sibling != this && sibling->InheritsFrom("TRadioButton"))
+        static_cast<TRadioButton*>(sibling)->SetChecked(false);
     }
   Click();
 }

@@ -7,12 +7,12 @@
 #include <functional>
 #include <vector>
 
+#include "platform/controls/RadioGroup.h"
 #include "platform/qt/FirstShowWidget.h"
-#include "platform/system/ExceptionBoundary.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/RadioButtonWidget.h"
-#include "platform/controls/RadioGroup.h"
 #include "platform/qt/WidgetHandle.h"
+#include "platform/system/ExceptionBoundary.h"
 
 namespace {
 // Buttons of replaced items, waiting for their deletion.
@@ -113,9 +113,8 @@ void TRadioGroup::RebuildButtons() {
     button->setFont(ToQFont(*Font()));
     button->setChecked(i == FItemIndex);
     // A user click on an item selects it (nothing happens for the selected one).
-    QObject::connect(button, &QRadioButton::clicked, button, [this, i] {
-      Platform::Guarded(this, [this, i] { SetItemIndex(i); });
-    });
+    QObject::connect(button, &QRadioButton::clicked, button,
+                     [this, i] { Platform::Guarded(this, [this, i] { SetItemIndex(i); }); });
     button->show();
   }
   LayoutButtons();

@@ -9,10 +9,10 @@
 
 #include "platform/controls/PaintPipeline.h"
 #include "platform/controls/TForm.h"
+#include "platform/controls/TWinControl.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/ControlHints.h"
 #include "platform/qt/HostWidget.h"
-#include "platform/controls/TWinControl.h"
 
 // ---- TSizeConstraints ----
 
@@ -77,9 +77,7 @@ TControl::~TControl() {
 
 void TControl::AddGoneObserver(TControlGoneObserver* Observer) { FGoneObservers.push_back(Observer); }
 
-void TControl::RemoveGoneObserver(TControlGoneObserver* Observer) {
-  std::erase(FGoneObservers, Observer);
-}
+void TControl::RemoveGoneObserver(TControlGoneObserver* Observer) { std::erase(FGoneObservers, Observer); }
 
 void TControl::SetBoundsFields(int L, int T, int W, int H) {
   FLeft = L;
@@ -468,7 +466,8 @@ void TControl::WMLButtonDblClk(TMessage& Message) {
 }
 
 void TControl::WMRButtonDown(TMessage& Message) {
-  if (OnMouseDown) OnMouseDown(this, mbRight, ShiftOf(Message) | ssRight, MouseX(Message.LParam), MouseY(Message.LParam));
+  if (OnMouseDown)
+    OnMouseDown(this, mbRight, ShiftOf(Message) | ssRight, MouseX(Message.LParam), MouseY(Message.LParam));
 }
 
 void TControl::WMRButtonUp(TMessage& Message) {
@@ -519,4 +518,3 @@ TForm* GetParentForm(const TControl* Control) {
   if (c && c->InheritsFrom("TForm")) return const_cast<TForm*>(static_cast<const TForm*>(c));
   return nullptr;
 }
-

@@ -1,29 +1,29 @@
 #include "platform/controls/TForm.h"
 
 #include <QApplication>
-#include <QWindow>
-#include <QElapsedTimer>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QWheelEvent>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <functional>
 #include <utility>
 
+#include "platform/controls/Menus.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/MenuImpl.h"
-#include "platform/controls/Menus.h"
 #include "platform/qt/PointerRouter.h"
-#include "platform/system/ExceptionBoundary.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/system/TApplication.h"
 #include "platform/qt/WindowFrames.h"
+#include "platform/system/ExceptionBoundary.h"
+#include "platform/system/TApplication.h"
 #include "platform/system/Windows.h"
 
 TScrollLayout LayOutScrollBars(TPoint Area, TPoint Extent, int BarSize) {
@@ -113,8 +113,7 @@ void TForm::BoundsChanged() {
     // The client rectangle inside our own frame: the toolkit's frame-inclusive
     // move uses a frame it read earlier, stale right after a change of state.
     const QMargins frame = w->Frame();
-    w->setGeometry(Left() + frame.left(), Top() + frame.top(),
-                   std::max(0, Width() - frame.left() - frame.right()),
+    w->setGeometry(Left() + frame.left(), Top() + frame.top(), std::max(0, Width() - frame.left() - frame.right()),
                    std::max(0, Height() - frame.top() - frame.bottom()));
     w->LayoutFrame();
     ApplyConstraintsToWindow();
@@ -156,7 +155,8 @@ void TForm::SetClientWidth(int Value) {
 
 void TForm::SetClientHeight(int Value) {
   TFormWindow* w = Window(this);
-  SetBounds(Left(), Top(), Width(), Value + (w ? w->FrameExtraHeight() + w->MenuHeight + BarRoomHeight(w->HorzBar) : 0));
+  SetBounds(Left(), Top(), Width(),
+            Value + (w ? w->FrameExtraHeight() + w->MenuHeight + BarRoomHeight(w->HorzBar) : 0));
 }
 
 TPoint TForm::ScrollExtent() const {

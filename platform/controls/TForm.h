@@ -27,7 +27,7 @@ TPoint MoveOntoArea(const TRect& Window, const TRect& Area);
 struct TScrollLayout {
   bool Horz = false, Vert = false;
   int ViewWidth = 0, ViewHeight = 0;  // the visible client area
-  int RangeX = 0, RangeY = 0;  // how far each bar scrolls
+  int RangeX = 0, RangeY = 0;         // how far each bar scrolls
 };
 TScrollLayout LayOutScrollBars(TPoint Area, TPoint Extent, int BarSize);
 // How far a click on a scroll bar's arrow scrolls.
@@ -37,9 +37,9 @@ constexpr int ScrollLineStep = 8;
 // ClientWidth and ClientHeight the client area below the menu bar.
 // Setting Visible to True shows the window with the normal show command,
 // which activates it; Show also brings it to the front (and back from
-// minimised). Every form but the main form belongs to the main window. Close runs OnClose with the action caHide (the main
-// form: the program ends); the close box and the system close key go through
-// Close. Activation changes arrive as WM_ACTIVATE (WParam WA_ACTIVE or WA_INACTIVE).
+// minimised). Every form but the main form belongs to the main window. Close runs OnClose with the action caHide (the
+// main form: the program ends); the close box and the system close key go through Close. Activation changes arrive as
+// WM_ACTIVATE (WParam WA_ACTIVE or WA_INACTIVE).
 class TForm : public TCustomControl {
   T_CLASS(TForm, TCustomControl)
   // An empty form (the CreateNew constructor); page content is added by the page reader.
@@ -126,9 +126,9 @@ private:
   int FPixelsPerInch = 96;
   int FTextHeight = 13;
   bool FKeyPreview = false;
-  bool FPlaced = false;  // Position has been applied at the first show
+  bool FPlaced = false;      // Position has been applied at the first show
   bool FCreateDone = false;  // OnCreate has run
-  bool FFitting = false;  // AutoSize is moving the children
+  bool FFitting = false;     // AutoSize is moving the children
   // Where FocusMovedTo last saw the focus: that control and its parents,
   // innermost first (each leaves the list when it goes).
   std::vector<TWinControl*> FFocusChain;

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
@@ -228,7 +228,8 @@ void TWinControl::SetFocus() {
 }
 
 bool TWinControl::Focused() const {
-  return FWidget && FWidget->Widget && (FWidget->Widget->hasFocus() || (FWidget->Client && FWidget->Client->hasFocus()));
+  return FWidget && FWidget->Widget &&
+         (FWidget->Widget->hasFocus() || (FWidget->Client && FWidget->Client->hasFocus()));
 }
 
 void TWinControl::PaintTo(TBitmap& Target) {
@@ -323,4 +324,3 @@ TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 void TCustomControl::PaintWindow(TCanvas&) { Paint(); }
-

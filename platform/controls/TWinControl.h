@@ -134,4 +134,3 @@ protected:
   void PaintWindow(TCanvas& Canvas) override;
   bool PaintsBackgroundOnly() const override { return false; }
 };
-

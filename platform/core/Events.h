@@ -14,21 +14,23 @@ template <class R, class... A> class TEvent<R(A...)> {
 public:
   TEvent() = default;
   TEvent(std::nullptr_t) {}
-  template <class F, class = std::enable_if_t<std::is_invocable_r_v<R, F&, A...> &&
-                                              !std::is_same_v<std::decay_t<F>, TEvent>>>
+  template <class F,
+            class = std::enable_if_t<std::is_invocable_r_v<R, F&, A...> && !std::is_same_v<std::decay_t<F>, TEvent>>>
   TEvent(F&& fn, std::string handler = {}) : fn_(std::forward<F>(fn)), handler_(std::move(handler)) {}
 
   // A method of an object: TNotifyEvent::Of(this, &TMainForm::V3RadioClick, "V3RadioClick").
   template <class C, class M> static TEvent Of(C* obj, M method, std::string handler = {}) {
-    return TEvent([obj, method](A... a) -> R { return (obj->*method)(std::forward<A>(a)...); },
-                  std::move(handler));
+    return TEvent([obj, method](A... a) -> R { return (obj->*method)(std::forward<A>(a)...); }, std::move(handler));
   }
 
   bool Assigned() const { return static_cast<bool>(fn_); }
   explicit operator bool() const { return Assigned(); }
   R operator()(A... a) const { return fn_(std::forward<A>(a)...); }
   const std::string& HandlerName() const { return handler_; }
-  void Clear() { fn_ = nullptr; handler_.clear(); }
+  void Clear() {
+    fn_ = nullptr;
+    handler_.clear();
+  }
 
 private:
   std::function<R(A...)> fn_;

@@ -16,10 +16,10 @@ struct TRtfRun {
   bool Bold = false;
   bool Italic = false;
   bool Underline = false;
-  int HalfPoints = 24;         // font size in half-points (\fs)
-  bool HasColor = false;       // false: the default text colour
-  TColor Color = clBlack;      // from the colour table (\cf)
-  std::string FontName;        // from the font table (\f); empty when unknown
+  int HalfPoints = 24;     // font size in half-points (\fs)
+  bool HasColor = false;   // false: the default text colour
+  TColor Color = clBlack;  // from the colour table (\cf)
+  std::string FontName;    // from the font table (\f); empty when unknown
   bool operator==(const TRtfRun&) const = default;
 };
 

@@ -14,9 +14,7 @@ public:
 
 // Put first in a class body: gives the class its exact name and its place in
 // the InheritsFrom chain. Leaves the access at public.
-#define T_CLASS(Cls, Base)                                                    \
-public:                                                                       \
-  const char* ClassName() const override { return #Cls; }                     \
-  bool InheritsFrom(std::string_view n) const override {                      \
-    return n == #Cls || Base::InheritsFrom(n);                                \
-  }
+#define T_CLASS(Cls, Base)                                \
+public:                                                   \
+  const char* ClassName() const override { return #Cls; } \
+  bool InheritsFrom(std::string_view n) const override { return n == #Cls || Base::InheritsFrom(n); }

@@ -11,7 +11,7 @@ class TStrings : public TPersistent {
   T_CLASS(TStrings, TPersistent)
   int Count() const { return static_cast<int>(FItems.size()); }
   const std::string& operator[](int Index) const { return Get(Index); }
-  const std::string& Get(int Index) const;  // throws EStringListError when out of range
+  const std::string& Get(int Index) const;    // throws EStringListError when out of range
   void Put(int Index, const std::string& S);  // throws EStringListError when out of range
   int Add(const std::string& S);
   void Insert(int Index, const std::string& S);

@@ -17,7 +17,7 @@ std::vector<TSpan> SampledEllipse(int W, int H) {
   for (int y = 0; y < H; ++y) {
     const Wide dy = 2 * (2 * static_cast<Wide>(y) + 1 - H);
     const Wide rhs = a * a * (b * b - dy * dy);  // dx^2 * b^2 <= rhs
-    int covered = 0;  // columns covered from column W / 2 rightwards
+    int covered = 0;                             // columns covered from column W / 2 rightwards
     if (rhs >= 0) {
       // The largest k (pixels from the middle outward) whose centre passes.
       int lo = 0, hi = (W + 1) / 2;

@@ -29,7 +29,7 @@ class TBitmap : public TGraphic {
   std::uint8_t* ScanLine(int Row);
   const std::uint8_t* ScanLine(int Row) const;
   int BytesPerLine() const { return FWidth * 4; }
-  TColor Pixel(int X, int Y) const;         // clBlack outside
+  TColor Pixel(int X, int Y) const;           // clBlack outside
   void SetPixel(int X, int Y, TColor Color);  // ignored outside
 
   TCanvas* Canvas();

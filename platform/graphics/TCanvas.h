@@ -48,7 +48,7 @@ public:
   void RoundRect(int X1, int Y1, int X2, int Y2, int CornerW, int CornerH);
   void Ellipse(int X1, int Y1, int X2, int Y2);
   void Ellipse(const TRect& R) { Ellipse(R.Left, R.Top, R.Right, R.Bottom); }
-  void FillRect(const TRect& R);  // Brush only, no outline
+  void FillRect(const TRect& R);   // Brush only, no outline
   void FrameRect(const TRect& R);  // 1-pixel frame in Brush.Color
   TColor Pixel(int X, int Y) const;
   void SetPixel(int X, int Y, TColor Color);
@@ -60,8 +60,7 @@ public:
   int TextHeight(const std::string& Text) const;
   // Text laid out in R: alignment, vertical layout and optional word wrap
   // (CR LF or LF start a new line).
-  void TextRect(const TRect& R, const std::string& Text, TTextAlign Align, TTextLayout Layout,
-                bool WordWrap);
+  void TextRect(const TRect& R, const std::string& Text, TTextAlign Align, TTextLayout Layout, bool WordWrap);
   // With a recorder (set by the platform on a high-DPI host's back buffer)
   // TextOut and TextRect still fill their background box but hand their
   // letters to the recorder instead of drawing them into the target.

@@ -2,9 +2,9 @@
 #include "platform/graphics/TPicture.h"
 
 #include <csetjmp>
-#include <future>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <new>
 
 // jpeglib.h needs size_t and FILE declared first.

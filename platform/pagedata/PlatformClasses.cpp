@@ -3,11 +3,11 @@
 // what may depend on them (alignment, constraints, auto-size); a list comes
 // before the index into it (Items before ItemIndex).
 #include "platform/controls/Menus.h"
-#include "platform/pagedata/Published.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/controls/TControl.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
+#include "platform/pagedata/Published.h"
 
 namespace {
 

@@ -32,10 +32,9 @@ std::vector<const TPropInfo*> AllProperties(std::string_view ClassName) {
   std::vector<const TPropInfo*> all;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const std::vector<std::string>& hidden = (*it)->Hidden;
-    all.erase(std::remove_if(all.begin(), all.end(),
-                             [&](const TPropInfo* q) {
-                               return std::find(hidden.begin(), hidden.end(), q->Name) != hidden.end();
-                             }),
+    all.erase(std::remove_if(
+                  all.begin(), all.end(),
+                  [&](const TPropInfo* q) { return std::find(hidden.begin(), hidden.end(), q->Name) != hidden.end(); }),
               all.end());
     for (const TPropInfo& p : (*it)->Props) {
       all.erase(std::remove_if(all.begin(), all.end(), [&](const TPropInfo* q) { return q->Name == p.Name; }),

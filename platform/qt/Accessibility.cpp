@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/TForm.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/system/ExceptionBoundary.h"
-#include "platform/controls/TForm.h"
 
 namespace {
 
@@ -75,8 +75,8 @@ QWidget* HostOf(const TControl* Control) {
 class TGraphicAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
   explicit TGraphicAccessible(TControl* Control) : Control(Control) { Snapshot(Control, Last); }
-  TControl* Control;      // nullptr once the control is gone
-  TAccessibleInfo Last;   // what assistive technology was last told
+  TControl* Control;     // nullptr once the control is gone
+  TAccessibleInfo Last;  // what assistive technology was last told
 
   bool isValid() const override { return Control != nullptr; }
   QObject* object() const override { return nullptr; }
@@ -176,9 +176,7 @@ public:
     });
     return list;
   }
-  int childCount() const override {
-    return static_cast<int>(Graphics().size()) + QAccessibleWidget::childCount();
-  }
+  int childCount() const override { return static_cast<int>(Graphics().size()) + QAccessibleWidget::childCount(); }
   QAccessibleInterface* child(int Index) const override {
     if (Index < 0) return nullptr;
     const std::vector<TControl*> list = Graphics();
@@ -216,7 +214,8 @@ public:
     TWinControl* host = ControlOfWidget(widget());
     if (host && !host->InheritsFrom("TForm") && host->AccessibleInfo(info)) {
       if (Type == QAccessible::Name && !info.Name.empty()) return QString::fromStdString(info.Name);
-      if (Type == QAccessible::Description && !info.Description.empty()) return QString::fromStdString(info.Description);
+      if (Type == QAccessible::Description && !info.Description.empty())
+        return QString::fromStdString(info.Description);
     }
     return QAccessibleWidget::text(Type);
   }

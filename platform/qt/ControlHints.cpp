@@ -12,11 +12,11 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include "platform/qt/HostWidget.h"
-#include "platform/qt/PointerRouter.h"
 #include "platform/controls/TControl.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
+#include "platform/qt/HostWidget.h"
+#include "platform/qt/PointerRouter.h"
 
 namespace {
 
@@ -114,7 +114,8 @@ void CursorChanged(TControl* Control) {
   // pointer rests on it.
   const QPoint p = QCursor::pos();
   const TPoint screen{p.x(), p.y()};
-  if (TPointerRouter::DeepestControlAt(TPointerRouter::FormAt(screen), screen, true) == Control) HoverChanged(Control, Control);
+  if (TPointerRouter::DeepestControlAt(TPointerRouter::FormAt(screen), screen, true) == Control)
+    HoverChanged(Control, Control);
 }
 
 void HoverChanged(TControl* Old, TControl* New) {

@@ -6,8 +6,7 @@
 #include <QEvent>
 #include <functional>
 
-template <class Base>
-class TFirstShowWidget : public Base {
+template <class Base> class TFirstShowWidget : public Base {
 public:
   using Base::Base;
   std::function<void()> OnFirstShow;

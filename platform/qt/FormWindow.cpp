@@ -18,12 +18,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/qt/PointerRouter.h"
-#include "platform/system/ExceptionBoundary.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/controls/TForm.h"
 #include "platform/qt/GraphicFocus.h"
+#include "platform/qt/PointerRouter.h"
 #include "platform/qt/WindowFrames.h"
+#include "platform/system/ExceptionBoundary.h"
 #include "platform/system/TApplication.h"
 
 TFormWindow::TFormWindow(TForm* AForm) : QWidget(nullptr, Qt::Window), Form(AForm) {
@@ -137,8 +137,8 @@ QRect TFormWindow::ViewOnScreen() const { return QRect(View->mapToGlobal(QPoint(
 
 void TFormWindow::wheelEvent(QWheelEvent* Event) {
   // The wheel scrolls the form (sideways with Shift or a sideways wheel).
-  const bool sideways = (Event->modifiers() & Qt::ShiftModifier) ||
-                        std::abs(Event->angleDelta().x()) > std::abs(Event->angleDelta().y());
+  const bool sideways =
+      (Event->modifiers() & Qt::ShiftModifier) || std::abs(Event->angleDelta().x()) > std::abs(Event->angleDelta().y());
   // The other bar when the asked-for one is not shown.
   QScrollBar* bar = sideways ? HorzBar : VertBar;
   if (bar->isHidden()) bar = sideways ? VertBar : HorzBar;

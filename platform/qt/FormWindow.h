@@ -76,7 +76,7 @@ protected:
 private:
   bool FLayoutPending = false;
   void Scrolled();
-  bool FFrameSeen = false;  // the window system has framed the window
+  bool FFrameSeen = false;   // the window system has framed the window
   bool FPaintNoted = false;  // a paint waits to be counted
   QMargins FRealFrame;
   bool FRealFrameMaximised = false;  // the frame was read while the window was maximised

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/qt/FormWindow.h"
-#include "platform/graphics/TCanvas.h"
 #include "platform/controls/TForm.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/qt/FormWindow.h"
 
 namespace {
 QWidget* HostWidgetOf(const TWinControl* Host) {
@@ -32,7 +32,6 @@ std::vector<TGraphicControl*> Stops(const TWinControl* Host) {
   });
   return stops;
 }
-
 
 const char* const kAddedTabFocus = "settingsGraphicTabStop";
 
@@ -94,8 +93,8 @@ void HostFocusOut(TWinControl* Host, bool WindowStillActive) {
   // that only goes inactive keeps it for its return.
   if (WindowStillActive)
     Host->SetFocusedGraphicChild(nullptr);
-  else
-    if (TGraphicControl* g = Host->FocusedGraphicChild()) g->Invalidate();
+  else if (TGraphicControl* g = Host->FocusedGraphicChild())
+    g->Invalidate();
 }
 
 void RefreshGraphicTabStops(TWinControl* Root) { RefreshHost(Root); }
@@ -118,4 +117,3 @@ void PaintGraphicFocus(TWinControl& Host, TGraphicControl& Control, TCanvas& Can
 }
 
 }  // namespace Platform
-

@@ -12,15 +12,15 @@
 #include <optional>
 
 #include "platform/controls/PaintPipeline.h"
+#include "platform/controls/TForm.h"
+#include "platform/graphics/TBitmap.h"
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/FormWindow.h"
 #include "platform/qt/GraphicFocus.h"
 #include "platform/qt/PointerRouter.h"
 #include "platform/qt/QtGraphics.h"
-#include "platform/system/ExceptionBoundary.h"
-#include "platform/controls/TForm.h"
-#include "platform/graphics/TBitmap.h"
-#include "platform/qt/FormWindow.h"
 #include "platform/qt/TextRecorder.h"
+#include "platform/system/ExceptionBoundary.h"
 
 namespace {
 const char* const kControlProperty = "settingsControl";
@@ -135,7 +135,8 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
   const QRect before = geometry();
   // The picture kept from a paint at the control's old place, if still good.
   const std::unique_ptr<TMovedPicture> moved = std::move(FMovedPicture);
-  const bool movedStillGood = moved && moved->Size == size() && moved->Invalidations == TPaintPipeline::InvalidationCount();
+  const bool movedStillGood =
+      moved && moved->Size == size() && moved->Invalidations == TPaintPipeline::InvalidationCount();
   for (const TRect& piece : pieces) {
     if (IsEmpty(piece)) continue;
     if (movedStillGood && Covers(moved->Piece, piece)) {
@@ -161,8 +162,7 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
       return;
     }
     OpaqueCopy(buffer);
-    const QImage screen(buffer.ScanLine(0), buffer.Width(), buffer.Height(), buffer.Width() * 4,
-                        QImage::Format_RGB32);
+    const QImage screen(buffer.ScanLine(0), buffer.Width(), buffer.Height(), buffer.Width() * 4, QImage::Format_RGB32);
     painter.drawImage(QPoint(piece.Left, piece.Top), screen);
     text.Replay(painter, {piece.Left, piece.Top});
   }

@@ -1,8 +1,8 @@
 #include "platform/qt/PointerRouter.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QCoreApplication>
 #include <QObject>
 #include <algorithm>
 #include <vector>

@@ -110,8 +110,8 @@ std::optional<QMargins> AskWindowSystem(Qt::WindowFlags Flags) {
 
 int TWindowFrames::KindOf(Qt::WindowFlags Flags) {
   // What decides a frame: the window type and the hints that drop or trim it.
-  return static_cast<int>(Flags & (Qt::WindowType_Mask | Qt::FramelessWindowHint | Qt::CustomizeWindowHint |
-                                   Qt::WindowTitleHint));
+  return static_cast<int>(
+      Flags & (Qt::WindowType_Mask | Qt::FramelessWindowHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint));
 }
 
 QMargins TWindowFrames::Estimate(Qt::WindowFlags Flags) {

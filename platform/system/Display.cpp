@@ -2,6 +2,8 @@
 // a page of plugin advice and aborts; when the X server goes away during the
 // run it exits from inside its event loop, where nothing of ours may touch a
 // window any more. Both end here instead, with one line and status 1.
+#include <unistd.h>
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QString>
@@ -9,9 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
-#include <xcb/xcb.h>
 
 #include "platform/system/Display.h"
 

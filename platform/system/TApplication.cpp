@@ -1,5 +1,6 @@
 #include "platform/system/TApplication.h"
 
+#include <malloc.h>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QGuiApplication>
@@ -9,7 +10,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdlib>
-#include <malloc.h>
 
 #include <algorithm>
 
@@ -142,8 +142,7 @@ void TApplication::HandleException(TObject*) {
   } catch (const std::exception& e) {
     ShowException(e);
   } catch (...) {
-    MessageBox("An unknown error occurred.", QCoreApplication::applicationName().toStdString(),
-               MB_OK | MB_ICONERROR);
+    MessageBox("An unknown error occurred.", QCoreApplication::applicationName().toStdString(), MB_OK | MB_ICONERROR);
   }
 }
 

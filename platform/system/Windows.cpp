@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/system/ExceptionBoundary.h"
 #include "platform/controls/TWinControl.h"
+#include "platform/system/ExceptionBoundary.h"
 #include "platform/system/WindowRegistry.h"
 
 bool GetCursorPos(TPoint& Point) {
@@ -24,9 +24,7 @@ HWND AllocateHWnd(TWndMethod Method) {
   return TWindowRegistry::Instance().AddMessageWindow(std::move(w));
 }
 
-void DeallocateHWnd(HWND Window) {
-  TWindowRegistry::Instance().FreeMessageWindow(Window);
-}
+void DeallocateHWnd(HWND Window) { TWindowRegistry::Instance().FreeMessageWindow(Window); }
 
 unsigned SetTimer(HWND Window, unsigned Id, unsigned Elapse, void*) {
   TWindowRegistry& r = TWindowRegistry::Instance();

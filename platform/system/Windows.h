@@ -2,8 +2,8 @@
 // The few system calls the component set uses, on the toolkit's event loop.
 #include <functional>
 
-#include "platform/graphics/Graphics.h"
 #include "platform/core/Messages.h"
+#include "platform/graphics/Graphics.h"
 
 using TWndMethod = std::function<void(TMessage& Message)>;
 

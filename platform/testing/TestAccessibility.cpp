@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/qt/HostWidget.h"
-#include "platform/qt/Accessibility.h"
 #include "platform/controls/TForm.h"
+#include "platform/qt/Accessibility.h"
+#include "platform/qt/HostWidget.h"
 
 namespace {
 std::string RoleName(QAccessible::Role Role) {

@@ -17,8 +17,8 @@ protected:
   void TearDown() override {
     TestAccessibility::StopRecording();
     // Close the popups first: the next test's windows start from no open popup.
-    for (TBoardHighlight* c : {Form->InHighlight, Form->ProgHighlight, Form->V3Highlight, Form->CalHighlight,
-                               Form->PosHighlight})
+    for (TBoardHighlight* c :
+         {Form->InHighlight, Form->ProgHighlight, Form->V3Highlight, Form->CalHighlight, Form->PosHighlight})
       if (c->Popup() && c->Popup()->Visible()) c->Popup()->Close();
     TestInput::ProcessEvents();
     BoardPageFixture::TearDown();

@@ -73,7 +73,8 @@ TEST_F(A11yTest, CircleIsExpandedOnHoverAndPressedWhilePinned) {
 
   // Done closes: no longer pressed, and the change is told.
   TestAccessibility::RecordChanges();
-  TestInput::Click(TestInput::CenterOf(static_cast<TControl*>(Form->V3Highlight->Popup()->FindComponent("DoneButton"))));
+  TestInput::Click(
+      TestInput::CenterOf(static_cast<TControl*>(Form->V3Highlight->Popup()->FindComponent("DoneButton"))));
   circle = Node(Form, name);
   EXPECT_FALSE(circle.Has("pressed"));
   EXPECT_FALSE(circle.Has("expanded"));

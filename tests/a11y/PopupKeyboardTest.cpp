@@ -61,11 +61,11 @@ TEST_F(A11yTest, TabWalksThePopupsControlsBothWays) {
   const std::string jumper = "INT 3.3V PCI jumper, right pair (3.3V and PCI)";
   // The panel's painted jumper first, then the toolkit's own controls; the
   // memo (no name of its own) last, and round again.
-  const std::vector<std::string> forward = {jumper, "Create 3.3V Internally", "Take 3.3V From PCI Bus",
-                                            "Previous", "Next", "Done", "", jumper};
+  const std::vector<std::string> forward = {
+      jumper, "Create 3.3V Internally", "Take 3.3V From PCI Bus", "Previous", "Next", "Done", "", jumper};
   EXPECT_EQ(FocusWalk(v3, "Tab", 8), forward);
-  const std::vector<std::string> back = {"", "Done", "Next", "Previous", "Take 3.3V From PCI Bus",
-                                         "Create 3.3V Internally", jumper};
+  const std::vector<std::string> back = {
+      "", "Done", "Next", "Previous", "Take 3.3V From PCI Bus", "Create 3.3V Internally", jumper};
   EXPECT_EQ(FocusWalk(v3, "Shift+Tab", 7), back);
   EXPECT_TRUE(v3->Showing());
 }
@@ -157,8 +157,7 @@ TEST_F(A11yTest, FocusFrameShowsOnlyWhileTheJumperHoldsTheFocus) {
 
 TEST_F(A11yTest, CirclesAreReachedByTabAndOpenedWithSpace) {
   ASSERT_TRUE(TestInput::WaitUntil([&] { return Form->Active(); }));
-  EXPECT_EQ(FocusWalk(Form, "Tab", 2),
-            (std::vector<std::string>{"In 2, setting", "Factory Programming, information"}));
+  EXPECT_EQ(FocusWalk(Form, "Tab", 2), (std::vector<std::string>{"In 2, setting", "Factory Programming, information"}));
   EXPECT_TRUE(Form->ProgHighlight->Focused());
   TestInput::PressKey("Space");
   ASSERT_TRUE(TestInput::WaitUntil([&] { return Form->ProgPanel->Showing(); }));

@@ -27,8 +27,7 @@ protected:
 TEST_F(HighlightMenu, BoardPageEntriesNamesAndOrder) {
   AddBoardPageCircles();
   ShowPage();
-  EXPECT_EQ(BarCaptions(),
-            (std::vector<std::string>{"&File", "&Settings", "&Calibration", "&Options", "&Help"}));
+  EXPECT_EQ(BarCaptions(), (std::vector<std::string>{"&File", "&Settings", "&Calibration", "&Options", "&Help"}));
   TMenuItem* Settings = TopMenu("&Settings");
   ASSERT_NE(Settings, nullptr);
   EXPECT_EQ(Settings->Name(), "Settings1");

@@ -227,7 +227,7 @@ TEST_F(Popup, RadioPanelOfAnotherGroupIsRefused) {
   OtherTitle->SetRadioPanel(Panel);
   EXPECT_EQ(OtherTitle->RadioPanel(), nullptr);
   EXPECT_TRUE(Application->MessageBoxLog().empty());  // silent outside a designer
-  OtherTitle->SetRadioPanel(Second);  // taken by a circle of another type
+  OtherTitle->SetRadioPanel(Second);                  // taken by a circle of another type
   EXPECT_EQ(OtherTitle->RadioPanel(), nullptr);
   A->SetRadioPanel(nullptr);
   EXPECT_EQ(A->RadioPanel(), nullptr);

@@ -19,9 +19,9 @@ TEST(BoardViewRegistration, ClassesAndPropertiesInDeclarationOrder) {
   const TClassInfo* Image = FindClassInfo("TBoardImage");
   ASSERT_NE(Image, nullptr);
   EXPECT_EQ(Image->Parent, "TCustomPanel");
-  EXPECT_EQ(OwnProperties("TBoardImage"), (std::vector<std::string>{"First", "Menu", "CenterOnForm", "Scale",
-                                                                    "AutoSize", "Center", "Picture", "Stretch",
-                                                                    "Transparent"}));
+  EXPECT_EQ(OwnProperties("TBoardImage"),
+            (std::vector<std::string>{"First", "Menu", "CenterOnForm", "Scale", "AutoSize", "Center", "Picture",
+                                      "Stretch", "Transparent"}));
   const TClassInfo* Circle = FindClassInfo("TBoardHighlight");
   ASSERT_NE(Circle, nullptr);
   EXPECT_EQ(Circle->Parent, "TGraphicControl");

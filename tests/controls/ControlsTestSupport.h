@@ -13,8 +13,8 @@
 #include "SetupCtrls/settingcontrols/ThreeJumper.h"
 #include "SetupCtrls/settingcontrols/TwoJumper.h"
 #include "SetupCtrls/settingcontrols/UprightPicture.h"
-#include "platform/testing/TestInput.h"
 #include "platform/Vcl.h"
+#include "platform/testing/TestInput.h"
 #include "tests/fixtures/GeometryPrinters.h"
 
 // Counts repaint requests of a control. No class name of its own: it still

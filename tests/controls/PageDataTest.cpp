@@ -59,9 +59,9 @@ TEST(SettingControlsPage, ReadAndWriteBack) {
 
   // Only what differs from a fresh control goes back into the page.
   const std::string Written = WritePage(*Form);
-  for (const char* Expected : {"\"RadioEnabled\"", "\"MemoHeight\"", "\"FinalAnchors\"", "\"otRight\"", "\"Closed\"",
-                               "\"bsNone\"", "\"jsRight\"", "\"AllowOpen\"", "\"NumSwitches\"", "\"BinaryValueStr\"",
-                               "\"Value\""})
+  for (const char* Expected :
+       {"\"RadioEnabled\"", "\"MemoHeight\"", "\"FinalAnchors\"", "\"otRight\"", "\"Closed\"", "\"bsNone\"",
+        "\"jsRight\"", "\"AllowOpen\"", "\"NumSwitches\"", "\"BinaryValueStr\"", "\"Value\""})
     EXPECT_NE(Written.find(Expected), std::string::npos) << Expected;
   for (const char* Absent : {"\"BaseColor\"", "\"PinColor\"", "\"JumperColor\"", "\"SwitchColor\"", "\"BevelOuter\"",
                              "\"OnRadioChange\"", "\"Visible\""})

@@ -442,10 +442,10 @@ TEST_F(BoardPageTest, PhotographIsAProgressiveJpegWithJfifAndExif) {
     if (marker == 0xE1 && head.compare(0, 6, std::string("Exif\0\0", 6)) == 0) exif = true;
     if (marker == 0xC2) {
       progressive = true;
-      EXPECT_EQ(d[i + 4], 8);                          // bits per sample
-      EXPECT_EQ((d[i + 5] << 8) | d[i + 6], 559);      // height
-      EXPECT_EQ((d[i + 7] << 8) | d[i + 8], 600);      // width
-      EXPECT_EQ(d[i + 9], 3);                          // components
+      EXPECT_EQ(d[i + 4], 8);                      // bits per sample
+      EXPECT_EQ((d[i + 5] << 8) | d[i + 6], 559);  // height
+      EXPECT_EQ((d[i + 7] << 8) | d[i + 8], 600);  // width
+      EXPECT_EQ(d[i + 9], 3);                      // components
     }
     if (marker == 0xDA) break;  // the scans follow
     i += 2 + length;
@@ -505,7 +505,7 @@ TEST_F(BoardPageTest, FormCreateRestylesTheFactoryLabelOnce) {
   for (int y = 8; y < 81; ++y)
     for (int x = 8; x < 153; ++x)
       if (picture.Pixel(x, y) == clRed) ++red;
-  EXPECT_GT(red, 150);  // two lines of 16-point text
+  EXPECT_GT(red, 150);                                    // two lines of 16-point text
   EXPECT_EQ(picture.Pixel(3, 3), ColorToRGB(clBtnFace));  // the panel around it keeps its colour
 }
 

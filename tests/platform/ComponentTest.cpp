@@ -78,8 +78,8 @@ TEST(ComponentTest, FreeComponentsFreesThePickedOnesAsTheOwnersEndWould) {
   b->FreeNotification(keep);
   log.clear();
   owner->FreeComponents([&](const TComponent* C) { return C != keep; });
-  EXPECT_EQ(log, (TLog{"free:B", "Keep heard B", "Owner heard B", "Keep heard B", "A heard B", "free:Child",
-                       "free:A"}));
+  EXPECT_EQ(log,
+            (TLog{"free:B", "Keep heard B", "Owner heard B", "Keep heard B", "A heard B", "free:Child", "free:A"}));
   ASSERT_EQ(owner->ComponentCount(), 1);
   EXPECT_EQ(owner->Components(0), keep);
   EXPECT_EQ(owner->FindComponent("A"), nullptr);

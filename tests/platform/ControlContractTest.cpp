@@ -46,8 +46,8 @@ constexpr TColor PanelColour = clLime;
 TEST(PanelBorder, SingleBorderIsSunkenWithCtl3DAndAFlatLineWithout) {
   const TEdgeRow rows[] = {
       {bsNone, true, clWhite, PanelColour, 0},  // only the raised bevel (white at the top left)
-      {bsSingle, true, clGray, clBlack, 2},    // sunken edge, then the bevel inside it
-      {bsSingle, false, clBlack, clWhite, 1},  // a flat line, then the bevel
+      {bsSingle, true, clGray, clBlack, 2},     // sunken edge, then the bevel inside it
+      {bsSingle, false, clBlack, clWhite, 1},   // a flat line, then the bevel
   };
   for (const TEdgeRow& row : rows) {
     SCOPED_TRACE(std::to_string(row.Style) + (row.Ctl3D ? " 3D" : " flat"));

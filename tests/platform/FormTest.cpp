@@ -363,8 +363,9 @@ TEST_F(FormTest, ControlsPastTheClientAreaScrollIntoViewWithTheWheel) {
 
   const TPoint inView = form.ClientToScreen({100, 100});
   Wheel(inView, -100);  // to the end
-  ASSERT_TRUE(WaitUntil([&] { return low->ClientToScreen({0, 40}).Y == clientOrigin.Y + clientHeight; }))
-      << low->ClientToScreen({0, 40}).Y;
+  ASSERT_TRUE(WaitUntil([&] {
+    return low->ClientToScreen({0, 40}).Y == clientOrigin.Y + clientHeight;
+  })) << low->ClientToScreen({0, 40}).Y;
   EXPECT_EQ(low->Top(), 500);
   EXPECT_EQ(low->ClientToScreen({0, 0}).X, lowBefore.X);
   // The pointer reaches only the part the client area shows.

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/Vcl.h"
 #include "platform/testing/TestInput.h"
 #include "tests/fixtures/ChildTest.h"
-#include "platform/Vcl.h"
 
 namespace {
 using namespace TestInput;
@@ -19,9 +19,7 @@ using namespace TestInput;
 // exactly its logical pixels enlarged. It paints every pixel of its bounds.
 class TCheckerboard : public TGraphicControl {
   T_CLASS(TCheckerboard, TGraphicControl)
-  explicit TCheckerboard(TComponent* AOwner) : TGraphicControl(AOwner) {
-    SetControlStyle(ControlStyle() | csOpaque);
-  }
+  explicit TCheckerboard(TComponent* AOwner) : TGraphicControl(AOwner) { SetControlStyle(ControlStyle() | csOpaque); }
 
 protected:
   void Paint() override {
@@ -86,9 +84,9 @@ TScene MakeScene() {
 struct TTextCase {
   const char* Name;
   TWinControl* Host;
-  TRect Asked;     // the part of the host's client area the toolkit paints
-  TRect TextArea;  // host client coordinates; the letters' rows at least
-  bool WithBox;    // the yellow box behind the letters lies in the buffer
+  TRect Asked;      // the part of the host's client area the toolkit paints
+  TRect TextArea;   // host client coordinates; the letters' rows at least
+  bool WithBox;     // the yellow box behind the letters lies in the buffer
   TRect Elsewhere;  // a windowed child's own widget shows there
 };
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
-#include "platform/system/Resources.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TPicture.h"
+#include "platform/system/Resources.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ TEST(Jpeg, DecodesInTheBackgroundToTheSamePicture) {
   EXPECT_EQ(jpeg.Width(), 32);
   EXPECT_THROW(jpeg.Wait(), EInvalidGraphic);
   EXPECT_TRUE(jpeg.Empty());
-  EXPECT_NO_THROW(jpeg.Wait());  // reported once
+  EXPECT_NO_THROW(jpeg.Wait());                                                // reported once
   EXPECT_THROW(jpeg.LoadFromDataInBackground({0xFF, 0xD8}), EInvalidGraphic);  // no header: at once
   // A copy waits for the pixels it copies; so does a new load.
   jpeg.LoadFromDataInBackground(good);

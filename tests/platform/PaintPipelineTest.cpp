@@ -153,8 +153,8 @@ TEST(PaintPipelineTest, PartOfAWindowIsPaintedAsTheWhole) {
   struct TCase {
     TWinControl* Window;
     TReader* Child;
-    TRect Uncovered;       // only the child's left part
-    TPoint InsideChild;    // in the uncovered area's coordinates
+    TRect Uncovered;     // only the child's left part
+    TPoint InsideChild;  // in the uncovered area's coordinates
     TColor Fill, BeneathFarCorner;
   };
   const TCase cases[] = {

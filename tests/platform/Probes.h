@@ -56,8 +56,8 @@ inline void PlaceForm(TForm& Form, const char* Name, int L, int T, int W, int H)
   Form.SetBounds(L, T, W, H);
 }
 
-template <class T> T* MakeControl(TWinControl* Parent, const char* Name, int L, int T_, int W, int H,
-                                  TLog* Log = nullptr) {
+template <class T>
+T* MakeControl(TWinControl* Parent, const char* Name, int L, int T_, int W, int H, TLog* Log = nullptr) {
   auto* c = new T(Parent, Log);
   c->SetName(Name);
   c->SetParent(Parent);

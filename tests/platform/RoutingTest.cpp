@@ -43,8 +43,8 @@ TEST_F(RoutingTest, EnterAndLeaveFollowThePointerAndReachTheParents) {
   MoveMouse(CenterOf(G1));
   EXPECT_EQ(Take(), (TLog{"enter:G1", "enter:Panel<G1", "enter:Form<G1"}));
   MoveMouse(CenterOf(G2));
-  EXPECT_EQ(Take(), (TLog{"leave:G1", "leave:Panel<G1", "leave:Form<G1", "enter:G2", "enter:Panel<G2",
-                          "enter:Form<G2"}));
+  EXPECT_EQ(Take(),
+            (TLog{"leave:G1", "leave:Panel<G1", "leave:Form<G1", "enter:G2", "enter:Panel<G2", "enter:Form<G2"}));
   // Within the same control nothing is sent.
   TPoint p = CenterOf(G2);
   MoveMouse({p.X + 3, p.Y + 3});
@@ -66,12 +66,12 @@ TEST_F(RoutingTest, DisabledAndOverlappingGraphicControls) {
   // A later graphic control lies on top; BringToFront puts the earlier one above.
   G2->SetBounds(15, 15, 20, 20);
   MoveMouse(Panel->ClientToScreen({20, 20}));
-  EXPECT_EQ(Take(), (TLog{"leave:G1", "leave:Panel<G1", "leave:Form<G1", "enter:G2", "enter:Panel<G2",
-                          "enter:Form<G2"}));
+  EXPECT_EQ(Take(),
+            (TLog{"leave:G1", "leave:Panel<G1", "leave:Form<G1", "enter:G2", "enter:Panel<G2", "enter:Form<G2"}));
   G1->BringToFront();
   MoveMouse(Panel->ClientToScreen({21, 21}));
-  EXPECT_EQ(Take(), (TLog{"leave:G2", "leave:Panel<G2", "leave:Form<G2", "enter:G1", "enter:Panel<G1",
-                          "enter:Form<G1"}));
+  EXPECT_EQ(Take(),
+            (TLog{"leave:G2", "leave:Panel<G2", "leave:Form<G2", "enter:G1", "enter:Panel<G1", "enter:Form<G1"}));
   // An invisible control is not under the pointer.
   G1->SetVisible(false);
   MoveMouse(Panel->ClientToScreen({22, 22}));
@@ -191,7 +191,9 @@ TEST_F(RoutingTest, SecondPressOfADoubleClickIsNotAClick) {
 
 TEST_F(RoutingTest, MouseEventsCarryControlCoordinates) {
   std::vector<std::string> events;
-  auto at = [&](const char* What, int X, int Y) { events.push_back(std::string(What) + std::to_string(X) + "," + std::to_string(Y)); };
+  auto at = [&](const char* What, int X, int Y) {
+    events.push_back(std::string(What) + std::to_string(X) + "," + std::to_string(Y));
+  };
   G1->OnMouseDown = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int X, int Y) { at("down", X, Y); });
   G1->OnMouseUp = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int X, int Y) { at("up", X, Y); });
   G1->OnMouseMove = TMouseMoveEvent([&](TObject*, TShiftState, int X, int Y) { at("move", X, Y); });

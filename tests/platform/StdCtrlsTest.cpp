@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "platform/Vcl.h"
 #include "platform/testing/TestAccessibility.h"
 #include "platform/testing/TestInput.h"
-#include "platform/Vcl.h"
 
 namespace {
 using namespace TestInput;
@@ -92,9 +92,9 @@ TEST_F(StdCtrlsTest, LabelPaintsItsColourBehindItsTextOrThePanelsColour) {
       }
     }
   ASSERT_GE(top, 0);
-  EXPECT_GT(bottom - top, 30);                           // two lines of 21-pixel type
-  EXPECT_LE(std::abs((top - 8) - (80 - bottom)), 8);     // centred vertically
-  EXPECT_LE(std::abs((left - 8) - (152 - right)), 6);    // and horizontally
+  EXPECT_GT(bottom - top, 30);                         // two lines of 21-pixel type
+  EXPECT_LE(std::abs((top - 8) - (80 - bottom)), 8);   // centred vertically
+  EXPECT_LE(std::abs((left - 8) - (152 - right)), 6);  // and horizontally
   EXPECT_EQ(b.Pixel(plain->Left(), plain->Top()), clYellow);
   EXPECT_EQ(b.Pixel(plain->Left() + plain->Width() - 1, plain->Top() + plain->Height() - 1), clYellow);
 
@@ -425,9 +425,9 @@ TEST_F(StdCtrlsTest, StatusBarPaintsItsPanelsAtTheGivenHeight) {
   second.Bevel = bvLowered;
   second.Text = "Ready";
   bar->PaintTo(b);
-  EXPECT_EQ(b.Pixel(0, 2), clGray);     // top-left of a lowered panel is in shadow
-  EXPECT_EQ(b.Pixel(49, 18), clWhite);  // bottom-right in light
-  EXPECT_EQ(b.Pixel(50, 10), face);     // the gap between panels
+  EXPECT_EQ(b.Pixel(0, 2), clGray);      // top-left of a lowered panel is in shadow
+  EXPECT_EQ(b.Pixel(49, 18), clWhite);   // bottom-right in light
+  EXPECT_EQ(b.Pixel(50, 10), face);      // the gap between panels
   EXPECT_EQ(b.Pixel(259, 18), clWhite);  // the last panel reaches the right edge
   int ink = 0;
   for (int y = 3; y < 18; ++y)

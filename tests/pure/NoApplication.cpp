@@ -17,6 +17,5 @@ private:
     EXPECT_EQ(Screen, nullptr) << "the screen was created " << When;
   }
 };
-[[maybe_unused]] ::testing::Environment* const NoApplication =
-    ::testing::AddGlobalTestEnvironment(new TNoApplication);
+[[maybe_unused]] ::testing::Environment* const NoApplication = ::testing::AddGlobalTestEnvironment(new TNoApplication);
 }  // namespace

@@ -46,7 +46,7 @@ void CheckRingTable(const TRingCase* Cases, size_t Count) {
   for (size_t I = 0; I < Count; ++I) {
     const TRingCase& C = Cases[I];
     TBitmap Bitmap(65, 65);
-  Fill(Bitmap, C.Background);
+    Fill(Bitmap, C.Background);
     ShadeRing(Bitmap, 64, 64, C.Kind.Strength, clYellow, C.Kind.WhiteCore);
     EXPECT_EQ(PixelBytes(Bitmap, C.X, C.Y), C.Expected)
         << C.Kind.Name << " image, pixel (" << C.X << ", " << C.Y << "), case " << I;
@@ -141,11 +141,10 @@ TEST(RingShading, NarrowOrLowCircleShowsTheBackgroundUnchanged) {
   };
   for (TSize S : {TSize{1, 65}, TSize{65, 1}, TSize{1, 1}, TSize{0, 0}}) {
     TBitmap Bitmap(S.W, S.H);
-  Fill(Bitmap, {10, 20, 30, 40});
+    Fill(Bitmap, {10, 20, 30, 40});
     ShadeRing(Bitmap, S.W - 1, S.H - 1, 1.0f, clYellow, true);
     for (int Y = 0; Y < S.H; ++Y)
-      for (int X = 0; X < S.W; ++X)
-        EXPECT_EQ(PixelBytes(Bitmap, X, Y), (Bytes{10, 20, 30, 40})) << S.W << " x " << S.H;
+      for (int X = 0; X < S.W; ++X) EXPECT_EQ(PixelBytes(Bitmap, X, Y), (Bytes{10, 20, 30, 40})) << S.W << " x " << S.H;
   }
   // Two pixels is the smallest ring: both corners lie on the ellipse.
   TBitmap Two(2, 2);
@@ -164,8 +163,8 @@ TEST(RingShading, APartGetsTheBytesOfTheWhole) {
     TBitmap Whole(W, H);
     Fill(Whole, {90, 60, 30, 7});
     ShadeRing(Whole, W - 1, H - 1, Kind.Strength, clYellow, Kind.WhiteCore);
-    for (TRect Part : {Rect(0, 0, 10, 8), Rect(20, 10, 45, 30), Rect(50, 30, 57, 37), Rect(-5, -3, 12, 9),
-                       Rect(40, 20, 70, 50)}) {
+    for (TRect Part :
+         {Rect(0, 0, 10, 8), Rect(20, 10, 45, 30), Rect(50, 30, 57, 37), Rect(-5, -3, 12, 9), Rect(40, 20, 70, 50)}) {
       SCOPED_TRACE(testing::Message() << Kind.Name << " " << Part.Left << "," << Part.Top);
       TBitmap Piece(Part.Width(), Part.Height());
       Fill(Piece, {90, 60, 30, 7});
@@ -173,7 +172,8 @@ TEST(RingShading, APartGetsTheBytesOfTheWhole) {
       for (int Y = 0; Y < Part.Height(); ++Y)
         for (int X = 0; X < Part.Width(); ++X) {
           const int WX = X + Part.Left, WY = Y + Part.Top;
-          const Bytes Expected = WX >= 0 && WY >= 0 && WX < W && WY < H ? PixelBytes(Whole, WX, WY) : Bytes{90, 60, 30, 7};
+          const Bytes Expected =
+              WX >= 0 && WY >= 0 && WX < W && WY < H ? PixelBytes(Whole, WX, WY) : Bytes{90, 60, 30, 7};
           ASSERT_EQ(PixelBytes(Piece, X, Y), Expected) << X << "," << Y;
         }
     }

@@ -9,13 +9,15 @@ namespace {
 
 const std::string kHelpHeader =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"
-    "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;\\red255\\green64\\blue64;}"
+    "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
+    "\\red255\\green64\\blue64;}"
     "\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n{\\b ";
 
 std::string HelpText() {
   return kHelpHeader + "TORVEX QX-400A Series Settings Program}\\par\\par\\fs24\r\n" +
          "{\\cf1\\fs24\\b Yellow circles} provide information.\\par\\par\r\n" +
-         "{\\fs32\\b Note:} Make sure \\emdash  the options; " + "Repeat the {\\cf3 calibration circles}.\\par\\par\r\n}";
+         "{\\fs32\\b Note:} Make sure \\emdash  the options; " +
+         "Repeat the {\\cf3 calibration circles}.\\par\\par\r\n}";
 }
 
 TEST(RtfReader, ReadsTheHelpTextTablesTitleAndColours) {
@@ -83,12 +85,12 @@ TEST(RtfReader, EscapesAndCharacterSets) {
   };
   const Case cases[] = {
       {"{\\rtf1 a\\\\b\\{c\\}d}", "a\\b{c}d"},
-      {"{\\rtf1 board\\'92s \\'e9t\\'e9}", "board\u2019s \u00e9t\u00e9"},        // Windows-1252 escapes
-      {"{\\rtf1 board\u2019s}", "board\u2019s"},                                    // raw UTF-8 passes through
-      {"{\\rtf1\\uc1 x\\u8364?y}", "x\u20acy"},                                   // \u with its fallback skipped
+      {"{\\rtf1 board\\'92s \\'e9t\\'e9}", "board\u2019s \u00e9t\u00e9"},      // Windows-1252 escapes
+      {"{\\rtf1 board\u2019s}", "board\u2019s"},                               // raw UTF-8 passes through
+      {"{\\rtf1\\uc1 x\\u8364?y}", "x\u20acy"},                                // \u with its fallback skipped
       {"{\\rtf1 a{\\*\\generator Riched20;}b{\\*\\unknowndest zz}c}", "abc"},  // ignorable destinations
-      {"{\\rtf1 a\\unknownword42 b\\pard c}", "abc"},                             // unknown words vanish
-      {"{\\rtf1 line\r\nbreaks\n}", "linebreaks"},                                 // source line breaks are not text
+      {"{\\rtf1 a\\unknownword42 b\\pard c}", "abc"},                          // unknown words vanish
+      {"{\\rtf1 line\r\nbreaks\n}", "linebreaks"},                             // source line breaks are not text
       {"{\\rtf1 a\\line b\\tab c}", "a\nb\tc"},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadRtf(c.Rtf).PlainText(), c.Text) << c.Rtf;

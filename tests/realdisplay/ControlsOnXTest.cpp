@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "XDisplay.h"
-#include "platform/testing/TestInput.h"
 #include "platform/Vcl.h"
+#include "platform/testing/TestInput.h"
 
 namespace {
 
@@ -43,7 +43,11 @@ protected:
     Panel->SetPopupMenu(Menu);
     Form->Show();
     ASSERT_TRUE(WaitFor([] { return XDisplay::WindowVisible("Controls"); }, 5000));
-    ASSERT_TRUE(WaitFor([&] { return XDisplay::WindowClientRect("Controls").Left == Form->ClientToScreen({0, 0}).X; }, 5000));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          return XDisplay::WindowClientRect("Controls").Left == Form->ClientToScreen({0, 0}).X;
+        },
+        5000));
   }
   void TearDown() override {
     XDisplay::MovePointer({5, Screen->Height() - 5});
@@ -67,7 +71,8 @@ TEST_F(ControlsOnX, RestingOnAControlWithAHintShowsItsTooltipAndItsPointerShape)
   // Off the panel: the tooltip goes and the form's arrow is back.
   const TPoint away = Form->ClientToScreen({300, 250});
   XDisplay::MovePointer(away);
-  EXPECT_TRUE(WaitFor([&] { return TestInput::ShownToolTip().empty() && XDisplay::UnframedWindowsShown() == before; }, 5000));
+  EXPECT_TRUE(
+      WaitFor([&] { return TestInput::ShownToolTip().empty() && XDisplay::UnframedWindowsShown() == before; }, 5000));
   EXPECT_EQ(TestInput::PointerShapeAt(away), "Arrow");
 }
 

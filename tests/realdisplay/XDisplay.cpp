@@ -97,10 +97,14 @@ TRect WindowClientRect(const std::string& Title) {
     const auto colon = line.rfind(':');
     if (colon == std::string::npos) continue;
     const int value = std::atoi(line.c_str() + colon + 1);
-    if (line.find("Absolute upper-left X") != std::string::npos) x = value;
-    else if (line.find("Absolute upper-left Y") != std::string::npos) y = value;
-    else if (line.find("  Width:") == 0) w = value;
-    else if (line.find("  Height:") == 0) h = value;
+    if (line.find("Absolute upper-left X") != std::string::npos)
+      x = value;
+    else if (line.find("Absolute upper-left Y") != std::string::npos)
+      y = value;
+    else if (line.find("  Width:") == 0)
+      w = value;
+    else if (line.find("  Height:") == 0)
+      h = value;
   }
   return Bounds(x, y, w, h);
 }

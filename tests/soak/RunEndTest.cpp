@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "platform/testing/TestInput.h"
-#include "tests/fixtures/ChildTest.h"
 #include "platform/Vcl.h"
 #include "platform/system/Windows.h"
+#include "platform/testing/TestInput.h"
+#include "tests/fixtures/ChildTest.h"
 
 namespace {
 // Runs the message loop until a timer calls Terminate after Ms milliseconds.

@@ -37,9 +37,7 @@ struct TLiveCounts {
 std::ostream& operator<<(std::ostream& Out, const TLiveCounts& C) {
   return Out << C.Components << " components, " << C.Forms << " forms, " << C.Widgets << " widgets";
 }
-TLiveCounts LiveCounts() {
-  return {CountOwned(Application), Screen->FormCount(), TestInput::LiveWidgetCount()};
-}
+TLiveCounts LiveCounts() { return {CountOwned(Application), Screen->FormCount(), TestInput::LiveWidgetCount()}; }
 
 // Bytes the C heap holds in use now (the sanitizer's allocator does not report here).
 size_t HeapInUse() { return mallinfo2().uordblks; }

@@ -11,7 +11,8 @@ namespace {
 // The instructions as the board page shows them: no Note paragraph, no cards sentence.
 const std::string BoardPageRtf =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"
-    "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;\\red255\\green64\\blue64;}"
+    "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
+    "\\red255\\green64\\blue64;}"
     "\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n"
     "{\\b TORVEX QX-400A Series Settings Program}\\par\\par\\fs24\r\n"
     "This program will help you configure the option jumpers and settings associated with this product. "

@@ -139,8 +139,8 @@ TEST(InstalledCards, ThroughTheDriverLibrary) {
       {"ThreeCardsAllEmpty", dir + "/complete", "3", false},
       {"NoCardCounted", dir + "/complete", "0", false},
       {"NoCardCounted", dir + "/complete", "-1", false},
-      {"DriverUnusable", dir, "3", false},               // no library on the path
-      {"DriverUnusable", dir + "/lacking", "3", true},   // one entry point missing
+      {"DriverUnusable", dir, "3", false},              // no library on the path
+      {"DriverUnusable", dir + "/lacking", "3", true},  // one entry point missing
       {"CardTextExceptionEndsSetUp", dir + "/complete", "1", false},
       {"LoadedOnce", dir + "/complete", "2", false},
   };

@@ -10,10 +10,10 @@ TEST(SupporterRegistration, PublishedPropertiesInOrder) {
   EXPECT_EQ(info->Parent, "TComponent");
   std::vector<std::string> names;
   for (const TPropInfo& p : info->Props) names.push_back(p.Name);
-  EXPECT_EQ(names, (std::vector<std::string>{"CompanyName", "CardNameA", "CardNameB", "UseCardNameB", "CallHow",
-                                             "MultiPort", "Channels", "ChangeButtons", "bSeries", "OnBeginCalib",
-                                             "OnGetCardString", "OnGetCalibString", "OnStopButtonClick",
-                                             "OnStartButtonClick"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"CompanyName", "CardNameA", "CardNameB", "UseCardNameB", "CallHow", "MultiPort",
+                                      "Channels", "ChangeButtons", "bSeries", "OnBeginCalib", "OnGetCardString",
+                                      "OnGetCalibString", "OnStopButtonClick", "OnStartButtonClick"}));
 }
 
 TEST(SupporterRegistration, InitialValues) {
@@ -102,8 +102,9 @@ TEST(SupporterRegistration, TextEventsBindFromPageData) {
       {"class": "TSetupSupporter", "name": "SetSup", "properties": {"OnGetCardString": "CalibText"}}]})");
     FAIL() << "no error";
   } catch (const EPageError& e) {
-    EXPECT_STREQ(e.what(),
-                 R"(Page error: SetSup.OnGetCardString: the handler "CalibText" does not fit a TPCIEvent (its parameters or result differ))");
+    EXPECT_STREQ(
+        e.what(),
+        R"(Page error: SetSup.OnGetCardString: the handler "CalibText" does not fit a TPCIEvent (its parameters or result differ))");
   }
   EXPECT_EQ(other.ComponentCount(), 0);
 }

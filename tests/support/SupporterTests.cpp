@@ -121,8 +121,7 @@ TEST_F(SupportTest, HeaderLabelLooksAndCaptions) {
     EXPECT_NE(sup->HelpForm()->HelpRich->PlainText().find(title), std::string::npos);
     if (c.ListsCards) {
       EXPECT_EQ(sup->PCIForm()->Caption(), card + " Cards installed");
-      EXPECT_NE(sup->HelpForm()->HelpRich->PlainText().find("Display " + card + " Cards Installed"),
-                std::string::npos);
+      EXPECT_NE(sup->HelpForm()->HelpRich->PlainText().find("Display " + card + " Cards Installed"), std::string::npos);
     }
     // Clean up before the next row: the windows' names must be free again.
     TearDown();
@@ -333,10 +332,8 @@ TEST_F(SupportTest, FileMenuEntryOnlyForExactCaption) {
     std::vector<std::string> Captions;
     int FileIndex;  // -1: no entry
   } cases[] = {
-      {{"&File", "&Help"}, 0},
-      {{"&Help", "&File", "&File"}, 1},  // the first match only
-      {{"File", "&Help"}, -1},
-      {{"&file"}, -1},
+      {{"&File", "&Help"}, 0}, {{"&Help", "&File", "&File"}, 1},  // the first match only
+      {{"File", "&Help"}, -1}, {{"&file"}, -1},
       {{"&FILE"}, -1},
   };
   for (const Case& c : cases) {
