@@ -88,7 +88,7 @@ TBoardHighlight::~TBoardHighlight() {
   // The owned popup outlives this body (the base destructor frees it): cut its
   // way back to the circle first.
   if (FPopup) {
-    FPopup->SetHighlight(nullptr);
+    FPopup->SetHighlight(nullptr, nullptr);
     FPopup->OnClose.Clear();
   }
   FIdleImage.reset();
@@ -244,6 +244,12 @@ void TBoardHighlight::CMMouseLeave(TMessage& Message) {
     ForEachLinked([](TBoardHighlight* Other) { Other->Perform(CM_MOUSELEAVE, 1, 0); });
 }
 
+void TBoardHighlight::StartWalkthrough(TMessage& Message) {
+  CMMouseEnter(Message);
+  Click();
+  CMMouseLeave(Message);
+}
+
 void TBoardHighlight::Click() {
   TGraphicControl::Click();
   Pin();
@@ -315,7 +321,7 @@ void TBoardHighlight::ShowPopup() {
 
   auto* Popup = new TPopupForm(this);
   FPopup = Popup;
-  Popup->SetHighlight(this);
+  Popup->SetHighlight(this, [this](bool Active) { PopupActivated(Active); });
   Popup->SetAutoScroll(false);
   Popup->SetBorderStyle(bsSizeToolWin);
   Popup->SetFormStyle(fsStayOnTop);

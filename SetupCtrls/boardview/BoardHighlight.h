@@ -8,12 +8,12 @@
 #include <string>
 
 #include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/boardview/BoardImage.h"
 
-class TBoardImage;
 class TPopupForm;
 class TRadioPanel;
 
-class TBoardHighlight : public TGraphicControl {
+class TBoardHighlight : public TGraphicControl, public TWalkthroughStart {
   T_CLASS(TBoardHighlight, TGraphicControl)
   explicit TBoardHighlight(TComponent* AOwner);
   ~TBoardHighlight() override;
@@ -32,7 +32,7 @@ class TBoardHighlight : public TGraphicControl {
   // Sets the panel reference without checks (synchronising a linked circle).
   void LinkRadioPanel(TRadioPanel* Value);
 
-  // Called by the popup window when it becomes or stops being the active window.
+  // The popup window has become or stopped being the active window.
   void PopupActivated(bool Active);
   // Keeps the popup open when the pointer leaves.
   void Pin();
@@ -52,9 +52,12 @@ class TBoardHighlight : public TGraphicControl {
   // The user's click: OnClick, then Pin.
   void Click() override;
   // Pointer enter and leave (WParam 0 from the platform, 1 from a linked
-  // circle). Public so the board image's walkthrough can run them.
+  // circle).
   void CMMouseEnter(TMessage& Message) override;
   void CMMouseLeave(TMessage& Message) override;
+  // The board image's walkthrough: enter, click, leave with the received
+  // message, so the popup opens pinned.
+  void StartWalkthrough(TMessage& Message) override;
 
   // For assistive technology: a button named by the plain title and kind,
   // pressed while its popup is pinned; the action is what its menu entry does.

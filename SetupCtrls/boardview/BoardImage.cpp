@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "SetupCtrls/boardview/BoardHighlight.h"
-
 TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(std::make_unique<TPicture>()) {
   FPicture->OnChange = TNotifyEvent::Of(this, &TBoardImage::PictureChanged);
   SetHeight(105);
@@ -22,7 +20,7 @@ TBoardImage::~TBoardImage() {
   FPicture.reset();
 }
 
-void TBoardImage::SetFirst(TBoardHighlight* Value) {
+void TBoardImage::SetFirst(TControl* Value) {
   if (FFirst == Value) return;
   if (FFirst) FFirst->RemoveFreeNotification(this);
   FFirst = Value;
@@ -178,9 +176,5 @@ void TBoardImage::WndProc(TMessage& Message) {
 }
 
 void TBoardImage::WMStartWalkthrough(TMessage& Message) {
-  if (!FFirst) return;
-  // Enter, click, leave with the received message: the popup opens pinned.
-  FFirst->CMMouseEnter(Message);
-  FFirst->Click();
-  FFirst->CMMouseLeave(Message);
+  if (auto* Start = dynamic_cast<TWalkthroughStart*>(FFirst)) Start->StartWalkthrough(Message);
 }

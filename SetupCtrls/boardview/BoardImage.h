@@ -7,16 +7,25 @@
 
 #include "SetupCtrls/SetupTypes.h"
 
-class TBoardHighlight;
+// A control on the board image that WM_STARTWALKTHROUGH can open; the image
+// runs it without knowing what kind of control it is.
+class TWalkthroughStart {
+public:
+  // The opening of the walkthrough, given the received message.
+  virtual void StartWalkthrough(TMessage& Message) = 0;
+
+protected:
+  ~TWalkthroughStart() = default;
+};
 
 class TBoardImage : public TCustomPanel {
   T_CLASS(TBoardImage, TCustomPanel)
   explicit TBoardImage(TComponent* AOwner);
   ~TBoardImage() override;
 
-  // The circle WM_STARTWALKTHROUGH opens; a reference, not owned.
-  TBoardHighlight* First() const { return FFirst; }
-  void SetFirst(TBoardHighlight* Value);
+  // The circle WM_STARTWALKTHROUGH opens (a TWalkthroughStart); a reference, not owned.
+  TControl* First() const { return FFirst; }
+  void SetFirst(TControl* Value);
   // The main menu the child circles put their entries into; not owned.
   TMainMenu* Menu() const { return FMenu; }
   void SetMenu(TMainMenu* Value);
@@ -68,7 +77,7 @@ private:
   TMainMenu* FMenu = nullptr;
   bool FCenterOnForm = true;
   bool FDesignCaptured = false;
-  TBoardHighlight* FFirst = nullptr;
+  TControl* FFirst = nullptr;
   int FDesignLeft = 0;
   int FDesignTop = 0;
 };

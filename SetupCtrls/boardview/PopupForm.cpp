@@ -1,11 +1,9 @@
 #include "SetupCtrls/boardview/PopupForm.h"
 
-#include "SetupCtrls/boardview/BoardHighlight.h"
-
 TPopupForm::TPopupForm(TComponent* AOwner) : TForm(AOwner) {}
 
 void TPopupForm::WMActivate(TMessage& Message) {
-  if (FHighlight) FHighlight->PopupActivated((Message.WParam & 0xFFFF) != WA_INACTIVE);
+  if (FHighlight && FOnActiveChange) FOnActiveChange((Message.WParam & 0xFFFF) != WA_INACTIVE);
   Message.Result = 0;
 }
 

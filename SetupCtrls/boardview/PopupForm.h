@@ -2,9 +2,9 @@
 // The small stay-on-top tool window a highlight circle builds the first time it
 // opens: the circle's radio panel, a memo with the panel's description lines,
 // Previous/Next/Done buttons and a status bar. Closing only hides it.
-#include "SetupCtrls/SetupTypes.h"
+#include <functional>
 
-class TBoardHighlight;
+#include "SetupCtrls/SetupTypes.h"
 
 class TPopupForm : public TForm {
   T_CLASS(TPopupForm, TForm)
@@ -13,9 +13,17 @@ class TPopupForm : public TForm {
 
   TStatusBar* PopupStatus = nullptr;  // published field
 
-  TBoardHighlight* Highlight() const { return FHighlight; }
-  // The circle that built the popup hears its activation; nullptr (the circle is going) cuts the way back.
-  void SetHighlight(TBoardHighlight* Value) { FHighlight = Value; }
+  // Told whether the popup has become (true) or stopped being the active window.
+  using TActiveChange = std::function<void(bool Active)>;
+
+  // The circle that built the popup; a reference, not owned.
+  TControl* Highlight() const { return FHighlight; }
+  // The circle hears the popup's activation through OnActiveChange;
+  // (nullptr, nullptr) when the circle is going cuts the way back.
+  void SetHighlight(TControl* Value, TActiveChange OnActiveChange) {
+    FHighlight = Value;
+    FOnActiveChange = std::move(OnActiveChange);
+  }
   // Close when the pointer leaves the outer rectangle (the pointer came
   // straight from the circle into the popup).
   bool CloseOnLeave() const { return FCloseOnLeave; }
@@ -28,6 +36,7 @@ protected:
   void CMMouseLeave(TMessage& Message) override;
 
 private:
-  TBoardHighlight* FHighlight = nullptr;
+  TControl* FHighlight = nullptr;
+  TActiveChange FOnActiveChange;
   bool FCloseOnLeave = false;
 };

@@ -4,7 +4,6 @@
 #include <sstream>
 #include <vector>
 
-#include "SetupCtrls/settingcontrols/DipSwitch.h"
 #include "SetupCtrls/settingcontrols/SettingLayout.h"
 
 namespace {
@@ -101,9 +100,10 @@ std::string ThreeJumperStateWords(TJumperState State, TOrientationType Orientati
   return words + " (" + (screenLeft ? pins[0] + " and " + pins[1] : pins[1] + " and " + pins[2]) + ")";
 }
 
-std::string DipPositions(const TDipSwitch& Dip) {
-  const int n = Dip.NumSwitches();
-  const bool across = Dip.Orientation() == otLeft || Dip.Orientation() == otRight;
+std::string DipPositions(const TControl& Dip, int NumSwitches, TOrientationType Orientation,
+                         const std::string& BinaryValueStr) {
+  const int n = NumSwitches;
+  const bool across = Orientation == otLeft || Orientation == otRight;
   const int w = across ? Dip.Height() : Dip.Width();
   const int h = across ? Dip.Width() : Dip.Height();
   const TDipLayout layout = DipLayout(w, h, n);
@@ -114,7 +114,7 @@ std::string DipPositions(const TDipSwitch& Dip) {
     // The switch's middle on screen, along the row.
     const int along = layout.X[static_cast<size_t>(i)] + layout.E / 2;
     int at = 0;
-    switch (Dip.Orientation()) {
+    switch (Orientation) {
       case otUp: at = r.Left + along; break;
       case otDown: at = r.Left + (w - 1 - along); break;
       case otLeft: at = r.Top + (w - 1 - along); break;
@@ -138,7 +138,7 @@ std::string DipPositions(const TDipSwitch& Dip) {
       }
     }
     if (name.empty()) name = "switch " + std::to_string(i + 1);
-    const bool on = i < static_cast<int>(Dip.BinaryValueStr().size()) && Dip.BinaryValueStr()[static_cast<size_t>(i)] == '1';
+    const bool on = i < static_cast<int>(BinaryValueStr.size()) && BinaryValueStr[static_cast<size_t>(i)] == '1';
     out += (out.empty() ? "" : ", ") + name + (on ? " on" : " off");
   }
   return out;

@@ -6,8 +6,6 @@
 
 #include "SetupCtrls/SetupTypes.h"
 
-class TDipSwitch;
-
 // "setting", "information", "calibration".
 const char* HighlightKindName(THighlightType Type);
 // The ring colour in words: "yellow", "blue", "red".
@@ -30,4 +28,6 @@ std::string ThreeJumperStateWords(TJumperState State, TOrientationType Orientati
 
 // Each switch's position, the first character's switch first: named by the
 // label beside it ("SEL2 on, SEL1 off"), else by number ("switch 1 on, ...").
-std::string DipPositions(const TDipSwitch& Dip);
+// Dip is the switch row on screen; BinaryValueStr holds one '0'/'1' per switch.
+std::string DipPositions(const TControl& Dip, int NumSwitches, TOrientationType Orientation,
+                         const std::string& BinaryValueStr);

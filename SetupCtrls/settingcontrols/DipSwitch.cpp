@@ -102,7 +102,7 @@ void TDipSwitch::Paint() {
 }
 
 bool TDipSwitch::AccessibleInfo(TAccessibleInfo& Info) const {
-  const std::string positions = DipPositions(*this);
+  const std::string positions = DipPositions(*this, FNumSwitches, FOrientation, FBinaryValueStr);
   Info.Role = TAccessibleRole::Graphic;
   Info.Name = positions.empty() ? std::string("DIP switch") : "DIP switch, " + positions;
   Info.Value = positions;

@@ -1,7 +1,5 @@
 #include "SetupCtrls/settingcontrols/RadioPanel.h"
 
-#include "SetupCtrls/settingcontrols/TwoJumper.h"
-
 TRadioPanel::TRadioPanel(TComponent* AOwner) : TCustomPanel(AOwner) {
   SetAnchors(akLeft | akTop);
   FFinalAnchors = akLeft | akTop;
@@ -50,6 +48,11 @@ void TRadioPanel::SelectJumper(TTwoJumper* Jumper) {
     Two->SetClosed(Want);
   }
   if (Changed && OnRadioChange.Assigned()) OnRadioChange(Jumper);
+}
+
+void TRadioPanel::TwoJumperClicked(TTwoJumper* Jumper) {
+  // Panels derived from this one keep their jumpers out of a group.
+  if (ClassNameIs("TRadioPanel") && RadioEnabled()) SelectJumper(Jumper);
 }
 
 void TRadioPanel::Paint() {

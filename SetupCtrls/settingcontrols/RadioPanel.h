@@ -5,10 +5,9 @@
 #include <memory>
 
 #include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/settingcontrols/TwoJumper.h"
 
-class TTwoJumper;
-
-class TRadioPanel : public TCustomPanel {
+class TRadioPanel : public TCustomPanel, public TTwoJumperGroup {
   T_CLASS(TRadioPanel, TCustomPanel)
   explicit TRadioPanel(TComponent* AOwner);
   ~TRadioPanel() override;
@@ -31,6 +30,8 @@ class TRadioPanel : public TCustomPanel {
 
   // The radio-group step after Jumper has toggled itself.
   void SelectJumper(TTwoJumper* Jumper);
+  // A child jumper's click: the radio-group step on a plain radio panel with RadioEnabled.
+  void TwoJumperClicked(TTwoJumper* Jumper) override;
 
   // The popup builder's hand-over: Popup becomes the parent and FinalAnchors the anchors, from now on at once.
   void MoveIntoPopup(TWinControl* Popup);

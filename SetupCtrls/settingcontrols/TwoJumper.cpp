@@ -1,7 +1,6 @@
 #include "SetupCtrls/settingcontrols/TwoJumper.h"
 
 #include "SetupCtrls/settingcontrols/AccessibleText.h"
-#include "SetupCtrls/settingcontrols/RadioPanel.h"
 #include "SetupCtrls/settingcontrols/SettingLayout.h"
 #include "SetupCtrls/settingcontrols/UprightPicture.h"
 
@@ -51,10 +50,7 @@ void TTwoJumper::Click() {
   FClosed = !FClosed;  // directly: the writer's change test must not swallow the group step
   Invalidate();
   NotifyAccessibleChange();
-  if (TWinControl* P = Parent(); P && P->ClassNameIs("TRadioPanel")) {
-    auto* Panel = dynamic_cast<TRadioPanel*>(P);
-    if (Panel && Panel->RadioEnabled()) Panel->SelectJumper(this);
-  }
+  if (auto* Group = dynamic_cast<TTwoJumperGroup*>(Parent())) Group->TwoJumperClicked(this);
   TGraphicControl::Click();
 }
 

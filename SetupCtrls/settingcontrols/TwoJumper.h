@@ -5,6 +5,19 @@
 
 #include "SetupCtrls/SetupTypes.h"
 
+class TTwoJumper;
+
+// A parent that groups its two-pin jumpers; the jumper tells it of a click
+// without knowing what kind of parent it is.
+class TTwoJumperGroup {
+public:
+  // Jumper has just toggled itself by a click.
+  virtual void TwoJumperClicked(TTwoJumper* Jumper) = 0;
+
+protected:
+  ~TTwoJumperGroup() = default;
+};
+
 class TTwoJumper : public TGraphicControl {
   T_CLASS(TTwoJumper, TGraphicControl)
   explicit TTwoJumper(TComponent* AOwner);
@@ -26,7 +39,7 @@ class TTwoJumper : public TGraphicControl {
   TBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle Value);
 
-  // The user's click: toggle, repaint, the radio group's step, then OnClick.
+  // The user's click: toggle, repaint, the parent group's step, then OnClick.
   void Click() override;
 
   // For assistive technology: state and pin label; the action is a click.
