@@ -155,8 +155,8 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* Value) {
   if (HasState(csDesigning) && !HasState(csLoading)) {
     ForEachLinked([&](TBoardHighlight* Other) {
       if (Other == this || Other->FRadioPanel == Value) return;
-      const std::string Question = Name() + "'s RadioPanel property changed. Synchronize linked component " +
-                                   Other->Name() + "?";
+      const std::string Question =
+          Name() + "'s RadioPanel property changed. Synchronize linked component " + Other->Name() + "?";
       if (Application->MessageBox(Question, "", MB_ICONQUESTION | MB_YESNO) == IDYES) Other->LinkRadioPanel(Value);
     });
   }
@@ -212,8 +212,9 @@ void TBoardHighlight::Paint() {
   } else if (Intersect(Shown, FImagePart) != Shown) {
     PrepareImages();  // more of the circle shows than when its rings were made
   }
-  TBitmap* Image = FLit && FPopupActive ? FBrightImage.get() : (FLit || FPopupActive) ? FHoverImage.get()
-                                                                                        : FIdleImage.get();
+  TBitmap* Image = FLit && FPopupActive     ? FBrightImage.get()
+                   : (FLit || FPopupActive) ? FHoverImage.get()
+                                            : FIdleImage.get();
   Canvas()->CopyRect(FImagePart, *Image->Canvas(), Rect(0, 0, FImagePart.Width(), FImagePart.Height()));
 }
 
@@ -222,8 +223,7 @@ void TBoardHighlight::CMMouseEnter(TMessage& Message) {
   FLit = true;
   Invalidate();
   if (FCreatePopup) ShowPopup();
-  if (Message.WParam != 1)
-    ForEachLinked([](TBoardHighlight* Other) { Other->Perform(CM_MOUSEENTER, 1, 0); });
+  if (Message.WParam != 1) ForEachLinked([](TBoardHighlight* Other) { Other->Perform(CM_MOUSEENTER, 1, 0); });
   NotifyAccessibleChange();
 }
 
@@ -240,8 +240,7 @@ void TBoardHighlight::CMMouseLeave(TMessage& Message) {
       FPopup->Close();
     }
   }
-  if (Message.WParam != 1)
-    ForEachLinked([](TBoardHighlight* Other) { Other->Perform(CM_MOUSELEAVE, 1, 0); });
+  if (Message.WParam != 1) ForEachLinked([](TBoardHighlight* Other) { Other->Perform(CM_MOUSELEAVE, 1, 0); });
 }
 
 void TBoardHighlight::StartWalkthrough(TMessage& Message) {

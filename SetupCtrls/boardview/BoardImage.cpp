@@ -137,11 +137,9 @@ void TBoardImage::PictureChanged(TObject*) {
 
   bool Opaque = false;
   if (TGraphic* Graphic = FPicture->Graphic()) {
-    if (!Graphic->InheritsFrom("TMetafile") && !Graphic->InheritsFrom("TIcon"))
-      Graphic->SetTransparent(FTransparent);
+    if (!Graphic->InheritsFrom("TMetafile") && !Graphic->InheritsFrom("TIcon")) Graphic->SetTransparent(FTransparent);
     // A covering, non-transparent picture spares the background erase.
-    Opaque = !Graphic->Transparent() &&
-             (FStretch || (Graphic->Width() >= Width() && Graphic->Height() >= Height()));
+    Opaque = !Graphic->Transparent() && (FStretch || (Graphic->Width() >= Width() && Graphic->Height() >= Height()));
     if (QueryParentPalette() && FPainting) Update();
   }
   SetControlStyle(Opaque ? (ControlStyle() | csOpaque) : (ControlStyle() & ~csOpaque));

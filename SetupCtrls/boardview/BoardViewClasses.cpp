@@ -20,8 +20,8 @@ void RegisterBoardViewClasses() {
       .Bool("Stretch", &TBoardImage::Stretch, &TBoardImage::SetStretch)
       .Bool("Transparent", &TBoardImage::Transparent, &TBoardImage::SetTransparent)
       // A picture panel: no colour, caption, font, bevels or tab stop of its own.
-      .Hide({"Caption", "Color", "ParentColor", "Font", "ParentFont", "OnResize", "TabOrder", "TabStop",
-             "BorderWidth", "BevelInner", "BevelOuter", "BevelWidth", "FullRepaint"})
+      .Hide({"Caption", "Color", "ParentColor", "Font", "ParentFont", "OnResize", "TabOrder", "TabStop", "BorderWidth",
+             "BevelInner", "BevelOuter", "BevelWidth", "FullRepaint"})
       .Register();
 
   TClassBuilder<TBoardHighlight>("TBoardHighlight", "TGraphicControl")
@@ -30,8 +30,8 @@ void RegisterBoardViewClasses() {
       .Enum("HighlightType", &TBoardHighlight::HighlightType, &TBoardHighlight::SetHighlightType, HighlightTypeNames)
       .Component<TRadioPanel>("RadioPanel", &TBoardHighlight::RadioPanel, &TBoardHighlight::SetRadioPanel)
       .String("Title", &TBoardHighlight::Title, &TBoardHighlight::SetTitle)
-      .Hide({"AutoSize", "Caption", "Color", "ParentColor", "Font", "ParentFont", "PopupMenu", "OnDblClick",
-             "OnResize"})
+      .Hide(
+          {"AutoSize", "Caption", "Color", "ParentColor", "Font", "ParentFont", "PopupMenu", "OnDblClick", "OnResize"})
       .Register();
 
   // Built in code by the circles, never loaded from a page; known by name so a

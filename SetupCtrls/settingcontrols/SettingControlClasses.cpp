@@ -24,8 +24,8 @@ template <class C> void AddDrawnControlProperties(TClassBuilder<C>& B) {
       .Event("OnMouseDown", &TControl::OnMouseDown, "TMouseEvent")
       .Event("OnMouseMove", &TControl::OnMouseMove, "TMouseMoveEvent")
       .Event("OnMouseUp", &TControl::OnMouseUp, "TMouseEvent")
-      .Hide({"AutoSize", "Caption", "Color", "ParentColor", "Font", "ParentFont", "PopupMenu", "OnDblClick",
-             "OnResize"});
+      .Hide(
+          {"AutoSize", "Caption", "Color", "ParentColor", "Font", "ParentFont", "PopupMenu", "OnDblClick", "OnResize"});
 }
 
 void RegisterRadioPanel() {

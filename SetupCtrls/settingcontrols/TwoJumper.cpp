@@ -89,8 +89,8 @@ bool TTwoJumper::AccessibleInfo(TAccessibleInfo& Info) const {
   Info.Role = TAccessibleRole::CheckBox;
   Info.Name = JumperName(PinLabelOf(this), state);
   Info.Value = state;
-  Info.Description = Enabled() ? "Two-pin jumper; press to put the cap on or take it off"
-                               : "Two-pin jumper, shown for reference";
+  Info.Description =
+      Enabled() ? "Two-pin jumper; press to put the cap on or take it off" : "Two-pin jumper, shown for reference";
   Info.States = asCheckable | (FClosed ? asChecked : 0u);
   if (Enabled()) Info.DefaultAction = "Toggle";
   return true;

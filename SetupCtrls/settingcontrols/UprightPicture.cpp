@@ -19,9 +19,9 @@ TPictureSize TurnedSize(TOrientationType Orientation, int UprightW, int UprightH
 
 TPoint TurnedPoint(TOrientationType Orientation, int W, int H, int X, int Y) {
   switch (Orientation) {
-    case otDown: return {W - 1 - X, H - 1 - Y};   // half turn
-    case otLeft: return {Y, W - 1 - X};           // quarter turn anticlockwise
-    case otRight: return {H - 1 - Y, X};          // quarter turn clockwise
+    case otDown: return {W - 1 - X, H - 1 - Y};  // half turn
+    case otLeft: return {Y, W - 1 - X};          // quarter turn anticlockwise
+    case otRight: return {H - 1 - Y, X};         // quarter turn clockwise
     case otUp: break;
   }
   return {X, Y};
@@ -80,8 +80,7 @@ TRect VisiblePart(const TControl& Control) {
   return Intersect(Whole, Offset(Canvas->ClipRect(), {-O.X, -O.Y}));
 }
 
-TPictureSize BeginUprightPicture(const TControl& Control, TOrientationType Orientation,
-                                 TBitmap& Upright) {
+TPictureSize BeginUprightPicture(const TControl& Control, TOrientationType Orientation, TBitmap& Upright) {
   const TPictureSize S = UprightSize(Orientation, Control.Width(), Control.Height());
   const TRect Part = UprightPart(Orientation, S.Width, S.Height, VisiblePart(Control));
   Upright.SetSize(Part.Width(), Part.Height());
@@ -90,8 +89,8 @@ TPictureSize BeginUprightPicture(const TControl& Control, TOrientationType Orien
   return S;
 }
 
-void FinishUprightPicture(TControl& Control, TOrientationType Orientation, const TBitmap& Upright,
-                          TBitmap& View, bool& SwapSize, bool& Painted) {
+void FinishUprightPicture(TControl& Control, TOrientationType Orientation, const TBitmap& Upright, TBitmap& View,
+                          bool& SwapSize, bool& Painted) {
   const TRect Shown = VisiblePart(Control);
   const TPictureSize S = UprightSize(Orientation, Control.Width(), Control.Height());
   TurnPart(Upright, UprightPart(Orientation, S.Width, S.Height, Shown), S, Orientation, View, Shown);

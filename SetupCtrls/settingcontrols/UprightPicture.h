@@ -43,14 +43,13 @@ TColor SettingBackground(const TControl& Control);
 // Sizes Upright to the part of the upright picture that the control's
 // visible part shows and readies its canvas, whose coordinates stay those of
 // the whole upright picture; returns the whole picture's size.
-TPictureSize BeginUprightPicture(const TControl& Control, TOrientationType Orientation,
-                                 TBitmap& Upright);
+TPictureSize BeginUprightPicture(const TControl& Control, TOrientationType Orientation, TBitmap& Upright);
 // The last steps of a paint: turn into View (the visible part); a pending
 // size exchange is cleared and, when the control was painted before, carried
 // out; View is copied onto the control's canvas where it belongs; Painted
 // becomes true.
-void FinishUprightPicture(TControl& Control, TOrientationType Orientation, const TBitmap& Upright,
-                          TBitmap& View, bool& SwapSize, bool& Painted);
+void FinishUprightPicture(TControl& Control, TOrientationType Orientation, const TBitmap& Upright, TBitmap& View,
+                          bool& SwapSize, bool& Painted);
 // The writers of the drawn controls: store Value and report whether it changed
 // (the caller repaints only then).
 template <class T> bool StoreIfChanged(T& Field, T Value) {

@@ -21,11 +21,8 @@ std::string RtfEscaped(const std::string& Value) {
       case '\r':
         if (i + 1 < Value.size() && Value[i + 1] == '\n') ++i;
         [[fallthrough]];
-      case '\n':
-        out += "\\line ";
-        break;
-      default:
-        out += c;
+      case '\n': out += "\\line "; break;
+      default: out += c;
     }
   }
   return out;
@@ -93,6 +90,4 @@ std::string HeaderCaption(const std::string& CardName, bool Series, bool CardFou
   return "No " + CardName + (Series ? " Series Card" : "") + " Found";
 }
 
-std::string DisplayPCICaption(const std::string& CardName) {
-  return "Display " + CardName + " Cards Installed";
-}
+std::string DisplayPCICaption(const std::string& CardName) { return "Display " + CardName + " Cards Installed"; }

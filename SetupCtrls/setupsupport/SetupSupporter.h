@@ -29,8 +29,7 @@ template <class T> class TControlVar {
 public:
   TControlVar() = default;
   TControlVar(std::nullptr_t) {}
-  template <class D, class = std::enable_if_t<std::is_base_of_v<T, D>>>
-  TControlVar(D* const* Variable) {
+  template <class D, class = std::enable_if_t<std::is_base_of_v<T, D>>> TControlVar(D* const* Variable) {
     if (Variable) FRead = [Variable]() -> T* { return *Variable; };
   }
   // True when a variable is referred to (it may still hold nullptr).
