@@ -1,6 +1,13 @@
 # Shared by the real-display scripts (sourced): counting checks, polling and
 # finding windows by their exact title.
 failures=0
+
+# The virtual displays have no session bus. Without an address libdbus starts
+# one by forking dbus-launch from the running program, and a child forked from
+# a sanitizer build can hang on the allocator's lock (seen: the main window
+# 25 s late and the child spinning on after the program ended). An address
+# that cannot connect makes the toolkit go without the bus at once.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
