@@ -9,7 +9,7 @@
 
 class TGraphicControl;
 
-class TAccessibility : public TControlGoneObserver {
+class TAccessibility final : public TControlGoneObserver {
 public:
   // The one bridge to the toolkit's accessibility; the first call installs
   // its interface factory. It lives as long as the program.

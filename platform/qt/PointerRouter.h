@@ -12,7 +12,7 @@ class QObject;
 class TForm;
 class TWinControl;
 
-class TPointerRouter : public TControlGoneObserver {
+class TPointerRouter final : public TControlGoneObserver {
 public:
   // Watches the toolkit's pointer events from now on.
   TPointerRouter();
