@@ -37,7 +37,6 @@ public:
   void Release(TWinControl* Host, TPoint Screen, TMouseButton Button, TShiftState Shift);
   void DoubleClick(TWinControl* Host, TPoint Screen, TShiftState Shift);
   void Move(TWinControl* Host, TPoint Screen, TShiftState Shift);
-  TControl* Hover() const { return FHover; }
 
   // The visible form under a screen point by the forms' z-order (nullptr: none).
   static TForm* FormAt(TPoint Screen);
