@@ -5,6 +5,9 @@
 
 #include "platform/core/TComponent.h"
 
+struct TMenuItemWidgets;
+struct TMainMenuWidgets;
+
 class TMenu;
 class TMainMenu;
 
@@ -39,7 +42,7 @@ class TMenuItem : public TComponent {
   virtual void Click();
   TNotifyEvent OnClick;
 
-  struct Impl;  // toolkit side (action or menu)
+  using Impl = TMenuItemWidgets;  // toolkit side (action or menu)
   Impl* ImplPtr() const { return FImpl.get(); }
 
 private:
@@ -74,7 +77,7 @@ class TMainMenu : public TMenu {
   T_CLASS(TMainMenu, TMenu)
   explicit TMainMenu(TComponent* AOwner);
   ~TMainMenu() override;
-  struct Impl;
+  using Impl = TMainMenuWidgets;  // toolkit side (the menu bar)
   Impl* ImplPtr() const { return FImpl.get(); }
 
 private:

@@ -7,12 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/controls/PaintPipeline.h"
-#include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
-#include "platform/qt/Accessibility.h"
-#include "platform/qt/ControlHints.h"
-#include "platform/qt/HostWidget.h"
+#include "platform/controls/WindowSystem.h"
+#include "platform/qt/WidgetHandle.h"
 
 // ---- TSizeConstraints ----
 
@@ -96,7 +93,9 @@ bool TControl::AccessibleInfo(TAccessibleInfo&) const { return false; }
 
 bool TControl::AccessibleAction() { return false; }
 
-void TControl::NotifyAccessibleChange() { TAccessibility::Instance().Changed(this); }
+void TControl::NotifyAccessibleChange() {
+  if (TWindowSystem* system = TWindowSystem::Current()) system->AccessibleChanged(*this);
+}
 
 void TControl::SetParent(TWinControl* AParent) {
   if (AParent == FParent) return;
@@ -339,7 +338,7 @@ void TControl::SetParentBiDiMode(bool Value) {
 void TControl::SetCursor(int Value) {
   if (FCursor == Value) return;
   FCursor = Value;
-  Platform::CursorChanged(this);
+  if (TWindowSystem* system = TWindowSystem::Current()) system->CursorChanged(*this);
 }
 
 void TControl::SetCaption(const std::string& Value) {
@@ -356,7 +355,7 @@ void TControl::SetName(const std::string& NewName) {
 
 void TControl::Invalidate() {
   if (!FParent || !FVisible) return;
-  TPaintPipeline::NoteInvalidation();
+  ++FInvalidations;
   TWidgetHandle* h = FParent->Widget();
   if (h && h->Client) h->Client->update(QRect(FLeft, FTop, FWidth, FHeight));
 }
@@ -510,11 +509,4 @@ void TControl::Loaded() {
   if (FParentColor) ParentColorChanged();
   UpdateAnchorRules();
   AdjustSize();
-}
-
-TForm* GetParentForm(const TControl* Control) {
-  const TControl* c = Control;
-  while (c && c->Parent()) c = c->Parent();
-  if (c && c->InheritsFrom("TForm")) return const_cast<TForm*>(static_cast<const TForm*>(c));
-  return nullptr;
 }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/controls/Accessible.h"
-#include "platform/graphics/Graphics.h"
 #include "platform/core/Messages.h"
 #include "platform/core/TComponent.h"
+#include "platform/graphics/Graphics.h"
 
 class TControl;
 class TWinControl;
@@ -201,6 +201,9 @@ class TControl : public TComponent {
 
   // Schedules a repaint of the control's area; Update paints pending areas now.
   virtual void Invalidate();
+  // Invalidations so far, of every control: a painter that saw none since it
+  // kept a picture may show that picture again.
+  static unsigned InvalidationCount() { return FInvalidations; }
   virtual void Update();
   void Repaint() { Invalidate(); Update(); }
   // Moves the control to the end of its parent's list: the top of its kind.
@@ -278,8 +281,8 @@ protected:
 
 private:
   friend class TWinControl;
+  static inline unsigned FInvalidations = 0;
   friend class TSizeConstraints;
-  friend class TPaintPipeline;
   static inline std::vector<TControlGoneObserver*> FGoneObservers;
   unsigned FAccessibleId = 0;
   TWinControl* FParent = nullptr;
@@ -317,6 +320,3 @@ private:
   void FontChangedByOwner();
   void NotifyChildrenColor();
 };
-
-// The form that contains the control (its top-level window), or nullptr.
-TForm* GetParentForm(const TControl* Control);

@@ -18,12 +18,13 @@
 
 #include "platform/controls/Menus.h"
 #include "platform/controls/StdCtrls.h"
-#include "platform/qt/FormWindow.h"
+#include "platform/controls/WindowSystem.h"
+#include "platform/core/Exceptions.h"
+#include "platform/qt/FormWindowBase.h"
 #include "platform/qt/MenuImpl.h"
-#include "platform/qt/PointerRouter.h"
+#include "platform/qt/WidgetHandle.h"
 #include "platform/qt/WindowFrames.h"
 #include "platform/system/ExceptionBoundary.h"
-#include "platform/system/TApplication.h"
 #include "platform/system/Windows.h"
 
 TScrollLayout LayOutScrollBars(TPoint Area, TPoint Extent, int BarSize) {
@@ -50,8 +51,24 @@ TPoint MoveOntoArea(const TRect& Window, const TRect& Area) {
 // ---- TForm ----
 
 namespace {
-TFormWindow* Window(const TForm* Form) {
-  return Form->Widget() ? static_cast<TFormWindow*>(Form->Widget()->Widget.data()) : nullptr;
+TFormWindowBase* Window(const TForm* Form) {
+  return Form && Form->Widget() ? static_cast<TFormWindowBase*>(Form->Widget()->Widget.data()) : nullptr;
+}
+
+// Forms exist only while the application does (it makes their windows).
+TWindowSystem& System() {
+  TWindowSystem* system = TWindowSystem::Current();
+  if (!system) throw Exception("Forms need the application: call InitPlatform first");
+  return *system;
+}
+
+void TellWindowsChanged() {
+  if (TWindowSystem* system = TWindowSystem::Current()) system->WindowsChanged();
+}
+
+TForm* MainFormOfProgram() {
+  TWindowSystem* system = TWindowSystem::Current();
+  return system ? system->MainForm() : nullptr;
 }
 }  // namespace
 
@@ -59,7 +76,7 @@ TFormWindow* Window(const TForm* Form) {
 // toolkit's focus window (seen on the offscreen platform), and the toolkit then
 // ignores its activation when it is shown again: activate it directly.
 namespace {
-void ActivateWindow(TFormWindow* W) {
+void ActivateWindow(TFormWindowBase* W) {
   W->activateWindow();
   if (!W->isActiveWindow() && W->windowHandle() && QGuiApplication::focusWindow() == W->windowHandle())
     QApplication::setActiveWindow(W);
@@ -70,18 +87,17 @@ void ActivateWindow(TFormWindow* W) {
 constexpr unsigned CM_RELEASE = CM_BASE + 33;
 
 TForm::TForm(TComponent* AOwner) : TCustomControl(AOwner) {
-  auto* window = new TFormWindow(this);
-  SetWidget(std::make_unique<TWidgetHandle>(window, window->Client));
+  SetWidget(System().CreateFormWindow(*this));
   TControl::SetVisible(false);
   SetParentFont(false);
   SetColor(clBtnFace);
   SetBounds(0, 0, 320, 240);
-  if (Screen) Screen->FormCreated(this);
+  System().FormCreated(*this);
 }
 
 namespace {
 // Takes the main menu's bar out of a form window; the bar belongs to the menu.
-void DetachMenuBar(TFormWindow& Window) {
+void DetachMenuBar(TFormWindowBase& Window) {
   if (!Window.MenuBar) return;
   Window.MenuBar->hide();
   Window.MenuBar->setParent(nullptr);
@@ -90,8 +106,8 @@ void DetachMenuBar(TFormWindow& Window) {
 
 TForm::~TForm() {
   BeginDestroy();
-  if (Screen) Screen->FormGone(this);
-  TFormWindow* window = Window(this);
+  if (TWindowSystem* system = TWindowSystem::Current()) system->FormGone(*this);
+  TFormWindowBase* window = Window(this);
   // From here on the window's events (the activation changes that hiding
   // causes, among them) no longer reach the form.
   if (window) window->Form = nullptr;
@@ -100,16 +116,16 @@ TForm::~TForm() {
   // Children and owned components go while the form is still a form.
   DestroyChildren();
   if (window) DetachMenuBar(*window);
-  TPointerRouter::RouteAgain();
+  TellWindowsChanged();
 }
 
 void TForm::SetCaption(const std::string& Value) {
   TControl::SetCaption(Value);
-  if (TFormWindow* w = Window(this)) w->setWindowTitle(QString::fromStdString(Value));
+  if (TFormWindowBase* w = Window(this)) w->setWindowTitle(QString::fromStdString(Value));
 }
 
 void TForm::BoundsChanged() {
-  if (TFormWindow* w = Window(this)) {
+  if (TFormWindowBase* w = Window(this)) {
     // The client rectangle inside our own frame: the toolkit's frame-inclusive
     // move uses a frame it read earlier, stale right after a change of state.
     const QMargins frame = w->Frame();
@@ -122,7 +138,7 @@ void TForm::BoundsChanged() {
 }
 
 void TForm::ApplyConstraintsToWindow() {
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   if (!w) return;
   const int dx = w->FrameExtraWidth(), dy = w->FrameExtraHeight();
   const TSizeConstraints* c = Constraints();
@@ -139,22 +155,22 @@ int BarRoomHeight(const QScrollBar* Bar) { return Bar && !Bar->isHidden() ? Bar-
 }  // namespace
 
 int TForm::ClientWidth() const {
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   return std::max(0, Width() - (w ? w->FrameExtraWidth() + BarRoom(w->VertBar) : 0));
 }
 
 int TForm::ClientHeight() const {
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   return std::max(0, Height() - (w ? w->FrameExtraHeight() + w->MenuHeight + BarRoomHeight(w->HorzBar) : 0));
 }
 
 void TForm::SetClientWidth(int Value) {
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   SetBounds(Left(), Top(), Value + (w ? w->FrameExtraWidth() + BarRoom(w->VertBar) : 0), Height());
 }
 
 void TForm::SetClientHeight(int Value) {
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   SetBounds(Left(), Top(), Width(),
             Value + (w ? w->FrameExtraHeight() + w->MenuHeight + BarRoomHeight(w->HorzBar) : 0));
 }
@@ -175,16 +191,16 @@ TPoint TForm::ScrollExtent() const {
 void TForm::SetAutoScroll(bool Value) {
   if (FAutoScroll == Value) return;
   FAutoScroll = Value;
-  if (TFormWindow* w = Window(this)) w->LayoutSoon();
+  if (TFormWindowBase* w = Window(this)) w->LayoutSoon();
 }
 
 void TForm::ChildBoundsChanged() {
   if (FAutoScroll)
-    if (TFormWindow* w = Window(this)) w->LayoutSoon();
+    if (TFormWindowBase* w = Window(this)) w->LayoutSoon();
 }
 
 void TForm::SetVisible(bool Value) {
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   if (!w) return;
   if (Value == Visible() && Value == w->isVisible()) return;
   TControl::SetVisible(Value);
@@ -202,24 +218,25 @@ void TForm::SetVisible(bool Value) {
     // The normal show command activates the window (the window manager may
     // leave a stay-on-top tool window inactive unless asked).
     if (FWindowState != wsMinimized) ActivateWindow(w);
-    if (Screen) Screen->FormRaised(this);
+    if (TWindowSystem* system = TWindowSystem::Current()) system->FormRaised(*this);
     w->Sync();
     if (OnShow) OnShow(this);
   } else {
     w->hide();
   }
-  TPointerRouter::RouteAgain();
+  TellWindowsChanged();
 }
 
 void TForm::Place() {
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   // A top-level window aligned to the client fills the desktop's work area.
   if (Align() == alClient) {
     FillWorkArea();
     return;
   }
-  const int sw = Screen ? Screen->Width() : 0, sh = Screen ? Screen->Height() : 0;
-  TForm* main = Application ? Application->MainForm() : nullptr;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  const int sw = primary ? primary->geometry().width() : 0, sh = primary ? primary->geometry().height() : 0;
+  TForm* main = MainFormOfProgram();
   switch (FPosition) {
     case poScreenCenter: SetBounds((sw - Width()) / 2, (sh - Height()) / 2, Width(), Height()); break;
     case poMainFormCenter:
@@ -241,7 +258,7 @@ void TForm::Place() {
 }
 
 void TForm::FillWorkArea() {
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   QScreen* s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
   if (!s) return;
   const QRect area = s->availableGeometry();
@@ -258,10 +275,10 @@ void TForm::FillWorkArea() {
 // do: the window manager minimises and restores it with the main window,
 // keeps it above it and gives it no taskbar entry of its own.
 void TForm::SetOwnerWindow() {
-  TFormWindow* w = Window(this);
-  TForm* main = Application ? Application->MainForm() : nullptr;
+  TFormWindowBase* w = Window(this);
+  TForm* main = MainFormOfProgram();
   if (!w || !main || main == this) return;
-  TFormWindow* owner = Window(main);
+  TFormWindowBase* owner = Window(main);
   // The owner's window exists once it has been shown; before that nothing to belong to.
   if (!owner || !owner->windowHandle()) return;
   w->createWinId();
@@ -271,12 +288,12 @@ void TForm::SetOwnerWindow() {
 }
 
 bool TForm::Showing() const {
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   return w && w->isVisible();
 }
 
 void TForm::ApplyWindowFlags() {
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   if (!w) return;
   Qt::WindowFlags flags = Qt::Window;
   switch (FBorderStyle) {
@@ -315,7 +332,7 @@ void TForm::SetFormStyle(TFormStyle Value) {
 
 void TForm::SetWindowState(TWindowState Value) {
   FWindowState = Value;
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   if (!w || !w->isVisible()) return;
   switch (Value) {
     case wsMaximized: w->showMaximized(); break;
@@ -327,7 +344,7 @@ void TForm::SetWindowState(TWindowState Value) {
 
 void TForm::SetMenu(TMainMenu* Value) {
   if (FMenu == Value) return;
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   const int oldClientHeight = ClientHeight();
   if (FMenu) {
     if (w) {
@@ -358,7 +375,7 @@ void TForm::Notification(TComponent* AComponent, TOperation Operation) {
     chain.erase(std::remove(chain.begin(), chain.end(), AComponent), chain.end());
   }
   if (Operation == TOperation::opRemove && AComponent && AComponent == FMenu) {
-    if (TFormWindow* w = Window(this)) {
+    if (TFormWindowBase* w = Window(this)) {
       w->MenuBar = nullptr;
       w->LayoutFrame();
     }
@@ -407,7 +424,7 @@ void TForm::SetAutoSize(bool Value) {
 
 void TForm::Show() {
   SetVisible(true);
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   if (!w) return;
   // A form minimised by the window manager comes back.
   if (w->isMinimized() || FWindowState == wsMinimized) {
@@ -422,9 +439,9 @@ void TForm::Close() {
   TCloseAction action = caHide;
   DoClose(action);
   if (action == caNone) return;
-  if (Application && Application->MainForm() == this) {
+  if (TWindowSystem* system = TWindowSystem::Current(); system && system->MainForm() == this) {
     Hide();
-    Application->Terminate();
+    system->MainFormClosed();
     return;
   }
   switch (action) {
@@ -446,21 +463,21 @@ void TForm::DoClose(TCloseAction& Action) {
 }
 
 void TForm::BringToFront() {
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   if (!w) return;
   // The offscreen platform has no stacking (and says so); our z-order is kept below.
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
-  if (Screen) Screen->FormRaised(this);
-  TPointerRouter::RouteAgain();
+  if (TWindowSystem* system = TWindowSystem::Current()) system->FormRaised(*this);
+  TellWindowsChanged();
 }
 
 bool TForm::Active() const {
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   return w && w->isActiveWindow();
 }
 
 void TForm::SetFocus() {
-  if (TFormWindow* w = Window(this)) {
+  if (TFormWindowBase* w = Window(this)) {
     ActivateWindow(w);
     w->setFocus(Qt::OtherFocusReason);
   }
@@ -495,7 +512,7 @@ void TForm::FocusMovedTo(TWinControl* Control) {
 }
 
 TWinControl* TForm::ActiveControl() const {
-  TFormWindow* w = Window(this);
+  TFormWindowBase* w = Window(this);
   if (!w) return nullptr;
   for (QWidget* f = w->focusWidget(); f && f != w; f = f->parentWidget()) {
     TWinControl* c = ControlOfWidget(f);
@@ -525,4 +542,11 @@ void TForm::WMActivate(TMessage& Message) {
   } else {
     if (OnDeactivate) OnDeactivate(this);
   }
+}
+
+TForm* GetParentForm(const TControl* Control) {
+  const TControl* c = Control;
+  while (c && c->Parent()) c = c->Parent();
+  if (c && c->InheritsFrom("TForm")) return const_cast<TForm*>(static_cast<const TForm*>(c));
+  return nullptr;
 }

@@ -141,3 +141,6 @@ private:
   void FillWorkArea();
   void SetOwnerWindow();
 };
+
+// The form that contains the control (its top-level window), or nullptr.
+TForm* GetParentForm(const TControl* Control);

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/controls/TForm.h"
+#include "platform/controls/TWinControl.h"
 #include "platform/qt/WidgetHandle.h"
 
 namespace {
@@ -44,7 +44,10 @@ void TGraphicControl::SetFocus() {
   TWinControl* host = Parent();
   if (!host || !CanFocus()) return;
   host->SetFocusedGraphicChild(this);
-  if (TForm* form = GetParentForm(this)) form->SetFocus();
+  // The focus reaches the child through its form's window.
+  TWinControl* top = host;
+  while (top->Parent()) top = top->Parent();
+  if (top->InheritsFrom("TForm")) top->SetFocus();
   if (QWidget* w = ClientWidgetOf(host)) w->setFocus(Qt::OtherFocusReason);
 }
 

@@ -13,13 +13,13 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "platform/controls/PaintPipeline.h"
-#include "platform/controls/TForm.h"
+#include "platform/controls/WindowSystem.h"
+#include "platform/core/Exceptions.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
-#include "platform/qt/Accessibility.h"
-#include "platform/qt/HostWidget.h"
 #include "platform/qt/QtGraphics.h"
+#include "platform/qt/TextRecorder.h"
+#include "platform/qt/WidgetHandle.h"
 #include "platform/system/WindowRegistry.h"
 
 // ---- TWinControl ----
@@ -29,9 +29,11 @@ bool IsForm(const TWinControl* Control) { return Control->InheritsFrom("TForm");
 }  // namespace
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
-  FWidget = std::make_unique<TWidgetHandle>(new THostWidget(this));
+  TWindowSystem* system = TWindowSystem::Current();
+  if (!system) throw Exception("Windowed controls need the application: call InitPlatform first");
+  FWidget = system->CreateHostWidget(*this);
   FWidget->Widget->hide();
-  FHandleId = TWindowRegistry::Instance().RegisterControl(this);
+  FHandleId = TWindowRegistry::Instance().RegisterControl(this, [this](TMessage& Message) { WndProc(Message); });
 }
 
 void TWinControl::DestroyChildren() {
@@ -50,8 +52,8 @@ TWinControl::~TWinControl() {
   TWindowRegistry::Instance().UnregisterControl(FHandleId);
   FHandleId = 0;
   if (FWidget) {
-    if (auto* host = dynamic_cast<THostWidget*>(FWidget->Widget.data())) host->Control = nullptr;
-    if (auto* host = dynamic_cast<THostWidget*>(FWidget->Client.data())) host->Control = nullptr;
+    // From here on the widgets' events (those their deletion causes among
+    // them) no longer reach the control.
     SetControlOfWidget(FWidget->Widget, nullptr);
     SetControlOfWidget(FWidget->Client, nullptr);
     FWidget.reset();
@@ -79,7 +81,7 @@ void TWinControl::SetFocusedGraphicChild(TGraphicControl* Child) {
   if (Child) {
     Child->Invalidate();
     Child->NotifyAccessibleChange();
-    TAccessibility::Instance().FocusMoved(this, Child);
+    if (TWindowSystem* system = TWindowSystem::Current()) system->GraphicFocusMoved(*this, *Child);
   }
 }
 
@@ -100,8 +102,8 @@ void TWinControl::SetWidget(std::unique_ptr<TWidgetHandle> Widget) {
     PlaceWidgetInParent(*this);
   }
   if (old) {
-    if (auto* host = dynamic_cast<THostWidget*>(old->Widget.data())) host->Control = nullptr;
-    if (auto* host = dynamic_cast<THostWidget*>(old->Client.data())) host->Control = nullptr;
+    for (QWidget* w : {old->Widget.data(), old->Client.data()})
+      if (w != FWidget->Widget && w != FWidget->Client) SetControlOfWidget(w, nullptr);
     old.reset();
   }
 }
@@ -152,7 +154,7 @@ void TWinControl::SetEnabled(bool Value) {
 }
 
 void TWinControl::Invalidate() {
-  TPaintPipeline::NoteInvalidation();
+  ++FInvalidations;
   if (FWidget && FWidget->Client) FWidget->Client->update();
 }
 
@@ -174,7 +176,7 @@ void TWinControl::SetTabOrder(int Value) { FTabOrder = Value; }
 
 void TWinControl::SetTabStop(bool Value) {
   FTabStop = Value;
-  if (FWidget && FWidget->Widget && dynamic_cast<THostWidget*>(FWidget->Widget.data()))
+  if (FWidget && FWidget->Widget && dynamic_cast<TDrawnWidget*>(FWidget->Widget.data()))
     FWidget->Widget->setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
@@ -234,7 +236,7 @@ bool TWinControl::Focused() const {
 
 void TWinControl::PaintTo(TBitmap& Target) {
   Target.SetSize(ClientWidth(), ClientHeight());
-  TPaintPipeline::PaintInto(*this, Target);
+  PaintInto(Target, Rect(0, 0, Target.Width(), Target.Height()), {0, 0});
 }
 
 void TWinControl::PaintWindow(TCanvas&) {}
@@ -324,3 +326,96 @@ TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 void TCustomControl::PaintWindow(TCanvas&) { Paint(); }
+
+// ---- painting ----
+
+// The back-buffer pipeline: background, the control's own painting, then each
+// visible graphic child on the same buffer with its origin and clip.
+std::vector<TRect> TWinControl::GraphicChildBounds(const TRect& Area) const {
+  std::vector<TRect> result;
+  for (TControl* c : FControls) {
+    if (!c->Visible() || !dynamic_cast<TGraphicControl*>(c)) continue;
+    const TRect b = Intersect(c->BoundsRect(), Area);
+    if (!IsEmpty(b)) result.push_back(b);
+  }
+  return result;
+}
+
+TRect TWinControl::GrowToGraphicChildren(TRect Area, const TRect& Client) const {
+  Area = Intersect(Area, Client);
+  if (IsEmpty(Area)) return Area;
+  // Growing may reach further children (overlapping circles): repeat until nothing grows.
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (TControl* c : FControls) {
+      if (!c->Visible() || !dynamic_cast<TGraphicControl*>(c)) continue;
+      const TRect b = Intersect(c->BoundsRect(), Client);
+      if (IsEmpty(b) || IsEmpty(Intersect(b, Area))) continue;
+      const TRect u = Rect(std::min(Area.Left, b.Left), std::min(Area.Top, b.Top), std::max(Area.Right, b.Right),
+                           std::max(Area.Bottom, b.Bottom));
+      if (u != Area) {
+        Area = u;
+        grown = true;
+      }
+    }
+  }
+  return Area;
+}
+
+void TWinControl::PaintInto(TBitmap& Buffer, const TRect& Area, TPoint BufferOrigin, TTextRecorder* Text) {
+  // Client coordinates throughout; the buffer's pixel (0, 0) is BufferOrigin.
+  const TPoint shift{-BufferOrigin.X, -BufferOrigin.Y};
+  const TRect area = Intersect(Area, Offset(Rect(0, 0, Buffer.Width(), Buffer.Height()), BufferOrigin));
+  if (IsEmpty(area)) return;
+  TCanvas canvas(&Buffer);
+  canvas.SetTextRecorder(Text);
+  canvas.ResetClip();
+  canvas.SetOrigin(shift);
+  canvas.SetClipRect(Offset(area, shift));
+  canvas.Font.Assign(*Font());
+  canvas.Brush.Color = Color();
+  canvas.Brush.Style = bsSolid;
+  canvas.FillRect(area);
+  SetCanvasForPaint(&canvas);
+  try {
+    PaintWindow(canvas);
+  } catch (...) {
+    SetCanvasForPaint(nullptr);
+    throw;
+  }
+  SetCanvasForPaint(nullptr);
+  for (TControl* c : std::vector<TControl*>(FControls)) {
+    auto* g = dynamic_cast<TGraphicControl*>(c);
+    if (!g || !g->Visible() || IndexOfControl(g) < 0) continue;
+    const TRect b = g->BoundsRect();
+    const TRect clip = Intersect(b, area);
+    if (IsEmpty(clip)) continue;
+    if (Text && (g->ControlStyle() & csOpaque)) Text->Cover(Offset(clip, shift));
+    TCanvas child(&Buffer);
+    child.SetTextRecorder(Text);
+    child.SetOrigin({b.Left + shift.X, b.Top + shift.Y});
+    child.SetClipRect(Offset(clip, shift));
+    child.Font.Assign(*g->Font());
+    child.Brush.Color = g->Color();
+    g->PaintControl(child);
+    PaintFocusRing(*g, child);
+  }
+}
+
+// The focus mark of a graphic child: every other pixel of its outermost ring,
+// inverted, so it shows on any colour.
+void TWinControl::PaintFocusRing(TGraphicControl& Child, TCanvas& Canvas) const {
+  if (!Child.Focused() || FFocusedGraphicChild != &Child) return;
+  const int w = Child.Width(), h = Child.Height();
+  auto dot = [&](int x, int y) {
+    if ((x + y) % 2 == 0) Canvas.SetPixel(x, y, static_cast<TColor>(~Canvas.Pixel(x, y) & 0xFFFFFF));
+  };
+  for (int x = 0; x < w; ++x) {
+    dot(x, 0);
+    if (h > 1) dot(x, h - 1);
+  }
+  for (int y = 1; y < h - 1; ++y) {
+    dot(0, y);
+    if (w > 1) dot(w - 1, y);
+  }
+}

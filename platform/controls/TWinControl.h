@@ -6,6 +6,8 @@
 
 struct TWidgetHandle;  // the native (Qt) widget behind a windowed control; platform-internal
 class TBitmap;
+class TCanvas;
+class TTextRecorder;
 
 // A control with a window of its own that can hold child controls. Controls()
 // is the z-order: graphic children are painted in list order over the
@@ -77,6 +79,19 @@ class TWinControl : public TControl {
   // Renders the control and its graphic children into Target (client size),
   // the same pixels that go to the screen. For pixel tests.
   void PaintTo(TBitmap& Target);
+  // The back-buffer pipeline: paints Area (client coordinates) into Buffer,
+  // whose pixel (0, 0) is BufferOrigin: the background, PaintWindow, then each
+  // visible graphic child with its origin and clip. Text, when given, records
+  // the captions drawn (for the screen's own text rendering).
+  void PaintInto(TBitmap& Buffer, const TRect& Area, TPoint BufferOrigin, TTextRecorder* Text = nullptr);
+  // Area grown until no visible graphic child is cut by its edge (overlapping
+  // children are painted whole, on one buffer), kept inside Client.
+  TRect GrowToGraphicChildren(TRect Area, const TRect& Client) const;
+  // The parts of Area covered by visible graphic children.
+  std::vector<TRect> GraphicChildBounds(const TRect& Area) const;
+  // True when PaintWindow draws nothing: outside its graphic children the
+  // control shows only its Color, which goes to the screen without a buffer.
+  virtual bool PaintsBackgroundOnly() const { return true; }
 
 protected:
   // Subclasses that wrap a toolkit widget of their own create it here; the
@@ -84,9 +99,6 @@ protected:
   void SetWidget(std::unique_ptr<TWidgetHandle> Widget);
   // The control's own painting into its back buffer (TCustomControl::Paint).
   virtual void PaintWindow(TCanvas& Canvas);
-  // True when PaintWindow draws nothing: outside its graphic children the
-  // control shows only its Color, which goes to the screen without a buffer.
-  virtual bool PaintsBackgroundOnly() const { return true; }
   // Re-applies Align and Anchors of the children after a size change.
   virtual void AlignControls();
   void BoundsChanged() override;
@@ -108,7 +120,6 @@ protected:
 
 private:
   friend class TControl;
-  friend class TPaintPipeline;
   void InsertControl(TControl* Control);
   void RemoveControl(TControl* Control);
   std::vector<TControl*> FControls;
@@ -122,6 +133,7 @@ private:
   void PropagateCtl3D();
   bool FAligning = false;
   TGraphicControl* FFocusedGraphicChild = nullptr;
+  void PaintFocusRing(TGraphicControl& Child, TCanvas& Canvas) const;
 };
 
 // A windowed control that paints itself through Paint() on Canvas().

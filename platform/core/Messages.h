@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
@@ -13,6 +14,8 @@ struct TMessage {
   LRESULT Result = 0;
 };
 inline TMessage MakeMessage(unsigned Msg, WPARAM WParam = 0, LPARAM LParam = 0) { return {Msg, WParam, LParam}; }
+// Where a window's messages go.
+using TWndMethod = std::function<void(TMessage& Message)>;
 
 constexpr unsigned WM_ACTIVATE = 0x0006;
 constexpr unsigned WM_CLOSE = 0x0010;

@@ -1,4 +1,4 @@
-// Drawing into a TBitmap. Shapes come from our own integer rasteriser so every
+// Drawing into the pixels of a bitmap. Shapes come from our own integer rasteriser so every
 // pixel is deterministic; only text and smooth scaling go through Qt.
 //
 // Shapes, FillRect, FrameRect and SetPixel write blue, green and red and leave
@@ -23,7 +23,7 @@
 
 #include "platform/qt/QtGraphics.h"
 #include "platform/graphics/Raster.h"
-#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TPixels.h"
 #include "platform/graphics/TGraphic.h"
 #include "platform/qt/TextRecorder.h"
 
@@ -38,7 +38,7 @@ Bgr ToBgr(TColor Color) {
   return {GetBValue(c), GetGValue(c), GetRValue(c)};
 }
 
-inline void Put(TBitmap& Target, int X, int Y, Bgr C) {
+inline void Put(TPixels& Target, int X, int Y, Bgr C) {
   std::uint8_t* p = Target.ScanLine(Y) + static_cast<size_t>(X) * 4;
   p[0] = C.B;
   p[1] = C.G;
@@ -46,7 +46,7 @@ inline void Put(TBitmap& Target, int X, int Y, Bgr C) {
 }
 
 // Writes a run of columns [X1, X2) of row Y, clipped to Clip.
-void PutRun(TBitmap& Target, const TRect& Clip, int Y, int X1, int X2, Bgr C) {
+void PutRun(TPixels& Target, const TRect& Clip, int Y, int X1, int X2, Bgr C) {
   if (Y < Clip.Top || Y >= Clip.Bottom) return;
   X1 = std::max(X1, Clip.Left);
   X2 = std::min(X2, Clip.Right);
@@ -68,7 +68,7 @@ void PutRun(TBitmap& Target, const TRect& Clip, int Y, int X1, int X2, Bgr C) {
 // the covered columns of row i. Only rows inside the clip are visited. The
 // outline is every covered pixel with a 4-neighbour outside the shape.
 template <class SpanOf>
-void DrawSpans(TBitmap& Target, const TRect& Clip, int X, int Y, int Rows, const SpanOf& Span, bool Outline, Bgr Pen,
+void DrawSpans(TPixels& Target, const TRect& Clip, int X, int Y, int Rows, const SpanOf& Span, bool Outline, Bgr Pen,
                bool Fill, Bgr Brush) {
   const long long firstRow = std::max(0LL, static_cast<long long>(Clip.Top) - Y);
   const long long lastRow = std::min(static_cast<long long>(Rows), static_cast<long long>(Clip.Bottom) - Y);
@@ -99,7 +99,7 @@ void DrawSpans(TBitmap& Target, const TRect& Clip, int X, int Y, int Rows, const
   }
 }
 
-void DrawSpans(TBitmap& Target, const TRect& Clip, int X, int Y, const std::vector<TSpan>& Spans, bool Outline,
+void DrawSpans(TPixels& Target, const TRect& Clip, int X, int Y, const std::vector<TSpan>& Spans, bool Outline,
                Bgr Pen, bool Fill, Bgr Brush) {
   DrawSpans(Target, Clip, X, Y, static_cast<int>(Spans.size()),
             [&Spans](int i) { return Spans[static_cast<size_t>(i)]; }, Outline, Pen, Fill, Brush);
@@ -107,14 +107,14 @@ void DrawSpans(TBitmap& Target, const TRect& Clip, int X, int Y, const std::vect
 
 QString ToQ(const std::string& S) { return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size())); }
 
-QImage ImageOf(TBitmap& Target) {
+QImage ImageOf(TPixels& Target) {
   return ImageOverBits(Target.ScanLine(0), Target.Width(), Target.Height(), Target.BytesPerLine());
 }
 
 // Saves the fourth bytes of a rectangle and puts them back when it goes.
 class FourthBytes {
 public:
-  FourthBytes(TBitmap& Target, const TRect& R) : FTarget(Target), FRect(R) {
+  FourthBytes(TPixels& Target, const TRect& R) : FTarget(Target), FRect(R) {
     for (int y = R.Top; y < R.Bottom; ++y) {
       const std::uint8_t* p = Target.ScanLine(y);
       for (int x = R.Left; x < R.Right; ++x) FSaved.push_back(p[static_cast<size_t>(x) * 4 + 3]);
@@ -131,14 +131,14 @@ public:
   FourthBytes& operator=(const FourthBytes&) = delete;
 
 private:
-  TBitmap& FTarget;
+  TPixels& FTarget;
   TRect FRect;
   std::vector<std::uint8_t> FSaved;
 };
 
 // Draws lines of text into Target within Clip, or hands them to Recorder to
 // be drawn later at the screen's own resolution.
-void DrawLines(TBitmap& Target, TTextRecorder* Recorder, const QFont& Font, const QColor& Color, const TRect& Clip,
+void DrawLines(TPixels& Target, TTextRecorder* Recorder, const QFont& Font, const QColor& Color, const TRect& Clip,
                std::vector<TTextRecorder::TLine> Lines) {
   if (Recorder) {
     Recorder->Add(Font, Color, Clip, std::move(Lines));
@@ -198,7 +198,7 @@ TRect TCanvas::DrawableRect() const {
 }
 
 void TCanvas::DrawPixels(const TRect& Dest, const std::uint8_t* Bits, int W, int H) {
-  TBitmap* target = FTarget;
+  TPixels* target = FTarget;
   if (!target || !Bits || W <= 0 || H <= 0) return;
   const TRect d = Offset(Dest, FOrigin);
   if (IsEmpty(d)) return;
@@ -230,7 +230,7 @@ void TCanvas::DrawPixels(const TRect& Dest, const std::uint8_t* Bits, int W, int
 // ---------------------------------------------------------------------------
 // TCanvas
 
-TCanvas::TCanvas(TBitmap* Target) : FTarget(Target) { ResetClip(); }
+TCanvas::TCanvas(TPixels* Target) : FTarget(Target) { ResetClip(); }
 
 void TCanvas::ResetClip() {
   FOrigin = {};
@@ -363,7 +363,7 @@ void TCanvas::TextRect(const TRect& R, const std::string& Text, TTextAlign Align
 }
 
 void TCanvas::CopyRect(const TRect& DestRect, const TCanvas& Source, const TRect& SourceRect) {
-  const TBitmap* src = Source.Target();
+  const TPixels* src = Source.Target();
   if (!FTarget || !src || src->Empty()) return;
   const TRect d = Offset(DestRect, FOrigin);
   const TRect s = Offset(SourceRect, Source.Origin());

@@ -5,7 +5,7 @@
 
 #include "platform/graphics/Graphics.h"
 
-class TBitmap;
+class TPixels;
 class TGraphic;
 class TTextRecorder;
 
@@ -16,7 +16,7 @@ enum TTextLayout { tlTop, tlCenter, tlBottom };
 inline constexpr auto TextLayoutNames = std::to_array<std::string_view>({"tlTop", "tlCenter", "tlBottom"});
 static_assert(TextLayoutNames.size() == tlBottom + 1);
 
-// Draws into a TBitmap. Shapes follow one convention, pixel-exact and without
+// Draws into a bitmap's pixels. Shapes follow one convention, pixel-exact and without
 // anti-aliasing: (x1, y1, x2, y2) covers columns x1..x2-1 and rows y1..y2-1;
 // the outline is 1 pixel wide in Pen.Color (none when Pen.Style is psClear),
 // the inside is filled with Brush.Color (not when Brush.Style is bsClear).
@@ -26,8 +26,8 @@ static_assert(TextLayoutNames.size() == tlBottom + 1);
 // read back what the parent painted beneath it.
 class TCanvas {
 public:
-  explicit TCanvas(TBitmap* Target);
-  TBitmap* Target() const { return FTarget; }
+  explicit TCanvas(TPixels* Target);
+  TPixels* Target() const { return FTarget; }
 
   TPen Pen;
   TBrush Brush;
@@ -82,7 +82,7 @@ public:
   void StretchDraw(const TRect& R, const TGraphic& Graphic);
 
 private:
-  TBitmap* FTarget;
+  TPixels* FTarget;
   TPoint FOrigin;
   TRect FClip;
   TTextRecorder* FTextRecorder = nullptr;

@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "platform/controls/TForm.h"
-#include "platform/qt/FormWindow.h"
+#include "platform/qt/FormWindowBase.h"
+#include "platform/qt/WidgetHandle.h"
 #include "platform/system/ExceptionBoundary.h"
 
 namespace {
@@ -233,9 +234,9 @@ public:
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* Object) {
-  if (auto* form = dynamic_cast<TFormWindow*>(Object)) return new TFormAccessible(form);
-  if (auto* host = dynamic_cast<THostWidget*>(Object)) {
-    const auto* form = dynamic_cast<TFormWindow*>(host->window());
+  if (auto* form = dynamic_cast<TFormWindowBase*>(Object)) return new TFormAccessible(form);
+  if (auto* host = dynamic_cast<QWidget*>(Object); host && dynamic_cast<TDrawnWidget*>(host)) {
+    const auto* form = dynamic_cast<TFormWindowBase*>(host->window());
     const bool client = form && form->Client == host;
     return new THostAccessible(host, client ? QAccessible::Client : QAccessible::Pane);
   }

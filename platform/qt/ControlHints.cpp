@@ -15,8 +15,8 @@
 #include "platform/controls/TControl.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
-#include "platform/qt/HostWidget.h"
-#include "platform/qt/PointerRouter.h"
+#include "platform/qt/HitTest.h"
+#include "platform/qt/WidgetHandle.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ public:
     if (Event->type() != QEvent::ToolTip || !Watched->isWidgetType()) return false;
     auto* help = static_cast<QHelpEvent*>(Event);
     const TPoint screen{help->globalPos().x(), help->globalPos().y()};
-    TForm* form = TPointerRouter::FormAt(screen);
-    TControl* under = TPointerRouter::DeepestControlAt(form, screen, true);
+    TForm* form = Platform::FormAt(screen);
+    TControl* under = Platform::DeepestControlAt(form, screen, true);
     if (!under) return false;  // not one of ours: the toolkit's own tooltip
     TControl* owner = HintControl(under);
     if (!owner || owner->Hint().empty() || owner->HasState(csDesigning)) {
@@ -114,8 +114,7 @@ void CursorChanged(TControl* Control) {
   // pointer rests on it.
   const QPoint p = QCursor::pos();
   const TPoint screen{p.x(), p.y()};
-  if (TPointerRouter::DeepestControlAt(TPointerRouter::FormAt(screen), screen, true) == Control)
-    HoverChanged(Control, Control);
+  if (Platform::DeepestControlAt(Platform::FormAt(screen), screen, true) == Control) HoverChanged(Control, Control);
 }
 
 void HoverChanged(TControl* Old, TControl* New) {

@@ -22,13 +22,16 @@
 #include "platform/controls/TForm.h"
 #include "platform/qt/GraphicFocus.h"
 #include "platform/qt/PointerRouter.h"
+#include "platform/qt/WidgetHandle.h"
 #include "platform/qt/WindowFrames.h"
 #include "platform/system/ExceptionBoundary.h"
-#include "platform/system/TApplication.h"
+#include "platform/system/TScreen.h"
 
-TFormWindow::TFormWindow(TForm* AForm) : QWidget(nullptr, Qt::Window), Form(AForm) {
+TFormWindow::TFormWindow(TForm* AForm, QWidget* AClient) {
+  Form = AForm;
   View = new QWidget(this);
-  Client = new THostWidget(AForm, View);
+  Client = AClient;
+  Client->setParent(View);
   HorzBar = new QScrollBar(Qt::Horizontal, this);
   VertBar = new QScrollBar(Qt::Vertical, this);
   for (QScrollBar* bar : {HorzBar, VertBar}) {

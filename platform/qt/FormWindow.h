@@ -6,14 +6,12 @@
 #include <QWidget>
 #include <optional>
 
-#include "platform/qt/HostWidget.h"
+#include "platform/qt/FormWindowBase.h"
 
 class TForm;
-class QMenuBar;
-class QScrollBar;
 
 // A form's top-level window: optional menu bar on top, the client host below.
-class TFormWindow : public QWidget {
+class TFormWindow final : public TFormWindowBase {
 public:
   // A window shown a moment ago that the window system has not put on the
   // screen yet is on its way: idle moments wait for it, at most this long (a
@@ -23,44 +21,23 @@ public:
   // kWindowAppearMs; 0 when none is on its way.
   static int MsUntilShownWindowsAppear();
 
-  explicit TFormWindow(TForm* Form);
-  TForm* Form;
-  THostWidget* Client = nullptr;
-  QPointer<QMenuBar> MenuBar;
-  int MenuHeight = 0;
+  // Client: the widget the form's controls sit on; the window takes it.
+  TFormWindow(TForm* Form, QWidget* Client);
   // Below the menu bar: the visible part of the client host, which scrolls
   // inside it when the form's controls reach past it (AutoScroll).
   QWidget* View = nullptr;
-  QScrollBar* HorzBar = nullptr;
-  QScrollBar* VertBar = nullptr;
-  // The visible client area on the screen.
-  QRect ViewOnScreen() const;
-  // Lays the frame out again once the current event is handled (a child
-  // moved, perhaps while painting).
-  void LayoutSoon();
+  QRect ViewOnScreen() const override;
+  void LayoutSoon() override;
   // When the window was last shown (QElapsedTimer::msecsSinceReference).
   qint64 ShownAtMs = 0;
-  // Places the menu bar and the client host in the current size.
-  void LayoutFrame();
-  // The frame around the client: the window system's once the window has
-  // been on the screen, an estimate for its kind before that.
-  QMargins Frame() const;
+  void LayoutFrame() override;
+  QMargins Frame() const override;
   // The frame as the window system reports it at this moment.
   QMargins FrameNow() const;
-  // Frame size minus widget size.
-  int FrameExtraWidth() const { return Frame().left() + Frame().right(); }
-  int FrameExtraHeight() const { return Frame().top() + Frame().bottom(); }
-  // The outer rectangle, frame included, on the screen.
-  QRect OuterGeometry() const;
-  // The window flags changed: the frame must be learned again.
-  void FlagsChanged();
-  // Brings the form's fields in step with the window (and learns the frame
-  // once the window is on the screen).
-  void Sync();
-  // The form's client area has painted: from now on the pointer is routed
-  // into the window (its controls have set themselves up at their first paint).
-  void ClientPainted();
-  bool FirstPaintDone = false;
+  QRect OuterGeometry() const override;
+  void FlagsChanged() override;
+  void Sync() override;
+  void ClientPainted() override;
 
 protected:
   bool event(QEvent* Event) override;

@@ -10,9 +10,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/controls/TForm.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/qt/FormWindow.h"
+#include "platform/controls/TWinControl.h"
+#include "platform/qt/WidgetHandle.h"
 
 namespace {
 QWidget* HostWidgetOf(const TWinControl* Host) {
@@ -37,7 +36,7 @@ const char* const kAddedTabFocus = "settingsGraphicTabStop";
 
 void RefreshHost(TWinControl* Host) {
   QWidget* w = HostWidgetOf(Host);
-  if (!w || !dynamic_cast<THostWidget*>(w)) return;
+  if (!w || !dynamic_cast<TDrawnWidget*>(w)) return;
   const bool wanted = !Stops(Host).empty();
   const bool added = w->property(kAddedTabFocus).toBool();
   if (wanted && !(w->focusPolicy() & Qt::TabFocus)) {
@@ -98,22 +97,5 @@ void HostFocusOut(TWinControl* Host, bool WindowStillActive) {
 }
 
 void RefreshGraphicTabStops(TWinControl* Root) { RefreshHost(Root); }
-
-void PaintGraphicFocus(TWinControl& Host, TGraphicControl& Control, TCanvas& Canvas) {
-  if (!Control.Focused() || Host.FocusedGraphicChild() != &Control) return;
-  // Every other pixel of the outermost ring, inverted: visible on any colour.
-  const int w = Control.Width(), h = Control.Height();
-  auto dot = [&](int x, int y) {
-    if ((x + y) % 2 == 0) Canvas.SetPixel(x, y, static_cast<TColor>(~Canvas.Pixel(x, y) & 0xFFFFFF));
-  };
-  for (int x = 0; x < w; ++x) {
-    dot(x, 0);
-    if (h > 1) dot(x, h - 1);
-  }
-  for (int y = 1; y < h - 1; ++y) {
-    dot(0, y);
-    if (w > 1) dot(w - 1, y);
-  }
-}
 
 }  // namespace Platform

@@ -3,7 +3,6 @@
 // keeps the toolkit's focus and remembers which of its graphic children holds
 // it (TWinControl::FocusedGraphicChild); Tab walks through those children
 // before the window's own Tab order goes on.
-class TCanvas;
 class TGraphicControl;
 class TWinControl;
 
@@ -19,7 +18,5 @@ void HostFocusIn(TWinControl* Host, int TabDirection);
 void HostFocusOut(TWinControl* Host, bool WindowStillActive);
 // Hosts with focusable graphic children become stops of the window's Tab walk.
 void RefreshGraphicTabStops(TWinControl* Root);
-// The dotted frame inside a focused graphic control (after its Paint).
-void PaintGraphicFocus(TWinControl& Host, TGraphicControl& Control, TCanvas& Canvas);
 
 }  // namespace Platform

@@ -11,35 +11,19 @@
 #include <QVariant>
 #include <optional>
 
-#include "platform/controls/PaintPipeline.h"
 #include "platform/controls/TForm.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/qt/Accessibility.h"
-#include "platform/qt/FormWindow.h"
+#include "platform/qt/FormWindowBase.h"
 #include "platform/qt/GraphicFocus.h"
 #include "platform/qt/PointerRouter.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/TextRecorder.h"
 #include "platform/system/ExceptionBoundary.h"
 
-namespace {
-const char* const kControlProperty = "settingsControl";
-
-}  // namespace
-
-TWinControl* ControlOfWidget(const QWidget* Widget) {
-  if (!Widget) return nullptr;
-  QVariant v = Widget->property(kControlProperty);
-  return v.isValid() ? reinterpret_cast<TWinControl*>(v.value<quintptr>()) : nullptr;
-}
-
-void SetControlOfWidget(QWidget* Widget, TWinControl* Control) {
-  if (Widget) Widget->setProperty(kControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(Control)));
-}
-
 // ---- THostWidget ----
 
-THostWidget::THostWidget(TWinControl* AControl, QWidget* Parent) : QWidget(Parent), Control(AControl) {
+THostWidget::THostWidget(TWinControl* AControl, QWidget* Parent) : QWidget(Parent) {
   // Every pixel comes from the back buffer: no toolkit erase in between.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -84,16 +68,15 @@ std::vector<TRect> THostWidget::PiecesToPaint(QPainter& Painter, const QRect& Di
   const QRect shown = visibleRegion().boundingRect().united(Dirty).intersected(rect());
   const TRect client = Rect(shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1);
   const TRect asked = Rect(Dirty.left(), Dirty.top(), Dirty.right() + 1, Dirty.bottom() + 1);
-  if (!TPaintPipeline::PaintsBackgroundOnly(*Control))
-    return {TPaintPipeline::GrowToGraphicChildren(*Control, asked, client)};
+  if (!Control()->PaintsBackgroundOnly()) return {Control()->GrowToGraphicChildren(asked, client)};
   std::vector<TRect> pieces;
   QRegion plain(Dirty);
-  for (const TRect& bounds : TPaintPipeline::GraphicChildBounds(*Control, asked)) {
-    const TRect piece = TPaintPipeline::GrowToGraphicChildren(*Control, bounds, client);
+  for (const TRect& bounds : Control()->GraphicChildBounds(asked)) {
+    const TRect piece = Control()->GrowToGraphicChildren(bounds, client);
     pieces.push_back(piece);
     plain -= QRect(piece.Left, piece.Top, piece.Width(), piece.Height());
   }
-  const QColor background = ToQColor(Control->Color());
+  const QColor background = ToQColor(Control()->Color());
   for (const QRect& r : plain) Painter.fillRect(r, background);
   return pieces;
 }
@@ -111,7 +94,7 @@ void THostWidget::MovedWhilePainting(const QRect& Before, TBitmap& Picture, cons
     FMovedPicture->Pixels.TakePixels(Picture);
     FMovedPicture->Piece = Piece;
     FMovedPicture->Size = size();
-    FMovedPicture->Invalidations = TPaintPipeline::InvalidationCount();
+    FMovedPicture->Invalidations = TControl::InvalidationCount();
   }
   QPointer<QWidget> self(this);
   QMetaObject::invokeMethod(
@@ -125,9 +108,9 @@ void THostWidget::MovedWhilePainting(const QRect& Before, TBitmap& Picture, cons
 }
 
 void THostWidget::paintEvent(QPaintEvent* Event) {
-  if (!Control) return;
+  if (!Control()) return;
   // The window's first paint pass: it routes the pointer once the pass is done.
-  if (auto* form = dynamic_cast<TFormWindow*>(window())) form->ClientPainted();
+  if (auto* form = dynamic_cast<TFormWindowBase*>(window())) form->ClientPainted();
   const QRect dirty = Event->rect().intersected(rect());
   if (dirty.isEmpty()) return;
   QPainter painter(this);
@@ -135,8 +118,7 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
   const QRect before = geometry();
   // The picture kept from a paint at the control's old place, if still good.
   const std::unique_ptr<TMovedPicture> moved = std::move(FMovedPicture);
-  const bool movedStillGood =
-      moved && moved->Size == size() && moved->Invalidations == TPaintPipeline::InvalidationCount();
+  const bool movedStillGood = moved && moved->Size == size() && moved->Invalidations == TControl::InvalidationCount();
   for (const TRect& piece : pieces) {
     if (IsEmpty(piece)) continue;
     if (movedStillGood && Covers(moved->Piece, piece)) {
@@ -152,8 +134,7 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
     // resolution.
     TTextRecorder text;
     try {
-      TPaintPipeline::PaintInto(*Control, buffer, piece, {piece.Left, piece.Top},
-                                devicePixelRatioF() > 1 ? &text : nullptr);
+      Control()->PaintInto(buffer, piece, {piece.Left, piece.Top}, devicePixelRatioF() > 1 ? &text : nullptr);
     } catch (...) {
       Platform::DeferBoundaryException();
     }
@@ -200,25 +181,26 @@ std::optional<TMouseButton> ButtonOf(const QMouseEvent* Event) {
 
 void THostWidget::mousePressEvent(QMouseEvent* Event) {
   Event->accept();
-  if (const auto button = ButtonOf(Event); Control && button && TPointerRouter::Current())
-    TPointerRouter::Current()->Press(Control, GlobalOf(Event), *button, ShiftOf(Event));
+  if (const auto button = ButtonOf(Event); Control() && button && TPointerRouter::Current())
+    TPointerRouter::Current()->Press(Control(), GlobalOf(Event), *button, ShiftOf(Event));
 }
 
 void THostWidget::mouseReleaseEvent(QMouseEvent* Event) {
   Event->accept();
-  if (const auto button = ButtonOf(Event); Control && button && TPointerRouter::Current())
-    TPointerRouter::Current()->Release(Control, GlobalOf(Event), *button, ShiftOf(Event));
+  if (const auto button = ButtonOf(Event); Control() && button && TPointerRouter::Current())
+    TPointerRouter::Current()->Release(Control(), GlobalOf(Event), *button, ShiftOf(Event));
 }
 
 void THostWidget::mouseDoubleClickEvent(QMouseEvent* Event) {
   Event->accept();
-  if (Control && Event->button() == Qt::LeftButton && TPointerRouter::Current())
-    TPointerRouter::Current()->DoubleClick(Control, GlobalOf(Event), ShiftOf(Event));
+  if (Control() && Event->button() == Qt::LeftButton && TPointerRouter::Current())
+    TPointerRouter::Current()->DoubleClick(Control(), GlobalOf(Event), ShiftOf(Event));
 }
 
 void THostWidget::mouseMoveEvent(QMouseEvent* Event) {
   Event->accept();
-  if (Control && TPointerRouter::Current()) TPointerRouter::Current()->Move(Control, GlobalOf(Event), ShiftOf(Event));
+  if (Control() && TPointerRouter::Current())
+    TPointerRouter::Current()->Move(Control(), GlobalOf(Event), ShiftOf(Event));
 }
 
 void THostWidget::keyPressEvent(QKeyEvent* Event) {
@@ -228,8 +210,8 @@ void THostWidget::keyPressEvent(QKeyEvent* Event) {
   if (Event->key() == Qt::Key_Space) key = VK_SPACE;
   if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) key = VK_RETURN;
   bool handled = false;
-  if (Control && key && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) {
-    TWinControl* host = Control;
+  if (Control() && key && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) {
+    TWinControl* host = Control();
     Platform::Guarded(host, [&] { handled = Platform::GraphicKeyDown(host, key); });
   }
   if (handled)
@@ -239,15 +221,15 @@ void THostWidget::keyPressEvent(QKeyEvent* Event) {
 }
 
 void THostWidget::focusInEvent(QFocusEvent* Event) {
-  if (!Control) return;
+  if (!Control()) return;
   const int direction = Event->reason() == Qt::TabFocusReason ? 1 : Event->reason() == Qt::BacktabFocusReason ? -1 : 0;
-  TWinControl* host = Control;
+  TWinControl* host = Control();
   Platform::Guarded(host, [host, direction] { Platform::HostFocusIn(host, direction); });
 }
 
 void THostWidget::focusOutEvent(QFocusEvent* Event) {
-  if (!Control) return;
+  if (!Control()) return;
   const bool stillActive = Event->reason() != Qt::ActiveWindowFocusReason && Event->reason() != Qt::PopupFocusReason;
-  TWinControl* host = Control;
+  TWinControl* host = Control();
   Platform::Guarded(host, [host, stillActive] { Platform::HostFocusOut(host, stillActive); });
 }

@@ -21,10 +21,11 @@ class QScrollBar;
 // The surface of a custom-painted windowed control (and a form's client area):
 // paints the control (through a buffer per paint) and turns left-button input
 // into messages.
-class THostWidget : public QWidget {
+class THostWidget : public QWidget, public TDrawnWidget {
 public:
   THostWidget(TWinControl* Control, QWidget* Parent = nullptr);
-  TWinControl* Control;
+  // The control this widget draws; nullptr once the control is gone.
+  TWinControl* Control() const { return ControlOfWidget(this); }
 
 protected:
   bool event(QEvent* Event) override;
@@ -49,7 +50,3 @@ private:
   };
   std::unique_ptr<TMovedPicture> FMovedPicture;
 };
-
-// The control a widget belongs to (set on every control's widget), or nullptr.
-TWinControl* ControlOfWidget(const QWidget* Widget);
-void SetControlOfWidget(QWidget* Widget, TWinControl* Control);

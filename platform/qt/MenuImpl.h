@@ -5,13 +5,11 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include "platform/controls/Menus.h"
-
-struct TMenuItem::Impl {
+struct TMenuItemWidgets {
   QPointer<QAction> Action;  // the entry of an item without sub-items
   QPointer<QMenu> Menu;      // the sub-menu of an item with sub-items
 };
 
-struct TMainMenu::Impl {
+struct TMainMenuWidgets {
   QPointer<QMenuBar> Bar;
 };

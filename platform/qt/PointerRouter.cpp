@@ -9,32 +9,10 @@
 
 #include "platform/controls/TForm.h"
 #include "platform/qt/ControlHints.h"
-#include "platform/qt/FormWindow.h"
+#include "platform/qt/HitTest.h"
 #include "platform/system/ExceptionBoundary.h"
-#include "platform/system/TApplication.h"
 
 namespace {
-// A window takes the pointer once it is shown (not minimised) and has painted: its controls
-// set themselves up at their first paint (the board image takes its place
-// there), and a pointer resting where the window appears must not reach them
-// before that.
-bool FormVisible(const TForm* Form) {
-  const TWidgetHandle* h = Form->Widget();
-  if (!h || !h->Widget || !h->Widget->isVisible() || h->Widget->isMinimized()) return false;
-  const auto* window = dynamic_cast<const TFormWindow*>(h->Widget.data());
-  return !window || window->FirstPaintDone;
-}
-
-// Visible forms, topmost first: stay-on-top ones above the others, then the
-// most recently shown or raised.
-std::vector<TForm*> FormsTopFirst() {
-  std::vector<TForm*> forms;
-  if (!Screen) return forms;
-  for (TForm* form : Screen->FormsInZOrder())
-    if (FormVisible(form)) forms.push_back(form);
-  return forms;
-}
-
 class TRoutingFilter : public QObject {
 public:
   explicit TRoutingFilter(TPointerRouter* Router) : FRouter(Router) {}
@@ -55,49 +33,22 @@ private:
   TPointerRouter* FRouter;
 };
 
-// The deepest control at a client point of Start, walking into windowed children.
-TControl* Descend(TControl* Start, TPoint Client, bool AllowDisabled) {
-  TControl* c = Start;
-  TPoint p = Client;
-  while (auto* w = dynamic_cast<TWinControl*>(c)) {
-    TControl* child = w->ControlAtPos(p, AllowDisabled, true);
-    if (!child) break;
-    p = {p.X - child->Left(), p.Y - child->Top()};
-    c = child;
-  }
-  return c;
-}
-
 void PerformGuarded(TControl* Target, unsigned Msg, TPoint Screen, TShiftState Shift) {
   const TPoint p = Target->ScreenToClient(Screen);
   Platform::Guarded(Target, [&] { Target->Perform(Msg, Shift, MakeMousePos(p.X, p.Y)); });
 }
 }  // namespace
 
-TForm* TPointerRouter::FormAt(TPoint Screen) {
-  for (TForm* f : FormsTopFirst()) {
-    const QRect frame = f->Widget()->Widget->frameGeometry();
-    if (frame.contains(QPoint(Screen.X, Screen.Y))) return f;
-  }
-  return nullptr;
-}
-
-TControl* TPointerRouter::DeepestControlAt(TForm* Form, TPoint Screen, bool AllowDisabled) {
-  if (!Form) return nullptr;
-  // Controls scrolled out of the client area are not under the pointer.
-  if (const auto* window = dynamic_cast<const TFormWindow*>(Form->Widget()->Widget.data()))
-    if (!window->ViewOnScreen().contains(QPoint(Screen.X, Screen.Y))) return Form;
-  return Descend(Form, Form->ScreenToClient(Screen), AllowDisabled);
-}
-
 TPointerRouter::TPointerRouter() : FFilter(std::make_unique<TRoutingFilter>(this)) {
+  FCurrent = this;
   QCoreApplication::instance()->installEventFilter(FFilter.get());
   TControl::AddGoneObserver(this);
 }
 
-TPointerRouter::~TPointerRouter() { TControl::RemoveGoneObserver(this); }
-
-TPointerRouter* TPointerRouter::Current() { return Application ? &Application->PointerRouter() : nullptr; }
+TPointerRouter::~TPointerRouter() {
+  TControl::RemoveGoneObserver(this);
+  if (FCurrent == this) FCurrent = nullptr;
+}
 
 void TPointerRouter::RouteAgain() {
   if (TPointerRouter* router = Current()) router->Refresh();
@@ -113,7 +64,7 @@ void TPointerRouter::Route(TPoint Screen) {
   TPoint point = Screen;
   for (int round = 0; round < 8; ++round) {
     FAgain = false;
-    TControl* target = DeepestControlAt(FormAt(point), point, true);
+    TControl* target = Platform::DeepestControlAt(Platform::FormAt(point), point, true);
     if (target != FHover) {
       TControl* old = FHover;
       FHover = target;
@@ -134,7 +85,7 @@ void TPointerRouter::Refresh() {
 }
 
 void TPointerRouter::Press(TWinControl* Host, TPoint Screen, TMouseButton Button, TShiftState Shift) {
-  TControl* target = Descend(Host, Host->ScreenToClient(Screen), false);
+  TControl* target = Platform::ControlAtClientPoint(Host, Host->ScreenToClient(Screen), false);
   if (Button == mbLeft) FPressed = target;
   if (Button == mbLeft || Button == mbRight)
     PerformGuarded(target, Button == mbLeft ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, Screen, Shift);
@@ -142,18 +93,19 @@ void TPointerRouter::Press(TWinControl* Host, TPoint Screen, TMouseButton Button
 
 void TPointerRouter::Release(TWinControl* Host, TPoint Screen, TMouseButton Button, TShiftState Shift) {
   if (Button == mbRight) {
-    PerformGuarded(Descend(Host, Host->ScreenToClient(Screen), false), WM_RBUTTONUP, Screen, Shift);
+    PerformGuarded(Platform::ControlAtClientPoint(Host, Host->ScreenToClient(Screen), false), WM_RBUTTONUP, Screen,
+                   Shift);
     return;
   }
   if (Button != mbLeft) return;
   // The release goes where the press went (the mouse is captured).
-  TControl* target = FPressed ? FPressed : Descend(Host, Host->ScreenToClient(Screen), false);
+  TControl* target = FPressed ? FPressed : Platform::ControlAtClientPoint(Host, Host->ScreenToClient(Screen), false);
   FPressed = nullptr;
   PerformGuarded(target, WM_LBUTTONUP, Screen, Shift);
 }
 
 void TPointerRouter::DoubleClick(TWinControl* Host, TPoint Screen, TShiftState Shift) {
-  TControl* target = Descend(Host, Host->ScreenToClient(Screen), false);
+  TControl* target = Platform::ControlAtClientPoint(Host, Host->ScreenToClient(Screen), false);
   FPressed = target;
   PerformGuarded(target, WM_LBUTTONDBLCLK, Screen, Shift);
 }
@@ -163,7 +115,8 @@ void TPointerRouter::Move(TWinControl* Host, TPoint Screen, TShiftState Shift) {
   TControl* target = FPressed;
   // Without a pressed button the move belongs to the window on top by our
   // z-order (the toolkit may deliver it to another one where windows overlap).
-  if (!target && GetParentForm(Host) == FormAt(Screen)) target = Descend(Host, Host->ScreenToClient(Screen), false);
+  if (!target && GetParentForm(Host) == Platform::FormAt(Screen))
+    target = Platform::ControlAtClientPoint(Host, Host->ScreenToClient(Screen), false);
   if (target) PerformGuarded(target, WM_MOUSEMOVE, Screen, Shift);
 }
 

@@ -21,7 +21,7 @@ public:
   TPointerRouter& operator=(const TPointerRouter&) = delete;
 
   // The application's router; nullptr before the platform starts and after it ends.
-  static TPointerRouter* Current();
+  static TPointerRouter* Current() { return FCurrent; }
 
   // Refresh on the application's router, if the platform runs.
   static void RouteAgain();
@@ -38,15 +38,10 @@ public:
   void DoubleClick(TWinControl* Host, TPoint Screen, TShiftState Shift);
   void Move(TWinControl* Host, TPoint Screen, TShiftState Shift);
 
-  // The visible form under a screen point by the forms' z-order (nullptr: none).
-  static TForm* FormAt(TPoint Screen);
-  // The deepest visible control of Form under the point; disabled controls
-  // are skipped unless AllowDisabled (clicks pass through them to the parent).
-  static TControl* DeepestControlAt(TForm* Form, TPoint Screen, bool AllowDisabled);
-
   void ControlGone(TControl* Control) override;
 
 private:
+  static inline TPointerRouter* FCurrent = nullptr;
   TControl* FHover = nullptr;
   TControl* FPressed = nullptr;
   // A handler showed or hid a window, or moved the pointer, while routing:

@@ -6,6 +6,18 @@
 
 class TWinControl;
 
+// The control a widget stands for (a windowed control's own widget or its
+// client area); nullptr once the control is gone.
+TWinControl* ControlOfWidget(const QWidget* Widget);
+void SetControlOfWidget(QWidget* Widget, TWinControl* Control);
+
+// Marks a widget whose every pixel its control draws (as opposed to a
+// toolkit widget such as a push button standing in for a control).
+class TDrawnWidget {
+public:
+  virtual ~TDrawnWidget() = default;
+};
+
 struct TWidgetHandle {
   // Widget: the control's own widget (geometry, visibility, focus).
   // Client: where child controls' widgets are placed (a form's area below its

@@ -4,12 +4,19 @@
 #include <QMetaObject>
 #include <exception>
 
-#include "platform/system/TApplication.h"
-
 namespace Platform {
 
+namespace {
+std::function<void(TObject*)>& BoundaryHandler() {
+  static std::function<void(TObject*)> handler;
+  return handler;
+}
+}  // namespace
+
+void SetBoundaryHandler(std::function<void(TObject* Sender)> Handler) { BoundaryHandler() = std::move(Handler); }
+
 void HandleBoundaryException(TObject* Sender) {
-  if (Application) Application->HandleException(Sender);
+  if (BoundaryHandler()) BoundaryHandler()(Sender);
 }
 
 void DeferBoundaryException() {

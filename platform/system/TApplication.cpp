@@ -13,26 +13,65 @@
 
 #include <algorithm>
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/ControlHints.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/HostWidget.h"
 #include "platform/qt/PointerRouter.h"
 #include "platform/system/Display.h"
 #include "platform/system/ExceptionBoundary.h"
 #include "platform/system/WindowRegistry.h"
 
 TApplication* Application = nullptr;
-TScreen* Screen = nullptr;
 
 // ---- TApplication ----
 
-TApplication::TApplication() : TComponent(nullptr), FPointerRouter(std::make_unique<TPointerRouter>()) {}
+TApplication::TApplication() : TComponent(nullptr), FPointerRouter(std::make_unique<TPointerRouter>()) {
+  Install(this);
+  Platform::SetBoundaryHandler([this](TObject* Sender) { HandleException(Sender); });
+}
 
 TApplication::~TApplication() {
   BeginDestroy();
   DestroyComponents();
+  Platform::SetBoundaryHandler(nullptr);
+  if (Current() == this) Install(nullptr);
 }
 
-void TApplication::FormCreated(TForm* Form) {
+// ---- the controls' window system ----
+
+std::unique_ptr<TWidgetHandle> TApplication::CreateHostWidget(TWinControl& Control) {
+  return std::make_unique<TWidgetHandle>(new THostWidget(&Control));
+}
+
+std::unique_ptr<TWidgetHandle> TApplication::CreateFormWindow(TForm& Form) {
+  auto* window = new TFormWindow(&Form, new THostWidget(&Form));
+  return std::make_unique<TWidgetHandle>(window, window->Client);
+}
+
+void TApplication::WindowsChanged() { TPointerRouter::RouteAgain(); }
+
+void TApplication::AccessibleChanged(const TControl& Control) { TAccessibility::Instance().Changed(&Control); }
+
+void TApplication::GraphicFocusMoved(TWinControl& Host, TGraphicControl& Child) {
+  TAccessibility::Instance().FocusMoved(&Host, &Child);
+}
+
+void TApplication::CursorChanged(TControl& Control) { Platform::CursorChanged(&Control); }
+
+void TApplication::FormCreated(TForm& Form) {
+  if (Screen) Screen->FormCreated(&Form);
+}
+
+void TApplication::FormRaised(TForm& Form) {
+  if (Screen) Screen->FormRaised(&Form);
+}
+
+void TApplication::FormGone(TForm& Form) {
+  if (Screen) Screen->FormGone(&Form);
+}
+
+void TApplication::NewFormMade(TForm* Form) {
   if (!FMainForm) {
     FMainForm = Form;
     Form->FreeNotification(this);
@@ -148,44 +187,6 @@ void TApplication::HandleException(TObject*) {
 
 void TApplication::ShowException(const std::exception& E) {
   MessageBox(E.what(), QCoreApplication::applicationName().toStdString(), MB_OK | MB_ICONERROR);
-}
-
-// ---- TScreen ----
-
-TScreen::TScreen() : TComponent(nullptr) {}
-
-int TScreen::Width() const {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->geometry().width() : 0;
-}
-
-int TScreen::Height() const {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->geometry().height() : 0;
-}
-
-TForm* TScreen::ActiveForm() const {
-  for (TForm* f : FForms)
-    if (f->Active()) return f;
-  return nullptr;
-}
-
-std::vector<TForm*> TScreen::FormsInZOrder() const {
-  std::vector<TForm*> forms = FRaised;
-  for (TForm* f : FForms)
-    if (std::find(FRaised.begin(), FRaised.end(), f) == FRaised.end()) forms.push_back(f);
-  std::stable_partition(forms.begin(), forms.end(), [](const TForm* f) { return f->FormStyle() == fsStayOnTop; });
-  return forms;
-}
-
-void TScreen::FormRaised(TForm* Form) {
-  std::erase(FRaised, Form);
-  FRaised.insert(FRaised.begin(), Form);
-}
-
-void TScreen::FormGone(TForm* Form) {
-  std::erase(FForms, Form);
-  std::erase(FRaised, Form);
 }
 
 // ---- start-up and release ----

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/controls/TForm.h"
+#include "platform/controls/WindowSystem.h"
 #include "platform/core/TComponent.h"
+#include "platform/system/TScreen.h"
 
 class TPointerRouter;
 
@@ -27,7 +29,9 @@ struct TMessageBoxRequest {
 // Answers a message box instead of showing it (tests). Returns the button id.
 using TMessageBoxHook = std::function<int(const TMessageBoxRequest&)>;
 
-class TApplication : public TComponent {
+// The program: its message loop, idle moments, message boxes and exception
+// reports; and the controls' window system, which it installs for its lifetime.
+class TApplication : public TComponent, public TWindowSystem {
   T_CLASS(TApplication, TComponent)
   TApplication();
   ~TApplication() override;
@@ -35,7 +39,7 @@ class TApplication : public TComponent {
   template <class T> void CreateForm(T*& Reference) {
     T* form = new T(this);
     Reference = form;
-    FormCreated(form);
+    NewFormMade(form);
   }
   // Shows the main form (maximised when its WindowState says so) and runs the
   // message loop until the main form closes or Terminate is called.
@@ -44,7 +48,7 @@ class TApplication : public TComponent {
   bool Terminated() const { return FTerminated; }
   // Handles every pending message, then runs OnIdle once if the queue is empty.
   void ProcessMessages();
-  TForm* MainForm() const { return FMainForm; }
+  TForm* MainForm() const override { return FMainForm; }
 
   // Runs when the message loop is about to wait: once per idle moment.
   TIdleEvent OnIdle;
@@ -74,11 +78,24 @@ class TApplication : public TComponent {
   // Tests that close a main form start the next one with a fresh flag.
   void ResetTerminatedForTesting() { FTerminated = false; }
 
+  // The controls' window system.
+  std::unique_ptr<TWidgetHandle> CreateHostWidget(TWinControl& Control) override;
+  std::unique_ptr<TWidgetHandle> CreateFormWindow(TForm& Form) override;
+  void WindowsChanged() override;
+  void AccessibleChanged(const TControl& Control) override;
+  void GraphicFocusMoved(TWinControl& Host, TGraphicControl& Child) override;
+  void CursorChanged(TControl& Control) override;
+  void FormCreated(TForm& Form) override;
+  void FormRaised(TForm& Form) override;
+  void FormGone(TForm& Form) override;
+  void MainFormClosed() override { Terminate(); }
+
 protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
-  void FormCreated(TForm* Form);
+  // A form made through CreateForm: the first becomes the main form.
+  void NewFormMade(TForm* Form);
   TForm* FMainForm = nullptr;
   bool FTerminated = false;
   bool FRunning = false;
@@ -90,31 +107,7 @@ private:
   std::vector<TMessageBoxRequest> FMessageBoxLog;
 };
 
-class TScreen : public TComponent {
-  T_CLASS(TScreen, TComponent)
-  TScreen();
-  int Width() const;
-  int Height() const;
-  // Every form, shown or hidden, in creation order.
-  int FormCount() const { return static_cast<int>(FForms.size()); }
-  TForm* Forms(int Index) const { return FForms.at(static_cast<size_t>(Index)); }
-  TForm* ActiveForm() const;
-  // Every form, topmost first: stay-on-top forms above the others, then the
-  // most recently shown or raised; forms never raised last, in creation order.
-  std::vector<TForm*> FormsInZOrder() const;
-  // A form came to the top: shown, raised or activated.
-  void FormRaised(TForm* Form);
-
-private:
-  friend class TForm;
-  void FormCreated(TForm* Form) { FForms.push_back(Form); }
-  void FormGone(TForm* Form);
-  std::vector<TForm*> FForms;
-  std::vector<TForm*> FRaised;  // most recently raised first
-};
-
 extern TApplication* Application;
-extern TScreen* Screen;
 
 // Creates Application and Screen (and the toolkit application behind them);
 // call once at program or test start. Without a usable display the program

@@ -3,24 +3,22 @@
 #include <QObject>
 #include <QTimer>
 
-#include "platform/controls/TWinControl.h"
-
 TWindowRegistry& TWindowRegistry::Instance() {
   static auto* registry = new TWindowRegistry;
   return *registry;
 }
 
-HWND TWindowRegistry::RegisterControl(TWinControl* Control) {
+HWND TWindowRegistry::RegisterControl(TObject* Control, TWndMethod Method) {
   const HWND h = FNext++;
-  FControls[h] = Control;
+  FControls[h] = {Control, std::move(Method)};
   return h;
 }
 
 void TWindowRegistry::UnregisterControl(HWND Handle) { FControls.erase(Handle); }
 
-TWinControl* TWindowRegistry::ControlOf(HWND Handle) const {
+TObject* TWindowRegistry::ControlOf(HWND Handle) const {
   auto it = FControls.find(Handle);
-  return it == FControls.end() ? nullptr : it->second;
+  return it == FControls.end() ? nullptr : it->second.Control;
 }
 
 HWND TWindowRegistry::AddMessageWindow(std::unique_ptr<TMessageWindow> Window) {
@@ -50,7 +48,8 @@ void TWindowRegistry::ReleaseMessageWindows() {
 
 LRESULT TWindowRegistry::Deliver(HWND Handle, TMessage& Message) {
   if (auto c = FControls.find(Handle); c != FControls.end()) {
-    c->second->WndProc(Message);
+    TWndMethod method = c->second.Method;  // the control may go away while it runs
+    method(Message);
     return Message.Result;
   }
   if (auto w = FWindows.find(Handle); w != FWindows.end()) {

@@ -6,11 +6,11 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/system/Windows.h"
+#include "platform/core/Messages.h"
 
 class QObject;
 class QTimer;
-class TWinControl;
+class TObject;
 
 // A hidden window that only receives messages (and its timers' WM_TIMER).
 struct TMessageWindow {
@@ -24,9 +24,11 @@ public:
   // Never destroyed: controls may unregister during static destruction.
   static TWindowRegistry& Instance();
 
-  HWND RegisterControl(TWinControl* Control);
+  // A windowed control's handle: messages to it go to Method; Control is who
+  // an exception that leaves Method is reported for.
+  HWND RegisterControl(TObject* Control, TWndMethod Method);
   void UnregisterControl(HWND Handle);
-  TWinControl* ControlOf(HWND Handle) const;
+  TObject* ControlOf(HWND Handle) const;
 
   HWND AddMessageWindow(std::unique_ptr<TMessageWindow> Window);
   TMessageWindow* MessageWindow(HWND Handle) const;
@@ -47,6 +49,10 @@ private:
   TWindowRegistry() = default;
   void Free(std::unique_ptr<TMessageWindow> Window);
   HWND FNext = 1;
-  std::unordered_map<HWND, TWinControl*> FControls;
+  struct TControlWindow {
+    TObject* Control;
+    TWndMethod Method;
+  };
+  std::unordered_map<HWND, TControlWindow> FControls;
   std::unordered_map<HWND, std::unique_ptr<TMessageWindow>> FWindows;
 };

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/controls/TWinControl.h"
 #include "platform/system/ExceptionBoundary.h"
 #include "platform/system/WindowRegistry.h"
 

@@ -5,8 +5,6 @@
 #include "platform/core/Messages.h"
 #include "platform/graphics/Graphics.h"
 
-using TWndMethod = std::function<void(TMessage& Message)>;
-
 bool GetCursorPos(TPoint& Point);
 // A hidden message window whose messages go to Method.
 HWND AllocateHWnd(TWndMethod Method);

@@ -6,24 +6,27 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
-#include <QToolTip>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <sstream>
 
+#include "platform/controls/Menus.h"
+#include "platform/controls/TForm.h"
+#include "platform/graphics/TBitmap.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/HitTest.h"
 #include "platform/qt/MenuImpl.h"
 #include "platform/qt/PointerRouter.h"
+#include "platform/qt/WidgetHandle.h"
 #include "platform/system/ExceptionBoundary.h"
 #include "platform/system/TApplication.h"
-#include "platform/graphics/TBitmap.h"
-#include "platform/controls/TForm.h"
 
 namespace {
 QPoint Q(TPoint P) { return {P.X, P.Y}; }
@@ -32,9 +35,9 @@ QPoint Q(TPoint P) { return {P.X, P.Y}; }
 // control our routing finds (disabled controls let it through), then, inside
 // native widgets such as push buttons and group boxes, the child under it.
 QWidget* PressTarget(TPoint Screen, QPoint& Local) {
-  TForm* form = TPointerRouter::FormAt(Screen);
+  TForm* form = Platform::FormAt(Screen);
   if (!form) return nullptr;
-  TControl* target = TPointerRouter::DeepestControlAt(form, Screen, false);
+  TControl* target = Platform::DeepestControlAt(form, Screen, false);
   auto* win = dynamic_cast<TWinControl*>(target);
   if (!win) win = target->Parent();
   QWidget* w = win && win->Widget() ? win->Widget()->Client.data() : nullptr;
@@ -213,7 +216,7 @@ int LiveWidgetCount() { return static_cast<int>(QApplication::allWidgets().size(
 std::string PointerShapeAt(TPoint Screen) {
   Qt::CursorShape shape = Qt::ArrowCursor;
   // The window on top by our own z-order (the toolkit's answer is unreliable where windows overlap).
-  if (TForm* form = TPointerRouter::FormAt(Screen)) {
+  if (TForm* form = Platform::FormAt(Screen)) {
     QWidget* top = form->Widget()->Widget;
     QWidget* w = top->childAt(top->mapFromGlobal(QPoint(Screen.X, Screen.Y)));
     for (w = w ? w : top; w; w = w->parentWidget())
