@@ -91,7 +91,13 @@ void StartToolkit(int& Argc, char** Argv) {
   if (!chosen.empty()) unsetenv("QT_QPA_PLATFORM");
   qInstallMessageHandler(WatchMessage);
   watch.Held = nullptr;
-  for (const THeldMessage& m : held) PassOn(m.Type, m.Category, m.Text);
+  const std::string fallback = FallbackNote(session, chosen, QGuiApplication::platformName().toStdString());
+  for (const THeldMessage& m : held)
+    // After a fall-back the toolkit's notes on the X11 start read as a fault;
+    // the one line below says what happened instead.
+    if (fallback.empty() || (m.Category != "qt.qpa.xcb" && m.Category != "qt.qpa.plugin"))
+      PassOn(m.Type, m.Category, m.Text);
+  if (!fallback.empty()) std::fprintf(stderr, "%s: %s\n", watch.Program.c_str(), fallback.c_str());
   // An exit from inside the toolkit that says nothing first (a lost
   // connection found by a system library) still ends with the one line.
   std::atexit([] {

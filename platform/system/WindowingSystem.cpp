@@ -31,6 +31,12 @@ std::string ChooseWindowingSystem(const TWindowingSession& Session) {
   return "wayland";
 }
 
+std::string FallbackNote(const TWindowingSession& Session, const std::string& Chosen, const std::string& Started) {
+  if (Chosen.rfind("xcb;", 0) != 0 || Started.empty() || Started == "xcb") return "";
+  return "XWayland at DISPLAY \"" + Session.XDisplay + "\" does not answer: running natively on " + Started +
+         ", where the compositor places every window";
+}
+
 std::string NoDisplayReason(const TWindowingSession& Session) {
   const std::string x = "the X display \"" + Session.XDisplay + "\"";
   // libwayland's own default when WAYLAND_DISPLAY is unset.

@@ -33,6 +33,10 @@ bool IsWaylandSession(const TWindowingSession& Session);
 // user chose, and outside Wayland sessions.
 std::string ChooseWindowingSystem(const TWindowingSession& Session);
 
+// The one line that says the first choice, XWayland, did not answer and the
+// toolkit started on the next (Started); empty when nothing fell back.
+std::string FallbackNote(const TWindowingSession& Session, const std::string& Chosen, const std::string& Started);
+
 // Why no windowing system could be started, in the terms the session was set
 // up with (inside the parentheses of "no usable display (...)").
 std::string NoDisplayReason(const TWindowingSession& Session);

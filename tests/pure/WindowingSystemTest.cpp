@@ -10,6 +10,7 @@
 #include "platform/system/WindowingSystem.h"
 
 using Platform::ChooseWindowingSystem;
+using Platform::FallbackNote;
 using Platform::NoDisplayReason;
 using Platform::ReadWindowingSession;
 using Platform::TWindowingSession;
@@ -94,4 +95,24 @@ TEST(WindowingSystem, NoDisplayReasonSaysWhatWasTried) {
       {{{"WAYLAND_DISPLAY", "w-1"}}, {"-platform", "xcb"}, "the windowing system \"xcb\" cannot be started"},
   };
   for (const TCase& c : Cases) EXPECT_EQ(NoDisplayReason(Read(c.Environment, c.Arguments)), c.Reason);
+}
+
+TEST(WindowingSystem, FallbackNoteOnlyWhenXWaylandDidNotAnswer) {
+  const TWindowingSession session = Read({{"WAYLAND_DISPLAY", "w-1"}, {"DISPLAY", ":7"}});
+  struct TCase {
+    const char* Chosen;
+    const char* Started;
+    const char* Note;
+  };
+  const TCase Cases[] = {
+      {"xcb;wayland", "wayland",
+       "XWayland at DISPLAY \":7\" does not answer: running natively on wayland, where the compositor places "
+       "every window"},
+      {"xcb;wayland", "xcb", ""},
+      {"wayland", "wayland", ""},
+      {"", "wayland", ""},  // the user's own or the toolkit's choice
+      {"", "xcb", ""},
+  };
+  for (const TCase& c : Cases)
+    EXPECT_EQ(FallbackNote(session, c.Chosen, c.Started), c.Note) << c.Chosen << " " << c.Started;
 }

@@ -176,6 +176,12 @@ echo "-- weston without XWayland, DISPLAY names no X server: native all the same
 # Display 0 of a private socket directory: no server can be behind it.
 start_program DISPLAY="unix:$workdir/no-x-server:0"
 check_program native stale-display
+check_quiet
+if grep -q "^Settings: XWayland at DISPLAY .* does not answer: running natively on wayland" "$workdir/app.log"; then
+  pass "one line says so: $(grep "^Settings: XWayland" "$workdir/app.log")"
+else
+  fail "no line says that XWayland did not answer: $(cat "$workdir/app.log")"
+fi
 stop_program
 stop_weston
 
