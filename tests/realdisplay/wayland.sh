@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program on a Wayland desktop: a private headless weston compositor
 # (1280 x 1024, software renderer), with and without XWayland.
-#   wayland.sh PATH/TO/Settings
+#   wayland.sh PATH/TO/Settings [PATH/TO/wayland_tests]
 # Left to choose, the program must run as an X11 client of XWayland where
 # there is one (so that it places its popups itself), natively where there is
 # none, and natively also when DISPLAY names an X server that does not answer;
@@ -10,12 +10,14 @@
 # the help window by itself, and the program must keep running until it is
 # told to end. Which platform the program took is read from both sides: the
 # compositor's scene graph names each window's role and client, and the X
-# server lists its own windows.
+# server lists its own windows. The in-process suite, when given, then opens
+# every window of the board page natively (tests/wayland/).
 # Weston's X window manager places X11 windows itself, so where a popup opens
 # is proven by the X11 tests under openbox, not here.
 # Exit code 77 (skipped) when weston, XWayland or Qt's Wayland platform is missing.
 set -u
 program=$1
+suite=${2:-}
 plugin=$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' 2>/dev/null | head -n1)
 for tool in weston weston-screenshooter weston-debug Xwayland convert xdotool xprop; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (./build.sh installs it)"; exit 77; }
@@ -171,6 +173,15 @@ start_program
 check_program native no-xwayland
 check_quiet
 stop_program
+
+if [ -n "$suite" ]; then
+  echo "-- weston without XWayland, every window of the board page natively"
+  if SETTINGS_REAL_DISPLAY=1 timeout 120 "$suite" >"$workdir/suite.log" 2>&1; then
+    pass "$(grep -c "^\[       OK \]" "$workdir/suite.log") test(s) of $(basename "$suite") passed"
+  else
+    fail "$(basename "$suite") failed:"; grep -v "cursor position is not possible" "$workdir/suite.log" | tail -n 40
+  fi
+fi
 
 echo "-- weston without XWayland, DISPLAY names no X server: native all the same"
 # Display 0 of a private socket directory: no server can be behind it.
