@@ -29,6 +29,10 @@ constexpr int ShowMs = 10000;
 bool WaitShown(const TForm* Form) {
   return TestInput::WaitUntil([Form] { return Shown(*Form); }, ShowMs);
 }
+bool WaitHidden(const TForm* Form) {
+  return TestInput::WaitUntil([Form] { return !Shown(*Form); }, ShowMs);
+}
+
 // The entry of the circle with this title, in whichever list of the menu bar.
 TMenuItem* MenuEntryTitled(TMainMenu* Menu, const std::string& Title) {
   for (int i = 0; i < Menu->Items()->Count(); ++i)
@@ -42,10 +46,6 @@ TPopupForm* OpenPopup(const std::vector<TBoardHighlight*>& Circles) {
   for (TBoardHighlight* circle : Circles)
     if (circle->Popup() && circle->Popup()->Visible()) return circle->Popup();
   return nullptr;
-}
-
-bool WaitHidden(const TForm* Form) {
-  return TestInput::WaitUntil([Form] { return !Shown(*Form); }, ShowMs);
 }
 
 TEST(NativeWayland, EveryWindowIsShownAndAnswers) {
