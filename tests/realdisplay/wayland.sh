@@ -176,7 +176,9 @@ stop_program
 
 if [ -n "$suite" ]; then
   echo "-- weston without XWayland, every window of the board page natively"
-  if SETTINGS_REAL_DISPLAY=1 timeout 120 "$suite" >"$workdir/suite.log" 2>&1; then
+  # Full stacks for leak reports, so the system libraries' are told apart from ours.
+  if SETTINGS_REAL_DISPLAY=1 LSAN_OPTIONS="$LSAN_OPTIONS:fast_unwind_on_malloc=0" timeout 120 "$suite" \
+    >"$workdir/suite.log" 2>&1; then
     pass "$(grep -c "^\[       OK \]" "$workdir/suite.log") test(s) of $(basename "$suite") passed"
   else
     fail "$(basename "$suite") failed:"; grep -v "cursor position is not possible" "$workdir/suite.log" | tail -n 40
