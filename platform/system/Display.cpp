@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/system/Display.h"
+#include "platform/system/WindowingSystem.h"
 
 namespace {
 
@@ -42,29 +43,6 @@ TDisplayWatch& Watch() {
   std::fflush(stderr);
   // Nothing else may run: the toolkit's windows are gone with their display.
   _exit(1);
-}
-
-std::string Environment(const char* Name) {
-  const char* value = std::getenv(Name);
-  return value ? value : "";
-}
-
-// Why the toolkit could not start, in the terms the user set it up with.
-std::string NoDisplayReason(int Argc, char** Argv) {
-  std::string platform = Environment("QT_QPA_PLATFORM");
-  for (int i = 1; i + 1 < Argc; ++i)
-    if (std::strcmp(Argv[i], "-platform") == 0 || std::strcmp(Argv[i], "--platform") == 0) platform = Argv[i + 1];
-  const std::string x = Environment("DISPLAY"), wayland = Environment("WAYLAND_DISPLAY");
-  std::string reason = "no usable display (";
-  if (!platform.empty())
-    reason += "the windowing system \"" + platform + "\" cannot be started";
-  else if (!x.empty())
-    reason += "cannot connect to the X display \"" + x + "\"";
-  else if (!wayland.empty())
-    reason += "cannot connect to the Wayland display \"" + wayland + "\"";
-  else
-    reason += "neither DISPLAY nor WAYLAND_DISPLAY is set";
-  return reason + ")";
 }
 
 bool DisplayLost() {
@@ -101,14 +79,25 @@ void StartToolkit(int& Argc, char** Argv) {
   TDisplayWatch& watch = Watch();
   const char* slash = Argc > 0 && Argv[0] ? std::strrchr(Argv[0], '/') : nullptr;
   watch.Program = slash ? slash + 1 : (Argc > 0 && Argv[0] ? Argv[0] : "Settings");
-  watch.NoDisplayReason = NoDisplayReason(Argc, Argv);
+  const TWindowingSession session = ReadWindowingSession(Argc, Argv);
+  watch.NoDisplayReason = "no usable display (" + NoDisplayReason(session) + ")";
   std::vector<THeldMessage> held;
   watch.Held = &held;
   watch.Previous = qInstallMessageHandler(HoldStartMessage);
+  const std::string chosen = ChooseWindowingSystem(session);
+  if (!chosen.empty()) setenv("QT_QPA_PLATFORM", chosen.c_str(), 1);
   new QApplication(Argc, Argv);
+  // The choice is this program's: what it starts sees the user's environment.
+  if (!chosen.empty()) unsetenv("QT_QPA_PLATFORM");
   qInstallMessageHandler(WatchMessage);
   watch.Held = nullptr;
-  for (const THeldMessage& m : held) PassOn(m.Type, m.Category, m.Text);
+  const std::string fallback = FallbackNote(session, chosen, QGuiApplication::platformName().toStdString());
+  for (const THeldMessage& m : held)
+    // After a fall-back the toolkit's notes on the X11 start read as a fault;
+    // the one line below says what happened instead.
+    if (fallback.empty() || (m.Category != "qt.qpa.xcb" && m.Category != "qt.qpa.plugin"))
+      PassOn(m.Type, m.Category, m.Text);
+  if (!fallback.empty()) std::fprintf(stderr, "%s: %s\n", watch.Program.c_str(), fallback.c_str());
   // An exit from inside the toolkit that says nothing first (a lost
   // connection found by a system library) still ends with the one line.
   std::atexit([] {

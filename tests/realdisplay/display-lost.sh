@@ -29,7 +29,7 @@ trap cleanup EXIT
 trap 'exit 143' TERM INT
 
 # Qt picks its platform from the environment: the X display and nothing else.
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
 export XDG_RUNTIME_DIR="$workdir"
 # Sanitizer builds: system libraries of the X11 platform keep some memory to exit.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

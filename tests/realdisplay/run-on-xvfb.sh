@@ -56,7 +56,7 @@ done
 [ $started -eq 1 ] || { echo "FAIL: no virtual display with a window manager"; exit 1; }
 
 # Qt picks its platform from the environment: the X display and nothing else.
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
 export SETTINGS_REAL_DISPLAY=1
 # Sanitizer builds: system libraries of the X11 platform keep some memory to exit.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
