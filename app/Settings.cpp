@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
   RegisterMainForm();
   RegisterBoardResources();
   RegisterResource_AppIcon();
+  // Installed as qx400-settings, the program is still "Settings" on screen.
+  SetApplicationName("Settings");
   SetApplicationIcon("settings-qx400.png", "settings-qx400");
   if (!options.PageFile.empty()) return RunPageFile(options.PageFile);
   try {
