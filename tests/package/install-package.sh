@@ -75,6 +75,8 @@ left=0
 for f in "${files[@]}"; do
   if [ -e "$f" ] || [ -L "$f" ]; then echo "left behind: $f"; left=$((left + 1)); fi
 done
+# The package's own folder goes with its files.
+[ -e "/usr/share/doc/$package" ] && { echo "left behind: /usr/share/doc/$package/"; left=$((left + 1)); }
 status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || echo not-installed)
 [ "$status" = "not-installed" ] || [ "$status" = "" ] || fail "dpkg still knows the package: $status"
 [ $left -eq 0 ] && pass "removed: none of the ${#files[@]} files left" || fail "$left files left after apt-get remove"
