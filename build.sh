@@ -6,6 +6,8 @@
 #                     clang into build-fuzz and run each for a bounded time
 #   ./build.sh bench  install what is missing, build the benchmarks in the normal
 #                     build (same optimisation as the program) and run them
+#   ./build.sh package  install what is missing, build, and make the Debian
+#                     package build/qx400-settings_VERSION_ARCH.deb with CPack
 # SETTINGS_SANITIZE=1 builds into build-asan with AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -15,6 +17,9 @@ PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev nloh
           x11-apps imagemagick weston qt6-wayland clang libclang-rt-14-dev clang-format)
 # The Wayland test: weston's XWayland, where the program runs as an X11 client.
 PACKAGES+=(xwayland)
+# The Debian package: icons rendered from the SVG, dependencies read from the
+# program (dpkg-shlibdeps), and the checks of the package test.
+PACKAGES+=(librsvg2-bin dpkg-dev lintian appstream desktop-file-utils)
 
 install_packages() {
   local missing=()
@@ -82,7 +87,7 @@ case "${1:-}" in
   fuzz)
     install_packages
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSETTINGS_FUZZ=ON >/dev/null
-    cmake --build build-fuzz -j "$(nproc)" --target fuzz_rtf fuzz_page fuzz_dipswitch
+    cmake --build build-fuzz -j "$(nproc)" --target fuzz_rtf fuzz_page fuzz_dipswitch fuzz_picturepath
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-fuzz --output-on-failure
     ;;
   bench)
@@ -91,8 +96,18 @@ case "${1:-}" in
     cmake --build "$BUILD_DIR" -j "$(nproc)" --target bench_startup bench_hover bench_shade bench_rtf bench_page
     bench/run.sh "$BUILD_DIR"
     ;;
+  package)
+    # Always the normal build: a sanitizer build is no program to hand out.
+    BUILD_DIR=build
+    CMAKE_ARGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    install_packages
+    build
+    rm -f "$BUILD_DIR"/qx400-settings_*.deb
+    (cd "$BUILD_DIR" && cpack -G DEB >/dev/null)
+    echo "Package: $(ls "$PWD/$BUILD_DIR"/qx400-settings_*.deb)"
+    ;;
   *)
-    echo "usage: $0 run|test|fuzz|bench" >&2
+    echo "usage: $0 run|test|fuzz|bench|package" >&2
     exit 2
     ;;
 esac

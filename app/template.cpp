@@ -2,6 +2,7 @@
 
 #include "SetupCtrls/setupsupport/HelpForm.h"
 #include "SetupCtrls/setupsupport/TechForm.h"
+#include "platform/pagedata/PageFile.h"
 
 #include <utility>
 
@@ -12,6 +13,11 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   if (!page) throw EPageError(std::string("Page error: the board page ") + BoardPageResource + " is not embedded");
   ReadPage(*this, std::string(page->begin(), page->end()));
   RequireUsedComponents();  // also for a page whose OnCreate is not FormCreate
+}
+
+TMainForm::TMainForm(TComponent* AOwner, TPageFile& Page) : TForm(AOwner) {
+  ReadPage(*this, Page.Text(), Page);
+  RequireUsedComponents();
 }
 
 // A page is data from outside: one without a component that the code below

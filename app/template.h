@@ -11,10 +11,14 @@
 #include "SetupCtrls/settingcontrols/TwoJumper.h"
 #include "SetupCtrls/setupsupport/SetupSupporter.h"
 
+class TPageFile;
+
 class TMainForm : public TForm {
   T_CLASS(TMainForm, TForm)
   // Reads the embedded board page into the new form (FormCreate runs at its end).
   explicit TMainForm(TComponent* AOwner);
+  // Reads a board page from a file instead (its pictures beside it).
+  TMainForm(TComponent* AOwner, TPageFile& Page);
 
   // Published fields: filled by the page reader with the components of the same name.
   TBoardImage* BoardImage1 = nullptr;

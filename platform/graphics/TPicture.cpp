@@ -254,11 +254,16 @@ void TPicture::LoadFromResource(const std::string& Name, bool InBackground) {
   if (!data) throw EInvalidGraphic("Picture resource not found: " + Name);
   if (data->size() < 2 || (*data)[0] != 0xFF || (*data)[1] != 0xD8)
     throw EInvalidGraphic("Unknown picture format in resource " + Name);
+  LoadFromData(*data, Name, InBackground);
+}
+
+void TPicture::LoadFromData(const std::vector<unsigned char>& Data, const std::string& Name, bool InBackground) {
+  if (Data.size() < 2 || Data[0] != 0xFF || Data[1] != 0xD8) throw EInvalidGraphic("Unknown picture format in " + Name);
   auto jpeg = std::make_unique<TJPEGImage>();
   if (InBackground)
-    jpeg->LoadFromDataInBackground(*data);
+    jpeg->LoadFromDataInBackground(Data);
   else
-    jpeg->LoadFromData(*data);
+    jpeg->LoadFromData(Data);
   Install(std::move(jpeg), Name);
 }
 

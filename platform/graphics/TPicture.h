@@ -52,6 +52,9 @@ class TPicture : public TPersistent {
   // With InBackground the pixels are decoded while the caller goes on; see
   // TJPEGImage::LoadFromDataInBackground. WaitLoaded reports their errors.
   void LoadFromResource(const std::string& Name, bool InBackground = false);
+  // Loads encoded picture bytes that came from elsewhere (a file beside a
+  // page); Name is what the page writer names the picture by.
+  void LoadFromData(const std::vector<unsigned char>& Data, const std::string& Name, bool InBackground = false);
   void WaitLoaded() const;
   const std::string& ResourceName() const { return FResourceName; }
   void Assign(const TPersistent& Source) override;

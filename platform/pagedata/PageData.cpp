@@ -177,9 +177,19 @@ bool OwnedBy(const TComponent& Owner, const TComponent* C) {
 // ---------------------------------------------------------------------------
 // Reader
 
+// The pictures built into the program.
+class TEmbeddedPictures : public TPagePictures {
+public:
+  const std::vector<unsigned char>& Find(const std::string& Name) override {
+    const std::vector<unsigned char>* data = FindResource(Name);
+    if (!data) throw EPageError("no embedded resource " + Quoted(Name));
+    return *data;
+  }
+};
+
 class TPageReader {
 public:
-  explicit TPageReader(TComponent& Root) : FRoot(Root) {}
+  TPageReader(TComponent& Root, TPagePictures& Pictures) : FRoot(Root), FPictureSource(Pictures) {}
 
   void Read(const std::string& Text) {
     Json page;
@@ -440,13 +450,18 @@ private:
       case TPropKind::Picture: {
         if (!V.is_string()) WrongType(Where, "a resource name", V);
         std::string name = V.get<std::string>();
-        if (!FindResource(name)) Fail(Where, "no embedded resource " + Quoted(name));
+        const std::vector<unsigned char>* data = nullptr;
+        try {
+          data = &FPictureSource.Find(name);
+        } catch (const std::exception& e) {
+          Fail(Where, e.what());
+        }
         TPicture* picture = P.GetPicture ? P.GetPicture(Target) : nullptr;
         if (!picture) Fail(Where, "the picture does not exist");
         // The pixels are decoded while the rest of the page is read; their
         // errors are reported at the end of reading, for this property.
         try {
-          picture->LoadFromResource(name, true);
+          picture->LoadFromData(*data, name, true);
         } catch (const std::exception& e) {
           Fail(Where, e.what());
         }
@@ -561,6 +576,7 @@ private:
   }
 
   TComponent& FRoot;
+  TPagePictures& FPictureSource;
   std::string FOldRootName;
   std::vector<TComponent*> FCreated;
   std::vector<TDeferred> FDeferred;
@@ -815,9 +831,27 @@ private:
 
 }  // namespace
 
+std::string ShownInMessage(std::string_view Text, std::size_t MaxBytes) { return Shown(Text, MaxBytes); }
+
 void ReadPage(TComponent& Root, const std::string& Json) {
-  TPageReader reader(Root);
+  TEmbeddedPictures embedded;
+  ReadPage(Root, Json, embedded);
+}
+
+void ReadPage(TComponent& Root, const std::string& Json, TPagePictures& Pictures) {
+  TPageReader reader(Root, Pictures);
   reader.Read(Json);
+}
+
+std::string PageRootClass(const std::string& Text) {
+  try {
+    const Json page = Json::parse(Text, nullptr, false);
+    if (!page.is_object()) return {};
+    const auto cls = page.find("class");
+    return cls != page.end() && cls->is_string() ? cls->get<std::string>() : std::string();
+  } catch (const Json::exception&) {
+    return {};
+  }
 }
 
 std::string WritePage(const TComponent& Root) {

@@ -1,8 +1,21 @@
 #pragma once
 // The page file: a component tree in JSON. See the README for the format.
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class TComponent;
+
+// Where the pictures a page names come from. The embedded resources serve the
+// pages built into a program; a page read from a file names files beside it.
+class TPagePictures {
+public:
+  virtual ~TPagePictures() = default;
+  // The encoded bytes of the picture Name. Throws an exception whose message
+  // says why there are none; the reader puts it after the property's name.
+  virtual const std::vector<unsigned char>& Find(const std::string& Name) = 0;
+};
 
 // Reads a page into Root (usually a freshly constructed form): applies Root's
 // properties, creates the components in page order with csLoading set,
@@ -12,6 +25,15 @@ class TComponent;
 // naming the component and property (and the line, where the JSON parser
 // gives one); on failure every component the reader created is freed again.
 void ReadPage(TComponent& Root, const std::string& Json);
+// The same with the page's pictures taken from Pictures.
+void ReadPage(TComponent& Root, const std::string& Json, TPagePictures& Pictures);
+// Text from outside (a page, a file name) as an error message quotes it: at
+// most MaxBytes of it, then "...", with control characters and bytes that are
+// no UTF-8 written as escapes, so the message stays one short line.
+std::string ShownInMessage(std::string_view Text, std::size_t MaxBytes);
+// The class the page's root describes ("TMainForm"); empty when the text is
+// no JSON object with a class name (ReadPage then says what is wrong).
+std::string PageRootClass(const std::string& Json);
 // Writes Root and its tree back in the same format, with only the properties
 // that differ from a fresh instance of each class.
 std::string WritePage(const TComponent& Root);

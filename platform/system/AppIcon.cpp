@@ -16,3 +16,5 @@ bool SetApplicationIcon(std::string_view ResourceName, const std::string& Deskto
   QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopEntry));
   return true;
 }
+
+void SetApplicationName(const std::string& Name) { QCoreApplication::setApplicationName(QString::fromStdString(Name)); }

@@ -9,3 +9,7 @@
 // desktop entry's name (without ".desktop"). Returns false, changing nothing,
 // when the resource is missing or is no PNG picture.
 bool SetApplicationIcon(std::string_view ResourceName, const std::string& DesktopEntry);
+// The program's name for the window system (the class of its windows, which
+// a desktop entry's StartupWMClass names) and for message box captions,
+// whatever name the program was installed under. Call before the first window.
+void SetApplicationName(const std::string& Name);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/TForm.h"
@@ -36,8 +37,9 @@ class TApplication : public TComponent, public TWindowSystem {
   TApplication();
   ~TApplication() override;
 
-  template <class T> void CreateForm(T*& Reference) {
-    T* form = new T(this);
+  // The form's constructor takes the application as its owner, then Args.
+  template <class T, class... A> void CreateForm(T*& Reference, A&&... Args) {
+    T* form = new T(this, std::forward<A>(Args)...);
     Reference = form;
     NewFormMade(form);
   }

@@ -1,0 +1,26 @@
+#pragma once
+// The program's command-line options. Started without any, the program shows
+// the board page built into it. The toolkit takes its own options (-platform,
+// -display, ...) out of the arguments first; what is left is read here.
+#include <string>
+#include <vector>
+
+struct TCommandLine {
+  enum class TAction { Run, ShowHelp, ShowVersion, Refuse };
+  TAction Action = TAction::Run;
+  // Run: the page file to show; empty for the page built into the program.
+  std::string PageFile;
+  // Refuse: what is wrong, in one line.
+  std::string Problem;
+};
+
+// Reads the arguments after the program's name, left to right: --help and
+// --version answer at once, the first wrong argument refuses the lot.
+TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments);
+
+std::string UsageLine(const std::string& Program);
+std::string HelpText(const std::string& Program);
+std::string VersionText(const std::string& Program);
+// The name the program was started by, without its folder ("Settings" when
+// there is none).
+std::string ProgramName(const char* Argv0);
