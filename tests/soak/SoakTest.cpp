@@ -16,12 +16,12 @@
 
 namespace {
 
-// Cycles of the soak: SETTINGS_SOAK_CYCLES when set (the sanitizer build runs
-// fewer, see tests/CMakeLists.txt), 10,000 otherwise.
+// Cycles of the soak: SETTINGS_SOAK_CYCLES when set, else the build's
+// default (the sanitizer build runs fewer, see tests/CMakeLists.txt).
 int SoakCycles() {
   const char* text = std::getenv("SETTINGS_SOAK_CYCLES");
   const int n = text ? std::atoi(text) : 0;
-  return n > 0 ? n : 10000;
+  return n > 0 ? n : SETTINGS_SOAK_DEFAULT_CYCLES;
 }
 
 int CountOwned(const TComponent* Owner) {
