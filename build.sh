@@ -13,6 +13,8 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool openbox x11-utils libxcb1-dev wmctrl
           x11-apps imagemagick weston qt6-wayland clang libclang-rt-14-dev clang-format)
+# The settings sheet's tests: PDF text, page and image check (poppler-utils), X clipboard (xclip).
+PACKAGES+=(poppler-utils xclip)
 
 install_packages() {
   local missing=()

@@ -1,6 +1,7 @@
 // Settings: the configuration assistant for the QX-400A / QX-400B card.
 #include <exception>
 
+#include "SetupCtrls/settingssheet/SheetCommands.h"
 #include "app/template.h"
 #include "platform/system/AppIcon.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   SetApplicationIcon("settings-qx400.png", "settings-qx400");
   try {
     Application->CreateForm(MainForm);
+    TSheetCommands::Install(*MainForm, SETTINGS_VERSION);
   } catch (const std::exception& e) {
     // A page that cannot be read leaves no window to run.
     Application->ShowException(e);
