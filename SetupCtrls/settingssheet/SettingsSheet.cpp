@@ -1,6 +1,7 @@
 #include "SetupCtrls/settingssheet/SettingsSheet.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "SetupCtrls/boardview/BoardHighlight.h"
 #include "SetupCtrls/boardview/BoardImage.h"
@@ -19,6 +20,18 @@ const TBoardImage* FirstBoardImage(const TForm& Form) {
   for (int i = 0; i < Form.ComponentCount(); ++i)
     if (Form.Components(i)->ClassNameIs("TBoardImage")) return static_cast<const TBoardImage*>(Form.Components(i));
   return nullptr;
+}
+
+// Where a circle's entry stands in its menu (its index among the entries of
+// the top-level menu that lists it); entries not made yet count as last.
+int MenuPosition(const TBoardImage& Board, const TBoardHighlight& Circle) {
+  const TMainMenu* menu = Board.Menu();
+  if (!menu) return INT_MAX;
+  const TMenuItem* bar = menu->Items();
+  for (int i = 0; i < bar->Count(); ++i)
+    for (int j = 0; j < bar->Items(i)->Count(); ++j)
+      if (bar->Items(i)->Items(j)->Caption() == Circle.Title()) return j;
+  return INT_MAX;
 }
 
 std::string CardNameOf(const TForm& Form) {
@@ -67,11 +80,21 @@ TSettingsSheet::TSettingsSheet(TForm& Form, const TSheetStamp& Stamp)
 TSettingsSheet::~TSettingsSheet() = default;
 
 void TSettingsSheet::CollectEntries(const TBoardImage& Board) {
+  // Circles in the order the page made them; the board's child list is
+  // z-order, which hovering changes.
+  std::vector<const TBoardHighlight*> circles;
+  if (const TComponent* owner = Board.Owner())
+    for (int i = 0; i < owner->ComponentCount(); ++i) {
+      const TComponent* c = owner->Components(i);
+      if (c->ClassNameIs("TBoardHighlight") && static_cast<const TBoardHighlight*>(c)->Parent() == &Board)
+        circles.push_back(static_cast<const TBoardHighlight*>(c));
+    }
+  // Within a kind, the order of the circles' menu entries where they have one.
+  std::stable_sort(circles.begin(), circles.end(), [&](const TBoardHighlight* A, const TBoardHighlight* B) {
+    return MenuPosition(Board, *A) < MenuPosition(Board, *B);
+  });
   for (THighlightType kind : kMenuOrder) {
-    for (int i = 0; i < Board.ControlCount(); ++i) {
-      const TControl* control = Board.Controls(i);
-      if (!control->ClassNameIs("TBoardHighlight")) continue;
-      const auto* circle = static_cast<const TBoardHighlight*>(control);
+    for (const TBoardHighlight* circle : circles) {
       if (circle->HighlightType() != kind) continue;
       // Linked circles (same title and kind) are one entry, as in the menu.
       auto linked = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& e) {

@@ -38,10 +38,16 @@ QWidget* WindowOf(TForm* Form) {
   return Form->Widget()->Widget->window();
 }
 
+// The help and support windows stay on top; a modal dialog below them would
+// block the program out of sight.
+void KeepAboveOwnWindows(QDialog& Dialog) { Dialog.setWindowFlag(Qt::WindowStaysOnTopHint); }
+
 QFont LineFont(const TDocumentLine& Line, double Points, QPaintDevice* Device) {
   QFont font(QString::fromStdString(PinnedFontFamily("Arial")), 10);
   font.setPointSizeF(Points);
   font.setBold(Line.Strong);
+  // No ligatures: a reader that copies or searches the PDF finds "fi", not "ﬁ".
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return QFont(font, Device);
 }
 
@@ -149,6 +155,7 @@ bool TDocumentOutput::Print(const TDocumentPage& Page, TForm* Parent) {
   } else {
     QPrintDialog dialog(&printer, WindowOf(Parent));
     dialog.setWindowTitle(QStringLiteral("Print Settings Sheet"));
+    KeepAboveOwnWindows(dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
   }
   PaintOn(printer, Page, "printing");
@@ -157,10 +164,13 @@ bool TDocumentOutput::Print(const TDocumentPage& Page, TForm* Parent) {
 
 std::string TDocumentOutput::AskSaveFileName(const TFileDialogRequest& Request, TForm* Parent) {
   if (FFileDialogHook) return FFileDialogHook(Request);
-  const QString path = QFileDialog::getSaveFileName(WindowOf(Parent), QString::fromStdString(Request.Caption),
-                                                    QString::fromStdString(Request.SuggestedPath),
-                                                    QString::fromStdString(Request.Filter));
-  return path.toStdString();
+  QFileDialog dialog(WindowOf(Parent), QString::fromStdString(Request.Caption),
+                     QString::fromStdString(Request.SuggestedPath), QString::fromStdString(Request.Filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  KeepAboveOwnWindows(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst().toStdString();
 }
 
 std::string TDocumentOutput::SavePdf(const TDocumentPage& Page, TForm* Parent, const std::string& Caption,

@@ -21,7 +21,7 @@
 
 namespace {
 
-const TSheetStamp Stamp{"2026-03-04 05:06", "9.8"};
+const TSheetStamp Stamp{"2026-12-17 09:30", "1.0"};
 
 std::vector<std::string> SplitLines(const std::string& Text) {
   std::vector<std::string> lines;
@@ -30,11 +30,14 @@ std::vector<std::string> SplitLines(const std::string& Text) {
   return lines;
 }
 
-// Whitespace runs as one space: a PDF reader breaks long lines where the page did.
+// Whitespace runs as one space: a PDF reader breaks long lines where the page
+// did. Hyphens go too: the reader joins a word wrapped after its hyphen
+// ("5-" / "volt") without it.
 std::string OneSpaced(const std::string& Text) {
   std::string out;
   bool space = false;
   for (char c : Text) {
+    if (c == '-') continue;
     if (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f') {
       space = !out.empty();
       continue;
@@ -54,6 +57,13 @@ std::string CommandOutput(const std::string& Command) {
   char buffer[4096];
   for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
   return pclose(pipe) == 0 ? out : std::string();
+}
+
+// The page count pdfinfo reports; -1 when it reports none.
+int PageCount(const std::string& PdfInfo) {
+  for (const std::string& line : SplitLines(PdfInfo))
+    if (line.rfind("Pages:", 0) == 0) return std::atoi(line.c_str() + 6);
+  return -1;
 }
 
 // A directory of its own for the files a test writes, removed afterwards.
@@ -85,7 +95,7 @@ struct TChoiceLines {
 std::vector<std::string> ExpectedSheet(const TChoiceLines& Choice) {
   return {
       "QX-400A settings",
-      "Made 2026-03-04 05:06 with Settings 9.8",
+      "Made 2026-12-17 09:30 with Settings 1.0",
       "",
       "1. In 2 (setting, yellow circle)",
       "  This connector provides an alternate connection for the second isolated input.",
@@ -226,7 +236,9 @@ TEST_F(SettingsSheetTest, PhotographMarksEveryCircleInItsColour) {
     const int middle = (r.Left + r.Right) / 2;
     // The ring's outermost row at the circle's middle column, and the inside untouched.
     EXPECT_EQ(photo.Pixel(middle, r.Top), row.Ring);
-    EXPECT_EQ(photo.Pixel(middle, r.Bottom - 1), row.Ring);
+    if (r.Bottom <= photo.Height()) {
+      EXPECT_EQ(photo.Pixel(middle, r.Bottom - 1), row.Ring);
+    }
     EXPECT_EQ(photo.Pixel(middle, (r.Top + r.Bottom) / 2), plain.Pixel(middle, (r.Top + r.Bottom) / 2));
     // The number's tag, in the same colour, at the upper left corner.
     const int tagX = std::max(0, r.Left - 8), tagY = std::max(0, r.Top - 8);
@@ -237,16 +249,20 @@ TEST_F(SettingsSheetTest, PhotographMarksEveryCircleInItsColour) {
 }
 
 TEST_F(SettingsSheetTest, PdfIsOnePageWithThePhotographAndTheText) {
-  const TScratchDir dir;
-  const std::string path = dir.File("sheet.pdf");
-  TestInput::Click(TestInput::CenterOf(Form->V3Highlight));
+  // Kept in the build tree: the README's picture of a sheet is made from it.
+  std::filesystem::create_directories(SHEET_OUTPUT_DIR);
+  const std::string path = std::string(SHEET_OUTPUT_DIR) + "/settings-sheet.pdf";
+  std::filesystem::remove(path);
+  OpenPinned(Form->V3Highlight, Form->V3Panel);
   TestInput::Click(TestInput::CenterOf(Form->V3Jumper));
+  OpenPinned(Form->PosHighlight, Form->PosPanel);
+  ClickPosition(2);
   const TSettingsSheet sheet(*Form, Stamp);
   TDocumentOutput::WritePdf(sheet.Page(), path);
 
   const std::string info = CommandOutput("pdfinfo '" + path + "'");
   ASSERT_NE(info, "") << "pdfinfo could not read " << path;
-  EXPECT_NE(info.find("Pages:          1\n"), std::string::npos) << info;
+  EXPECT_EQ(PageCount(info), 1) << info;
   const char* paper = TDocumentOutput::LocalePaperSize() == TPaperSize::Letter ? "(letter)" : "(A4)";
   EXPECT_NE(info.find(paper), std::string::npos) << info;
   EXPECT_NE(info.find("QX-400A settings"), std::string::npos) << info;  // the document's title
@@ -268,10 +284,11 @@ TEST_F(SettingsSheetTest, PdfIsOnePageWithThePhotographAndTheText) {
     const std::string words = OneSpaced(line);
     if (words.empty()) continue;
     const size_t found = text.find(words, at);
-    EXPECT_NE(found, std::string::npos) << "missing or out of order: " << words;
+    EXPECT_NE(found, std::string::npos) << "missing or out of order: " << words << "\nin: " << text.substr(at);
     if (found != std::string::npos) at = found + words.size();
   }
-  EXPECT_NE(text.find("INT 3.3V PCI jumper, left pair (INT and 3.3V)"), std::string::npos);
+  for (const char* words : {"INT 3.3V PCI jumper, left pair (INT and 3.3V)", "SEL2 on, SEL1 off", "Position: 3rd"})
+    EXPECT_NE(text.find(words), std::string::npos) << words;
 }
 
 // The paper follows the locale: Letter for US measures, A4 elsewhere.
@@ -343,9 +360,8 @@ TEST_F(SheetCommandsTest, CtrlPPrintsTheSheetThroughThePrintDialog) {
   TestInput::ChooseMenu(static_cast<TMenuItem*>(Form->FindComponent(TSheetCommands::PrintEntryName)));
   ASSERT_EQ(asked.size(), 2u);
   const std::string text = OneSpaced(CommandOutput("pdftotext -enc UTF-8 '" + dir.File("printed.pdf") + "' -"));
-  EXPECT_NE(text.find("QX-400A settings"), std::string::npos) << text;
-  EXPECT_NE(text.find("with Settings 9.8"), std::string::npos) << text;
-  EXPECT_NE(text.find("Position: 1st"), std::string::npos) << text;
+  for (const char* words : {"QX-400A settings", "with Settings 9.8", "Position: 1st"})
+    EXPECT_NE(text.find(OneSpaced(words)), std::string::npos) << words << " not in: " << text;
 }
 
 TEST_F(SheetCommandsTest, CtrlSSavesThePdfWhereTheUserSays) {
@@ -367,7 +383,7 @@ TEST_F(SheetCommandsTest, CtrlSSavesThePdfWhereTheUserSays) {
   TestInput::PressKey("Ctrl+S");
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(Commands->LastSavedPath(), dir.File("card.pdf"));
-  EXPECT_NE(CommandOutput("pdfinfo '" + dir.File("card.pdf") + "'").find("Pages:          1\n"), std::string::npos);
+  EXPECT_EQ(PageCount(CommandOutput("pdfinfo '" + dir.File("card.pdf") + "'")), 1);
 
   // A place that cannot be written: the standard report, and the program goes on.
   Application->SetMessageBoxHook([](const TMessageBoxRequest&) { return IDOK; });

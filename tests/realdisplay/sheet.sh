@@ -16,6 +16,18 @@ scratch=$(mktemp -d)
 trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 gone() { ! visible "$1"; }
+# The window at the centre of the visible window titled $1 is that window:
+# nothing of the program's (the stay-on-top help window) hides it.
+on_top() {
+  local id; id=$(window_of "$1")
+  [ -n "$id" ] || return 1
+  local x y w h
+  eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x=" $NF} /Absolute upper-left Y/{print "y=" $NF} /Width:/{print "w=" $NF} /Height:/{print "h=" $NF}')"
+  xdotool mousemove $((x + w / 2)) $((y + h / 2))
+  # The pointer is in the dialog's frame (the manager's window around it).
+  local under; under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  [ "$under" = "$id" ] || xwininfo -children -id "$under" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$id") "
+}
 clipboard_has() { xclip -o -selection clipboard 2>/dev/null | grep -qF "$1"; }
 main_active() {
   xdotool windowactivate --sync "$main" 2>/dev/null || true
@@ -37,8 +49,10 @@ main_active
 xdotool key ctrl+p
 if wait_for 10 visible "Print Settings Sheet"; then
   pass "Ctrl+P opened the print dialog"
-  shot print
   wait_for 5 active_is "Print Settings Sheet" || fail "the print dialog did not take the keyboard"
+  sleep 0.5  # its frame and first paint
+  shot print
+  on_top "Print Settings Sheet" && pass "the print dialog is on top" || fail "the print dialog is hidden under another window"
   xdotool key Escape
   wait_for 5 gone "Print Settings Sheet" && pass "Escape closed the print dialog" || fail "Escape left the print dialog open"
 else
@@ -50,10 +64,14 @@ xdotool key ctrl+s
 if wait_for 10 visible "Save Settings Sheet as PDF"; then
   pass "Ctrl+S opened the save dialog"
   wait_for 5 active_is "Save Settings Sheet as PDF" || fail "the save dialog did not take the keyboard"
+  sleep 0.5
+  shot save
+  on_top "Save Settings Sheet as PDF" && pass "the save dialog is on top" || fail "the save dialog is hidden under another window"
   xdotool key ctrl+a
   xdotool type --delay 5 "$scratch/card.pdf"
   xdotool key Return
-  if wait_for 10 test -s "$scratch/card.pdf"; then
+  # pdfinfo reads the file only once the writer has finished it.
+  if wait_for 10 pdfinfo "$scratch/card.pdf"; then
     pass "the save dialog wrote the PDF"
     pdfinfo "$scratch/card.pdf" | grep -q "^Pages: *1$" && pass "the PDF has one page" || fail "the PDF does not have one page"
   else
