@@ -1,7 +1,8 @@
 #pragma once
 // The File menu's settings sheet commands: print it, save it as PDF, copy it
-// as text. Added by the program at start-up to any page's form; an entry the
-// page already holds under the same name is used as it is.
+// as text. Added by the program at start-up to any page's form. An entry the
+// page already holds under the same name stays where the page put it, with its
+// caption; it gets the command's click and key only where it has none.
 #include <string>
 
 #include "platform/Vcl.h"
