@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include "platform/controls/TForm.h"
 #include "platform/core/Exceptions.h"
@@ -164,8 +166,16 @@ bool TDocumentOutput::Print(const TDocumentPage& Page, TForm* Parent) {
 
 std::string TDocumentOutput::AskSaveFileName(const TFileDialogRequest& Request, TForm* Parent) {
   if (FFileDialogHook) return FFileDialogHook(Request);
-  QFileDialog dialog(WindowOf(Parent), QString::fromStdString(Request.Caption),
-                     QString::fromStdString(Request.SuggestedPath), QString::fromStdString(Request.Filter));
+  // A bare name starts in the user's documents (else the home folder), not
+  // wherever the program was started.
+  QString suggested = QString::fromStdString(Request.SuggestedPath);
+  if (QFileInfo(suggested).isRelative()) {
+    QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!folder.exists()) folder = QDir::home();
+    suggested = folder.filePath(suggested);
+  }
+  QFileDialog dialog(WindowOf(Parent), QString::fromStdString(Request.Caption), suggested,
+                     QString::fromStdString(Request.Filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   KeepAboveOwnWindows(dialog);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The settings sheet's commands on a real X server with a window manager (run
-# through run-on-xvfb.sh): Ctrl+P opens the print dialog over the main
-# window and Escape closes it; Ctrl+S opens the save dialog, a typed name
-# gets the PDF (one page); Ctrl+Shift+C puts the sheet's text on the X
-# clipboard, read back with xclip.
+# through run-on-xvfb.sh): Ctrl+P opens the print dialog over the program's
+# windows and Escape closes it; Ctrl+S opens the save dialog in the home
+# folder, where a typed name gets the PDF (one page); Ctrl+Shift+C puts the
+# sheet's text on the X clipboard, read back with xclip.
 #   sheet.sh PATH/TO/Settings
 set -u
 program=$1
@@ -39,7 +39,8 @@ shot() {
   import -window root "$REALDISPLAY_SHOT_DIR/sheet-$1-${XVFB_SCREEN:-1280x1024x24}.png" 2>/dev/null
 }
 
-"$program" &
+# A home of its own without a Documents folder: the save dialog starts there.
+HOME="$scratch" "$program" &
 app_pid=$!
 wait_for 10 visible "Setup" || { fail "no main window \"Setup\""; exit 1; }
 main=$(window_of "Setup")
@@ -68,7 +69,7 @@ if wait_for 10 visible "Save Settings Sheet as PDF"; then
   shot save
   on_top "Save Settings Sheet as PDF" && pass "the save dialog is on top" || fail "the save dialog is hidden under another window"
   xdotool key ctrl+a
-  xdotool type --delay 5 "$scratch/card.pdf"
+  xdotool type --delay 20 "card.pdf"
   xdotool key Return
   # pdfinfo reads the file only once the writer has finished it.
   if wait_for 10 pdfinfo "$scratch/card.pdf"; then
