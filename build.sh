@@ -20,6 +20,8 @@ PACKAGES+=(xwayland)
 # The Debian package: icons rendered from the SVG, dependencies read from the
 # program (dpkg-shlibdeps), and the checks of the package test.
 PACKAGES+=(librsvg2-bin dpkg-dev lintian appstream desktop-file-utils)
+# The settings sheet's tests: PDF text, page and image check (poppler-utils), X clipboard (xclip).
+PACKAGES+=(poppler-utils xclip)
 
 install_packages() {
   local missing=()

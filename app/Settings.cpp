@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SetupCtrls/settingssheet/SheetCommands.h"
 #include "app/CommandLine.h"
 #include "app/PageFileForm.h"
 #include "app/template.h"
@@ -42,9 +43,12 @@ int RunPageFile(const std::string& Path) {
     TPageFile page(Path);
     if (PageRootClass(page.Text()) == "TMainForm") {
       Application->CreateForm(MainForm, page);
+      TSheetCommands::Install(*MainForm, SETTINGS_VERSION);
     } else {
       TPageFileForm* form = nullptr;
       Application->CreateForm(form, page);
+      // Any page gets the settings sheet's entries its menus do not name.
+      TSheetCommands::Install(*form, SETTINGS_VERSION);
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
@@ -84,6 +88,7 @@ int main(int argc, char** argv) {
   if (!options.PageFile.empty()) return RunPageFile(options.PageFile);
   try {
     Application->CreateForm(MainForm);
+    TSheetCommands::Install(*MainForm, SETTINGS_VERSION);
   } catch (const std::exception& e) {
     // A page that cannot be read leaves no window to run.
     Application->ShowException(e);

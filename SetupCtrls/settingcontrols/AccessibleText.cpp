@@ -39,6 +39,8 @@ std::vector<std::string> Words(const std::string& Text) {
 }
 }  // namespace
 
+std::string PlainCaption(const std::string& Caption) { return OneLine(Caption); }
+
 const char* HighlightKindName(THighlightType Type) {
   switch (Type) {
     case htOptions: return "information";

@@ -13,6 +13,9 @@ const char* HighlightColorName(THighlightType Type);
 // A popup's description, naming the kind of its circle: "Setting (yellow circle)".
 std::string PopupDescription(THighlightType Type);
 
+// A caption as spoken: no mnemonic marks, line breaks as spaces.
+std::string PlainCaption(const std::string& Caption);
+
 // The caption of the label that names a control's pins: a TLabel on the same
 // parent directly above or below it (overlapping it sideways, at most 8
 // pixels away), the nearest one; empty when there is none.

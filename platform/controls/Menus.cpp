@@ -78,6 +78,11 @@ void TMenuItem::SetVisible(bool Value) {
   if (FImpl->Menu) FImpl->Menu->menuAction()->setVisible(Value);
 }
 
+void TMenuItem::SetShortCut(const std::string& Value) {
+  FShortCut = Value;
+  FImpl->Action->setShortcut(QKeySequence(QString::fromStdString(Value), QKeySequence::PortableText));
+}
+
 int TMenuItem::IndexOf(const TMenuItem* Item) const {
   auto it = std::find(FItems.begin(), FItems.end(), Item);
   return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());

@@ -27,6 +27,10 @@ class TMenuItem : public TComponent {
   void SetEnabled(bool Value);
   bool Visible() const { return FVisible; }
   void SetVisible(bool Value);
+  // The key that chooses the entry while its form is active, in the
+  // toolkit's portable text ("Ctrl+P", "Ctrl+Shift+C"); "" for none.
+  const std::string& ShortCut() const { return FShortCut; }
+  void SetShortCut(const std::string& Value);
 
   int Count() const { return static_cast<int>(FItems.size()); }
   TMenuItem* Items(int Index) const { return FItems.at(static_cast<size_t>(Index)); }
@@ -52,6 +56,7 @@ private:
   TMenuItem* FParent = nullptr;
   TMenu* FMenu = nullptr;  // set on the root item
   std::string FCaption;
+  std::string FShortCut;
   bool FChecked = false;
   bool FEnabled = true;
   bool FVisible = true;

@@ -1,0 +1,70 @@
+#pragma once
+// A one-page document (heading lines, a picture, lines of text) and the ways
+// it leaves the program: the printer, a PDF file and the clipboard.
+#include <functional>
+#include <string>
+#include <vector>
+
+class TBitmap;
+class TForm;
+
+struct TDocumentLine {
+  std::string Text;
+  int Level = 0;        // indent steps
+  bool Strong = false;  // set in bold
+};
+
+struct TDocumentPage {
+  std::string Title;                   // print job and PDF document name
+  std::vector<TDocumentLine> Heading;  // above the picture, larger
+  const TBitmap* Picture = nullptr;    // not owned; may be null
+  std::vector<TDocumentLine> Lines;    // below the picture
+};
+
+enum class TPaperSize { A4, Letter };
+
+// What the program asks a file dialog; a test hook answers it with a path
+// ("" for Cancel) instead of showing the dialog.
+struct TFileDialogRequest {
+  std::string Caption;
+  std::string SuggestedPath;
+  std::string Filter;
+};
+using TFileDialogHook = std::function<std::string(const TFileDialogRequest&)>;
+
+// What the program asks the print dialog. A test hook answers instead of the
+// user: true prints, false cancels; an OutputFile it sets sends the printer's
+// output to that PDF file, so a test sees what was printed.
+struct TPrintDialogRequest {
+  std::string DocumentName;
+  std::string OutputFile;
+};
+using TPrintDialogHook = std::function<bool(TPrintDialogRequest&)>;
+
+class TDocumentOutput {
+public:
+  // Shows the toolkit's print dialog over Parent's window and prints Page on
+  // the chosen printer. False when the user cancelled.
+  bool Print(const TDocumentPage& Page, TForm* Parent);
+  // Asks for a file name (a save dialog over Parent's window) and writes Page
+  // there as PDF. Returns the path written, "" when the user cancelled.
+  // Throws Exception when the file cannot be written.
+  std::string SavePdf(const TDocumentPage& Page, TForm* Parent, const std::string& Caption,
+                      const std::string& SuggestedName);
+  // Writes Page as a one-page PDF in the locale's paper size. Throws
+  // Exception when the file cannot be written.
+  static void WritePdf(const TDocumentPage& Page, const std::string& Path);
+  // Plain text for the system clipboard, and what it holds now.
+  static void SetClipboardText(const std::string& Text);
+  static std::string ClipboardText();
+  // A4, or Letter where the locale measures in US units.
+  static TPaperSize LocalePaperSize();
+
+  void SetFileDialogHook(TFileDialogHook Hook) { FFileDialogHook = std::move(Hook); }
+  void SetPrintDialogHook(TPrintDialogHook Hook) { FPrintDialogHook = std::move(Hook); }
+
+private:
+  std::string AskSaveFileName(const TFileDialogRequest& Request, TForm* Parent);
+  TFileDialogHook FFileDialogHook;
+  TPrintDialogHook FPrintDialogHook;
+};

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The settings sheet's commands on a real X server with a window manager (run
+# through run-on-xvfb.sh): Ctrl+P opens the print dialog over the program's
+# windows and Escape closes it; Ctrl+S opens the save dialog in the home
+# folder, where a typed name gets the PDF (one page); Ctrl+Shift+C puts the
+# sheet's text on the X clipboard, read back with xclip.
+#   sheet.sh PATH/TO/Settings
+set -u
+program=$1
+app_pid=""
+. "$(dirname "$0")/checks.sh"
+for tool in xclip pdfinfo; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (./build.sh installs it)"; exit 77; }
+done
+scratch=$(mktemp -d)
+trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+gone() { ! visible "$1"; }
+# The window at the centre of the visible window titled $1 is that window:
+# nothing of the program's (the stay-on-top help window) hides it.
+on_top() {
+  local id; id=$(window_of "$1")
+  [ -n "$id" ] || return 1
+  local x y w h
+  eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x=" $NF} /Absolute upper-left Y/{print "y=" $NF} /Width:/{print "w=" $NF} /Height:/{print "h=" $NF}')"
+  xdotool mousemove $((x + w / 2)) $((y + h / 2))
+  # The pointer is in the dialog's frame (the manager's window around it).
+  local under; under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  [ "$under" = "$id" ] || xwininfo -children -id "$under" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$id") "
+}
+clipboard_has() { xclip -o -selection clipboard 2>/dev/null | grep -qF "$1"; }
+main_active() {
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  wait_for 5 active_is "Setup" || fail "the main window did not become active"
+}
+shot() {
+  [ -n "${REALDISPLAY_SHOT_DIR:-}" ] || return 0
+  mkdir -p "$REALDISPLAY_SHOT_DIR"
+  import -window root "$REALDISPLAY_SHOT_DIR/sheet-$1-${XVFB_SCREEN:-1280x1024x24}.png" 2>/dev/null
+}
+
+# A home of its own without a Documents folder: the save dialog starts there.
+HOME="$scratch" "$program" &
+app_pid=$!
+wait_for 10 visible "Setup" || { fail "no main window \"Setup\""; exit 1; }
+main=$(window_of "Setup")
+wait_for 10 visible "Instructions for Settings utility" || fail "the help window did not appear"
+
+main_active
+xdotool key ctrl+p
+if wait_for 10 visible "Print Settings Sheet"; then
+  pass "Ctrl+P opened the print dialog"
+  wait_for 5 active_is "Print Settings Sheet" || fail "the print dialog did not take the keyboard"
+  sleep 0.5  # its frame and first paint
+  shot print
+  on_top "Print Settings Sheet" && pass "the print dialog is on top" || fail "the print dialog is hidden under another window"
+  xdotool key Escape
+  wait_for 5 gone "Print Settings Sheet" && pass "Escape closed the print dialog" || fail "Escape left the print dialog open"
+else
+  fail "Ctrl+P opened no print dialog"
+fi
+
+main_active
+xdotool key ctrl+s
+if wait_for 10 visible "Save Settings Sheet as PDF"; then
+  pass "Ctrl+S opened the save dialog"
+  wait_for 5 active_is "Save Settings Sheet as PDF" || fail "the save dialog did not take the keyboard"
+  sleep 0.5
+  shot save
+  on_top "Save Settings Sheet as PDF" && pass "the save dialog is on top" || fail "the save dialog is hidden under another window"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "card.pdf"
+  xdotool key Return
+  # pdfinfo reads the file only once the writer has finished it.
+  if wait_for 10 pdfinfo "$scratch/card.pdf"; then
+    pass "the save dialog wrote the PDF"
+    pdfinfo "$scratch/card.pdf" | grep -q "^Pages: *1$" && pass "the PDF has one page" || fail "the PDF does not have one page"
+  else
+    fail "no PDF at the typed name"
+  fi
+  wait_for 5 gone "Save Settings Sheet as PDF" || fail "the save dialog stayed open"
+else
+  fail "Ctrl+S opened no save dialog"
+fi
+
+main_active
+xdotool key ctrl+shift+c
+if wait_for 5 clipboard_has "QX-400A settings"; then
+  pass "Ctrl+Shift+C put the sheet on the clipboard"
+  clipboard_has "    Position: 1st" || fail "the clipboard text lacks the position line"
+else
+  fail "Ctrl+Shift+C left no sheet on the clipboard"
+fi
+
+kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null; app_pid=""
+if [ $failures -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
+echo "all checks passed"
