@@ -19,6 +19,7 @@
 #include "platform/pagedata/PageFile.h"
 #include "platform/testing/TestInput.h"
 #include "tests/fixtures/BoardPage.h"
+#include "tests/fixtures/ScratchFolder.h"
 
 namespace {
 
@@ -28,41 +29,12 @@ const fs::path AppDir = fs::path(SETTINGS_TEST_DIR) / ".." / "app";
 const fs::path SmallJpeg = fs::path(SETTINGS_TEST_DIR) / "fixtures" / "baseline-32x32.jpg";
 constexpr TPoint Away{1279, 1023};
 
-std::string ReadText(const fs::path& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteText(const fs::path& Path, const std::string& Text) {
-  fs::create_directories(Path.parent_path());
-  std::ofstream(Path, std::ios::binary) << Text;
-}
-
 std::string Replaced(std::string Text, const std::string& From, const std::string& To) {
   const auto at = Text.find(From);
   EXPECT_NE(at, std::string::npos) << From;
   if (at != std::string::npos) Text.replace(at, From.size(), To);
   return Text;
 }
-
-// A folder of its own for each test, removed with everything in it.
-class TScratchFolder {
-public:
-  TScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "pagefile-XXXXXX").string();
-    FPath = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-  }
-  ~TScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(FPath, ignored);
-  }
-  TScratchFolder(const TScratchFolder&) = delete;
-  TScratchFolder& operator=(const TScratchFolder&) = delete;
-  const fs::path& Path() const { return FPath; }
-
-private:
-  fs::path FPath;
-};
 
 // A page with no code of its own: a photograph, one circle, and the radio
 // panel with a jumper that the circle's popup shows.
@@ -95,7 +67,7 @@ protected:
     TestInput::MoveMouse(Away);
     TestInput::ProcessEvents();
   }
-  TScratchFolder Scratch;
+  TScratchFolder Scratch{"pagefile"};
 };
 
 TEST_F(PageFileTest, BoardPageFromAFolderTakesItsPhotographFromBesideIt) {
@@ -240,7 +212,7 @@ TEST_F(PageFileTest, RefusedPageFilesAndPicturesEachGiveOneMessage) {
   };
   for (const TRefusedPage& c : cases) {
     SCOPED_TRACE(c.Case);
-    TScratchFolder scratch;
+    TScratchFolder scratch("pagefile");
     const fs::path page = c.Prepare(scratch.Path());
     std::string expected = c.Message.empty() ? PictureRefused((scratch.Path() / "card.jpg").string(),
                                                               "is not named relative to the page's folder")

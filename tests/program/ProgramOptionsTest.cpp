@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/fixtures/ScratchFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -29,35 +31,6 @@ namespace fs = std::filesystem;
 
 const fs::path AppDir = fs::path(SETTINGS_TEST_DIR) / ".." / "app";
 const std::string Usage = "Usage: Settings [--page FILE] [--help] [--version]\n";
-
-std::string ReadText(const fs::path& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteText(const fs::path& Path, const std::string& Text) {
-  fs::create_directories(Path.parent_path());
-  std::ofstream(Path, std::ios::binary) << Text;
-}
-
-class TScratchFolder {
-public:
-  TScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "options-XXXXXX").string();
-    FPath = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-  }
-  ~TScratchFolder() {
-    std::error_code ignored;
-    fs::permissions(FPath, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(FPath, ignored);
-  }
-  TScratchFolder(const TScratchFolder&) = delete;
-  TScratchFolder& operator=(const TScratchFolder&) = delete;
-  const fs::path& Path() const { return FPath; }
-
-private:
-  fs::path FPath;
-};
 
 struct TRun {
   std::optional<int> Status;  // empty: still running when the wait ended
@@ -212,7 +185,7 @@ TEST(ProgramOptions, EachCaseEndsAtOnceWithItsStatusAndMessage) {
       std::cout << "[ SKIPPED ] " << c.Case << ": the superuser reads every file\n";
       continue;
     }
-    TScratchFolder scratch;
+    TScratchFolder scratch("options");
     ASSERT_FALSE(scratch.Path().empty());
     const std::vector<std::string> arguments = c.Prepare(scratch.Path());
     const TRun run = RunProgram(arguments, scratch.Path(), kEndWithinMs);
@@ -232,7 +205,7 @@ TEST(ProgramOptions, EachCaseEndsAtOnceWithItsStatusAndMessage) {
 // A page that reads shows its window and runs until it is ended: the program
 // is still running when the wait is over, having said nothing.
 TEST(ProgramOptions, ReadablePageRunsUntilEnded) {
-  TScratchFolder scratch;
+  TScratchFolder scratch("options");
   ASSERT_FALSE(scratch.Path().empty());
   fs::copy_file(AppDir / "BoardPage.json", scratch.Path() / "BoardPage.json");
   fs::copy_file(AppDir / "BoardPhoto.jpg", scratch.Path() / "BoardPhoto.jpg");
