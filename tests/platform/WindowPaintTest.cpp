@@ -40,7 +40,7 @@ protected:
   }
 };
 
-TEST(PaintPipelineTest, GraphicChildrenReadBackWhatTheParentPainted) {
+TEST(WindowPaintTest, GraphicChildrenReadBackWhatTheParentPainted) {
   TStripePanel panel(nullptr);
   panel.SetBounds(0, 0, 100, 40);
   auto* a = new TReader(&panel, clBlue);
@@ -80,7 +80,7 @@ TEST(PaintPipelineTest, GraphicChildrenReadBackWhatTheParentPainted) {
   EXPECT_EQ(bmp.Pixel(56, 16), clLime);
 }
 
-TEST(PaintPipelineTest, PanelBackgroundAndBevels) {
+TEST(WindowPaintTest, PanelBackgroundAndBevels) {
   TCustomPanel panel(nullptr);
   panel.SetBounds(0, 0, 30, 20);
   panel.SetColor(clTeal);
@@ -95,7 +95,7 @@ TEST(PaintPipelineTest, PanelBackgroundAndBevels) {
   EXPECT_EQ(bmp.Pixel(0, 0), clTeal);
 }
 
-TEST(PaintPipelineTest, ShownFormPaintsThroughThePipeline) {
+TEST(WindowPaintTest, ShownFormPaintsThroughThePipeline) {
   TForm form(nullptr);
   form.SetPosition(poDesigned);
   form.SetBounds(0, 0, 120, 80);
@@ -133,7 +133,7 @@ TEST(PaintPipelineTest, ShownFormPaintsThroughThePipeline) {
 // A window whose part is uncovered paints only that part, yet a graphic child
 // reaching out of it still reads back what lies beneath its far side; a
 // form's own area shows its colour.
-TEST(PaintPipelineTest, PartOfAWindowIsPaintedAsTheWhole) {
+TEST(WindowPaintTest, PartOfAWindowIsPaintedAsTheWhole) {
   TForm form(nullptr);
   form.SetPosition(poDesigned);
   form.SetBounds(0, 0, 160, 80);
@@ -211,7 +211,7 @@ protected:
 
 // The picture made at the old place is the one shown at the new place,
 // unless the control was invalidated in between.
-TEST(PaintPipelineTest, AControlThatMovesWhilePaintingIsShownAtItsNewPlace) {
+TEST(WindowPaintTest, AControlThatMovesWhilePaintingIsShownAtItsNewPlace) {
   for (const bool recolour : {false, true}) {
     SCOPED_TRACE(recolour ? "recoloured in between" : "unchanged");
     TForm form(nullptr);
