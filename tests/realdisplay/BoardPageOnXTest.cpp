@@ -32,14 +32,20 @@ void Pump(int Ms) { WaitFor([] { return false; }, Ms); }
 bool SameColour(const std::uint8_t* A, const std::uint8_t* B) { return A[0] == B[0] && A[1] == B[1] && A[2] == B[2]; }
 
 // Pixels of Expected (its first Width x Height, all of it by default) that
-// differ (blue, green, red) from the screen at Origin.
+// differ (blue, green, red) from the screen at Origin. A pixel that falls off
+// the screen (a window not yet in its place) differs, so callers that wait
+// for the picture keep waiting.
 int DifferingPixels(const TBitmap& Screen, TPoint Origin, const TBitmap& Expected, int Width = -1, int Height = -1) {
   if (Width < 0) Width = Expected.Width();
   if (Height < 0) Height = Expected.Height();
   int differing = 0;
   for (int y = 0; y < Height; ++y)
-    for (int x = 0; x < Width; ++x)
-      if (!SameColour(Screen.ScanLine(Origin.Y + y) + (Origin.X + x) * 4, Expected.ScanLine(y) + x * 4)) ++differing;
+    for (int x = 0; x < Width; ++x) {
+      const TPoint p{Origin.X + x, Origin.Y + y};
+      if (p.X < 0 || p.Y < 0 || p.X >= Screen.Width() || p.Y >= Screen.Height() ||
+          !SameColour(Screen.ScanLine(p.Y) + p.X * 4, Expected.ScanLine(y) + x * 4))
+        ++differing;
+    }
   return differing;
 }
 
