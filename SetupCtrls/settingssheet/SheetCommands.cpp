@@ -32,9 +32,7 @@ TMenuItem* FileMenuOf(TForm& Form) {
   for (int i = 0; i < bar->Count(); ++i)
     if (PlainCaption(bar->Items(i)->Caption()) == "File") return bar->Items(i);
   auto* file = new TMenuItem(&Form);
-  int number = 1;
-  while (Form.FindComponent("File" + std::to_string(number))) ++number;
-  file->SetName("File" + std::to_string(number));
+  file->SetName(Form.UniqueName("File"));
   file->SetCaption("&File");
   bar->Insert(0, file);
   return file;
