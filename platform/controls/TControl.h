@@ -146,6 +146,10 @@ class TControl : public TComponent {
 
   bool Visible() const { return FVisible; }
   virtual void SetVisible(bool Value);
+  // Whether the parent draws the control and the pointer finds it: when it
+  // is Visible, and always in design mode, where a hidden control must still
+  // be seen to be edited.
+  bool ShownOnParent() const { return FVisible || HasState(csDesigning); }
   // Visible and every parent up to a shown top-level window visible.
   virtual bool Showing() const;
   bool Enabled() const { return FEnabled; }

@@ -204,7 +204,15 @@ void TForm::SetVisible(bool Value) {
   if (!w) return;
   if (Value == Visible() && Value == w->isVisible()) return;
   TControl::SetVisible(Value);
-  if (Value) {
+  if (Value && HasState(csDesigning)) {
+    // A form being designed shows where and as large as its page says, in
+    // the normal state: placing, filling the work area or maximising it would
+    // change the page's own values.
+    w->setWindowState(w->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    w->show();
+    ActivateWindow(w);
+    w->Sync();
+  } else if (Value) {
     if (!FPlaced) {
       FPlaced = true;
       Place();

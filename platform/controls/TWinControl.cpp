@@ -68,7 +68,7 @@ void PlaceWidgetInParent(const TWinControl& Control) {
   const TWinControl* parent = Control.Parent();
   widget->setParent(parent && parent->Widget() ? parent->Widget()->Client.data() : nullptr);
   widget->setGeometry(Control.Left(), Control.Top(), Control.Width(), Control.Height());
-  widget->setVisible(Control.Visible() && parent);
+  widget->setVisible(Control.ShownOnParent() && parent);
 }
 }  // namespace
 
@@ -121,7 +121,7 @@ bool TWinControl::ContainsControl(const TControl* Control) const {
 
 TControl* TWinControl::ControlAtPos(TPoint ClientPos, bool AllowDisabled, bool AllowWinControls) const {
   auto hit = [&](const TControl* c) {
-    return c->Visible() && (AllowDisabled || c->Enabled()) && c->BoundsRect().Contains(ClientPos);
+    return c->ShownOnParent() && (AllowDisabled || c->Enabled()) && c->BoundsRect().Contains(ClientPos);
   };
   if (AllowWinControls)
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
@@ -145,7 +145,7 @@ void TWinControl::SetParent(TWinControl* AParent) {
 void TWinControl::SetVisible(bool Value) {
   TControl::SetVisible(Value);
   if (IsForm(this) || !FWidget || !FWidget->Widget) return;
-  FWidget->Widget->setVisible(Value && FParent);
+  FWidget->Widget->setVisible(ShownOnParent() && FParent);
 }
 
 void TWinControl::SetEnabled(bool Value) {
@@ -334,7 +334,7 @@ void TCustomControl::PaintWindow(TCanvas&) { Paint(); }
 std::vector<TRect> TWinControl::GraphicChildBounds(const TRect& Area) const {
   std::vector<TRect> result;
   for (TControl* c : FControls) {
-    if (!c->Visible() || !dynamic_cast<TGraphicControl*>(c)) continue;
+    if (!c->ShownOnParent() || !dynamic_cast<TGraphicControl*>(c)) continue;
     const TRect b = Intersect(c->BoundsRect(), Area);
     if (!IsEmpty(b)) result.push_back(b);
   }
@@ -348,7 +348,7 @@ TRect TWinControl::GrowToGraphicChildren(TRect Area, const TRect& Client) const 
   for (bool grown = true; grown;) {
     grown = false;
     for (TControl* c : FControls) {
-      if (!c->Visible() || !dynamic_cast<TGraphicControl*>(c)) continue;
+      if (!c->ShownOnParent() || !dynamic_cast<TGraphicControl*>(c)) continue;
       const TRect b = Intersect(c->BoundsRect(), Client);
       if (IsEmpty(b) || IsEmpty(Intersect(b, Area))) continue;
       const TRect u = Rect(std::min(Area.Left, b.Left), std::min(Area.Top, b.Top), std::max(Area.Right, b.Right),
@@ -386,7 +386,7 @@ void TWinControl::PaintInto(TBitmap& Buffer, const TRect& Area, TPoint BufferOri
   SetCanvasForPaint(nullptr);
   for (TControl* c : std::vector<TControl*>(FControls)) {
     auto* g = dynamic_cast<TGraphicControl*>(c);
-    if (!g || !g->Visible() || IndexOfControl(g) < 0) continue;
+    if (!g || !g->ShownOnParent() || IndexOfControl(g) < 0) continue;
     const TRect b = g->BoundsRect();
     const TRect clip = Intersect(b, area);
     if (IsEmpty(clip)) continue;

@@ -23,6 +23,12 @@ public:
     return TEvent([obj, method](A... a) -> R { return (obj->*method)(std::forward<A>(a)...); }, std::move(handler));
   }
 
+  // An event that names its handler and does nothing: a page designer keeps
+  // a page's handlers this way, since the root it edits has none of them.
+  static TEvent NamedOnly(std::string handler) {
+    return TEvent([](A...) -> R { return R(); }, std::move(handler));
+  }
+
   bool Assigned() const { return static_cast<bool>(fn_); }
   explicit operator bool() const { return Assigned(); }
   R operator()(A... a) const { return fn_(std::forward<A>(a)...); }

@@ -90,6 +90,9 @@ void TComponent::InsertComponent(TComponent* AComponent) {
   FComponents.push_back(AComponent);
   AComponent->FOwner = this;
   if (!AComponent->FName.empty()) FNames[Lower(AComponent->FName)] = AComponent;
+  // What a component in design mode owns is being designed too, from its
+  // construction on: a page designer's components never act as at run time.
+  if (HasState(csDesigning)) AComponent->SetDesigning(true);
   Notification(AComponent, TOperation::opInsert);
 }
 

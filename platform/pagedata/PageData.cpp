@@ -35,6 +35,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -189,7 +190,8 @@ public:
 
 class TPageReader {
 public:
-  TPageReader(TComponent& Root, TPagePictures& Pictures) : FRoot(Root), FPictureSource(Pictures) {}
+  TPageReader(TComponent& Root, TPagePictures& Pictures, bool Designing)
+      : FRoot(Root), FPictureSource(Pictures), FDesigning(Designing) {}
 
   void Read(const std::string& Text) {
     Json page;
@@ -217,6 +219,8 @@ public:
       Rollback();
       throw EPageError("Page error: " + Shown(e.what(), kProblemBytes));
     }
+    // The form's own code runs at run time only.
+    if (FDesigning) return;
     if (auto* form = dynamic_cast<TForm*>(&FRoot)) form->DoCreate();
   }
 
@@ -258,11 +262,24 @@ private:
     CheckKeys(Node, where);
     std::string cls = Node["class"].get<std::string>();
     if (!FindClassInfo(cls)) Fail(where, "unknown class " + Quoted(cls));
-    if (!FRoot.InheritsFrom(cls))
-      Fail(where, "the page describes a " + cls + ", which a " + FRoot.ClassName() + " is not");
+    FPageClass = cls;
+    if (FDesigning) {
+      // The root stands in for the page's class (which may build itself from
+      // a page of its own): the class must be the root's or derive from it;
+      // the root takes the properties of its own class and keeps the names
+      // of the page class's handlers; no field of the page class is filled.
+      if (!InheritsByRegistry(cls, FRoot.ClassName()))
+        Fail(where, "the page describes a " + cls + ", which a " + FRoot.ClassName() + " cannot stand in for");
+      FRoot.SetDesigning(true);
+      FMethods = CollectFromChain(cls, &TClassInfo::Methods);
+      cls = FRoot.ClassName();
+    } else {
+      if (!FRoot.InheritsFrom(cls))
+        Fail(where, "the page describes a " + cls + ", which a " + FRoot.ClassName() + " is not");
+      FMethods = CollectFromChain(FRoot.ClassName(), &TClassInfo::Methods);
+      FFields = CollectFromChain(FRoot.ClassName(), &TClassInfo::Fields);
+    }
     FRoot.SetLoadingState();
-    FMethods = CollectFromChain(FRoot.ClassName(), &TClassInfo::Methods);
-    FFields = CollectFromChain(FRoot.ClassName(), &TClassInfo::Fields);
     if (Node.contains("name")) SetName(FRoot, Node["name"].get<std::string>(), where);
     if (Node.contains("properties")) ApplyProperties(FRoot, cls, Node["properties"], where, true);
     if (Node.contains("children")) ReadChildren(FRoot, Node["children"], where, 1);
@@ -523,11 +540,11 @@ private:
         std::string name = d.Value.get<std::string>();
         auto it = FMethods.find(name);
         if (it == FMethods.end())
-          Fail(d.Where, std::string(FRoot.ClassName()) + " has no published handler " + Quoted(name));
+          Fail(d.Where, PageClassName() + " has no published handler " + Quoted(name));
         if (*it->second.EventType != *d.Prop->EventType)
           Fail(d.Where, "the handler " + Quoted(name) + " does not fit a " + d.Prop->EventTypeName +
                             " (its parameters or result differ)");
-        value = it->second.Bind(FRoot);
+        value = FDesigning ? d.Prop->NamedOnly(name) : it->second.Bind(FRoot);
       }
       try {
         d.Previous = d.Prop->Get(*d.Target);
@@ -575,8 +592,21 @@ private:
     }
   }
 
+  // The class whose handlers the page names.
+  std::string PageClassName() const { return FDesigning ? FPageClass : std::string(FRoot.ClassName()); }
+
+  // Whether the registry lists Base among the ancestors of Class (or Class itself).
+  static bool InheritsByRegistry(const std::string& Class, const std::string& Base) {
+    int depth = 0;
+    for (const TClassInfo* info = FindClassInfo(Class); info && depth < 64; info = FindClassInfo(info->Parent), ++depth)
+      if (info->Name == Base) return true;
+    return false;
+  }
+
   TComponent& FRoot;
   TPagePictures& FPictureSource;
+  const bool FDesigning;
+  std::string FPageClass;
   std::string FOldRootName;
   std::vector<TComponent*> FCreated;
   std::vector<TDeferred> FDeferred;
@@ -597,7 +627,8 @@ bool IsMenuRootItem(const TComponent* C) {
 
 class TPageWriter {
 public:
-  explicit TPageWriter(const TComponent& Root) : FRoot(Root), FTempOwner(new TComponent(nullptr)) {}
+  TPageWriter(const TComponent& Root, std::string RootClass)
+      : FRoot(Root), FRootClass(std::move(RootClass)), FTempOwner(new TComponent(nullptr)) {}
   ~TPageWriter() { delete FTempOwner; }
   TPageWriter(const TPageWriter&) = delete;
   TPageWriter& operator=(const TPageWriter&) = delete;
@@ -685,7 +716,7 @@ private:
 
   Json WriteComponent(const TComponent& C) {
     Json node = Json::object();
-    node["class"] = C.ClassName();
+    node["class"] = &C == &FRoot && !FRootClass.empty() ? FRootClass : std::string(C.ClassName());
     if (!C.Name().empty()) node["name"] = C.Name();
     TComponent* fresh = Fresh(C.ClassName());
     Json props = WriteProperties(const_cast<TComponent&>(C), fresh, C.ClassName(), ComponentLabel(C));
@@ -824,6 +855,7 @@ private:
   }
 
   const TComponent& FRoot;
+  const std::string FRootClass;  // the class the page names for the root; empty: the root's own
   TComponent* FTempOwner;
   std::map<std::string, TComponent*> FFresh;
   std::map<const TComponent*, std::vector<const TComponent*>> FChildren;
@@ -839,7 +871,12 @@ void ReadPage(TComponent& Root, const std::string& Json) {
 }
 
 void ReadPage(TComponent& Root, const std::string& Json, TPagePictures& Pictures) {
-  TPageReader reader(Root, Pictures);
+  TPageReader reader(Root, Pictures, false);
+  reader.Read(Json);
+}
+
+void ReadPageForDesign(TComponent& Root, const std::string& Json, TPagePictures& Pictures) {
+  TPageReader reader(Root, Pictures, true);
   reader.Read(Json);
 }
 
@@ -855,6 +892,11 @@ std::string PageRootClass(const std::string& Text) {
 }
 
 std::string WritePage(const TComponent& Root) {
-  TPageWriter writer(Root);
+  TPageWriter writer(Root, {});
+  return writer.Write();
+}
+
+std::string WritePage(const TComponent& Root, const std::string& RootClass) {
+  TPageWriter writer(Root, RootClass);
   return writer.Write();
 }

@@ -27,6 +27,15 @@ public:
 void ReadPage(TComponent& Root, const std::string& Json);
 // The same with the page's pictures taken from Pictures.
 void ReadPage(TComponent& Root, const std::string& Json, TPagePictures& Pictures);
+// Reads a page for a page designer. Root and every component the reader
+// creates are in design mode (csDesigning) from their construction on. The
+// page's root class may be one Root only stands in for (a class that builds
+// itself from its own page): it must be Root's class or derive from it. Root
+// takes the properties of its own class; events keep the names of the page
+// class's handlers without binding them (NamedOnly events that do nothing);
+// the page class's fields are not filled, and no OnCreate runs. Throws
+// EPageError as ReadPage does.
+void ReadPageForDesign(TComponent& Root, const std::string& Json, TPagePictures& Pictures);
 // Text from outside (a page, a file name) as an error message quotes it: at
 // most MaxBytes of it, then "...", with control characters and bytes that are
 // no UTF-8 written as escapes, so the message stays one short line.
@@ -37,3 +46,6 @@ std::string PageRootClass(const std::string& Json);
 // Writes Root and its tree back in the same format, with only the properties
 // that differ from a fresh instance of each class.
 std::string WritePage(const TComponent& Root);
+// The same with RootClass named as the root's class (the class a design root
+// stands in for).
+std::string WritePage(const TComponent& Root, const std::string& RootClass);

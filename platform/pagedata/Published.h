@@ -97,6 +97,9 @@ struct TPropInfo {
   std::function<TPicture*(TObject&)> GetPicture;    // Picture
   const std::type_info* EventType = nullptr;        // Event: the TEvent type it holds
   std::string EventTypeName;                        // Event: its name in messages ("TPCIEvent")
+  // Event: the value of an event that names Handler and does nothing (a page
+  // read for a designer keeps its handlers so).
+  std::function<TMethodValue(const std::string& Handler)> NamedOnly;
 };
 
 struct TClassInfo {
@@ -285,6 +288,7 @@ private:
     p.Kind = TPropKind::Event;
     p.EventType = &typeid(E);
     p.EventTypeName = std::move(TypeName);
+    p.NamedOnly = [](const std::string& Handler) { return TMethodValue{true, Handler, E::NamedOnly(Handler)}; };
     p.Get = [Get](TObject& o) -> TPropValue {
       const E e = Get(o);
       return TMethodValue{e.Assigned(), e.HandlerName(), e};

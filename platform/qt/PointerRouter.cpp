@@ -33,7 +33,12 @@ private:
   TPointerRouter* FRouter;
 };
 
+// A control in design mode takes no pointer messages: its form's design
+// surface has the pointer.
+bool TakesPointer(const TControl* Control) { return Control && !Control->HasState(csDesigning); }
+
 void PerformGuarded(TControl* Target, unsigned Msg, TPoint Screen, TShiftState Shift) {
+  if (!TakesPointer(Target)) return;
   const TPoint p = Target->ScreenToClient(Screen);
   Platform::Guarded(Target, [&] { Target->Perform(Msg, Shift, MakeMousePos(p.X, p.Y)); });
 }
@@ -65,6 +70,7 @@ void TPointerRouter::Route(TPoint Screen) {
   for (int round = 0; round < 8; ++round) {
     FAgain = false;
     TControl* target = Platform::DeepestControlAt(Platform::FormAt(point), point, true);
+    if (!TakesPointer(target)) target = nullptr;
     if (target != FHover) {
       TControl* old = FHover;
       FHover = target;

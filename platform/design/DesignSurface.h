@@ -1,0 +1,80 @@
+#pragma once
+// A form being designed: its window shows the page as it is, but the pointer
+// and the keys go to the surface's listener instead of the controls (a click
+// on a jumper selects it and leaves it as it is), and marks are drawn over
+// the form (grab handles around the chosen controls, a rubber band). The
+// form's components must be in design mode (csDesigning).
+#include <memory>
+#include <vector>
+
+#include "platform/controls/TControl.h"
+#include "platform/graphics/Graphics.h"
+
+class TForm;
+
+// Keys a design surface hears besides the platform's common ones.
+constexpr unsigned VK_DELETE = 0x2E;
+constexpr unsigned VK_LEFT = 0x25;
+constexpr unsigned VK_UP = 0x26;
+constexpr unsigned VK_RIGHT = 0x27;
+constexpr unsigned VK_DOWN = 0x28;
+
+enum class TDesignPointerKind { Press, Move, Release, DoubleClick };
+
+struct TDesignPointer {
+  TDesignPointerKind Kind = TDesignPointerKind::Move;
+  TMouseButton Button = mbLeft;  // the button pressed or released
+  TShiftState Shift = 0;         // keys and buttons held
+  TPoint Client;                 // in the form's client area
+};
+
+class TDesignListener {
+public:
+  virtual ~TDesignListener() = default;
+  virtual void DesignPointer(const TDesignPointer& Pointer) = 0;
+  // A key pressed while the form is active: a VK_ code (letters and digits
+  // as their upper-case characters), 0 for keys without one.
+  virtual void DesignKey(unsigned Key, TShiftState Shift) = 0;
+  // The form's window has painted: components in design mode may change
+  // their own values while painting (a board image keeps its proportions).
+  virtual void DesignPainted() = 0;
+};
+
+class TDesignSurface {
+public:
+  // From now on until the surface ends, the form's window sends its input to
+  // Listener; its close box does nothing.
+  TDesignSurface(TForm& Form, TDesignListener& Listener);
+  ~TDesignSurface();
+  TDesignSurface(const TDesignSurface&) = delete;
+  TDesignSurface& operator=(const TDesignSurface&) = delete;
+
+  TForm& Form() const { return FForm; }
+  // Shows the form's window where and as large as its page says.
+  void Show();
+  // The deepest control at a client point of the form, hidden and disabled
+  // ones included; the form itself where no control is.
+  TControl* ControlAt(TPoint Client) const;
+  // A control's bounds in the form's client coordinates.
+  TRect BoundsInForm(const TControl& Control) const;
+  // Draws grab handles around each of Chosen (the first in black, the others
+  // in grey) and, when Band is not empty, a dotted rubber band.
+  void SetMarks(const std::vector<TRect>& Chosen, const TRect& Band);
+  const std::vector<TRect>& ChosenMarks() const { return FChosen; }
+
+  // The grab handle at a client point: 0 top-left, then clockwise to 7
+  // left-middle; -1 where there is none. The handles sit 3 px outside the
+  // marked rectangle's corners and edge middles, 6 px square.
+  static int HandleAt(const TRect& Marked, TPoint Client);
+  static TRect HandleRect(const TRect& Marked, int Handle);
+
+private:
+  class TInputFilter;
+  class TMarksWidget;
+  TForm& FForm;
+  TDesignListener& FListener;
+  std::vector<TRect> FChosen;
+  TRect FBand;
+  std::unique_ptr<TInputFilter> FFilter;
+  TMarksWidget* FMarks = nullptr;  // a child of the form's client widget
+};
