@@ -10,6 +10,7 @@
 
 #include "platform/controls/Accessible.h"
 #include "platform/controls/TForm.h"
+#include "platform/controls/WindowSystem.h"
 #include "platform/qt/HitTest.h"
 #include "platform/qt/WidgetHandle.h"
 #include "platform/system/ExceptionBoundary.h"
@@ -43,7 +44,8 @@ unsigned KeyCodeOf(int Key) {
     case Qt::Key_Space: return VK_SPACE;
     default: break;
   }
-  if ((Key >= Qt::Key_A && Key <= Qt::Key_Z) || (Key >= Qt::Key_0 && Key <= Qt::Key_9)) return static_cast<unsigned>(Key);
+  if ((Key >= Qt::Key_A && Key <= Qt::Key_Z) || (Key >= Qt::Key_0 && Key <= Qt::Key_9))
+    return static_cast<unsigned>(Key);
   return 0;
 }
 
@@ -181,7 +183,14 @@ TDesignSurface::~TDesignSurface() {
 }
 
 void TDesignSurface::Show() {
-  FForm.SetVisible(true);
+  // The window is shown without the form's Visible, which belongs to the page.
+  QWidget* window = WindowOf(FForm);
+  if (!window) return;
+  window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+  window->show();
+  window->raise();
+  window->activateWindow();
+  if (TWindowSystem* system = TWindowSystem::Current()) system->FormRaised(FForm);
   if (FMarks) FMarks->raise();
 }
 
@@ -208,7 +217,7 @@ TRect TDesignSurface::HandleRect(const TRect& Marked, int Handle) {
   const int left = Marked.Left - HandleOutside, right = Marked.Right + HandleOutside - HandleSize;
   const int top = Marked.Top - HandleOutside, bottom = Marked.Bottom + HandleOutside - HandleSize;
   const int midX = (Marked.Left + Marked.Right - HandleSize) / 2, midY = (Marked.Top + Marked.Bottom - HandleSize) / 2;
-  const TPoint corners[8] = {{left, top},    {midX, top},    {right, top}, {right, midY},
+  const TPoint corners[8] = {{left, top},     {midX, top},    {right, top},   {right, midY},
                              {right, bottom}, {midX, bottom}, {left, bottom}, {left, midY}};
   const TPoint c = corners[Handle & 7];
   return Rect(c.X, c.Y, c.X + HandleSize, c.Y + HandleSize);

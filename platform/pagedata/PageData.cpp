@@ -627,15 +627,15 @@ bool IsMenuRootItem(const TComponent* C) {
 
 class TPageWriter {
 public:
-  TPageWriter(const TComponent& Root, std::string RootClass)
-      : FRoot(Root), FRootClass(std::move(RootClass)), FTempOwner(new TComponent(nullptr)) {}
+  TPageWriter(const TComponent& Root, std::string RootClass, std::vector<const TComponent*> Parts = {})
+      : FRoot(Root), FRootClass(std::move(RootClass)), FParts(std::move(Parts)), FTempOwner(new TComponent(nullptr)) {}
   ~TPageWriter() { delete FTempOwner; }
   TPageWriter(const TPageWriter&) = delete;
   TPageWriter& operator=(const TPageWriter&) = delete;
 
   std::string Write() {
     BuildTree();
-    Json page = WriteComponent(FRoot);
+    Json page = FParts.empty() ? WriteComponent(FRoot) : WriteParts();
     try {
       return page.dump(2) + "\n";
     } catch (const std::exception& e) {
@@ -698,6 +698,25 @@ private:
     }
   }
 
+  // The root's class and, as its children, the parts with what they hold;
+  // links that leave the parts are left out.
+  Json WriteParts() {
+    for (const TComponent* part : FParts) AddWritten(part);
+    Json node = Json::object();
+    node["class"] = FRootClass.empty() ? std::string(FRoot.ClassName()) : FRootClass;
+    Json children = Json::array();
+    for (const TComponent* part : FParts) children.push_back(WriteComponent(*part));
+    node["children"] = std::move(children);
+    return node;
+  }
+
+  void AddWritten(const TComponent* C) {
+    FWritten.insert(C);
+    auto it = FChildren.find(C);
+    if (it != FChildren.end())
+      for (const TComponent* child : it->second) AddWritten(child);
+  }
+
   // A fresh instance of the class (or of its nearest creatable ancestor).
   TComponent* Fresh(const std::string& ClassName) {
     auto it = FFresh.find(ClassName);
@@ -747,6 +766,7 @@ private:
 
   std::string LinkName(const TComponent* Target) const {
     if (!Target) return {};
+    if (!FParts.empty() && FWritten.count(Target) == 0) return {};
     if (Target == &FRoot || OwnedBy(FRoot, Target)) return Target->Name();
     return {};
   }
@@ -856,6 +876,8 @@ private:
 
   const TComponent& FRoot;
   const std::string FRootClass;  // the class the page names for the root; empty: the root's own
+  const std::vector<const TComponent*> FParts;  // only these and what they hold; empty: the whole page
+  std::set<const TComponent*> FWritten;
   TComponent* FTempOwner;
   std::map<std::string, TComponent*> FFresh;
   std::map<const TComponent*, std::vector<const TComponent*>> FChildren;
@@ -898,5 +920,11 @@ std::string WritePage(const TComponent& Root) {
 
 std::string WritePage(const TComponent& Root, const std::string& RootClass) {
   TPageWriter writer(Root, RootClass);
+  return writer.Write();
+}
+
+std::string WritePageParts(const TComponent& Root, const std::string& RootClass,
+                           const std::vector<const TComponent*>& Parts) {
+  TPageWriter writer(Root, RootClass, Parts);
   return writer.Write();
 }

@@ -23,6 +23,12 @@ const TClassInfo* FindClassInfo(std::string_view Name) {
   return it == Registry().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> RegisteredClassNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : Registry()) names.push_back(entry.first);
+  return names;
+}
+
 std::vector<const TPropInfo*> AllProperties(std::string_view ClassName) {
   std::vector<const TClassInfo*> chain;  // the class first, its root last
   for (const TClassInfo* info = FindClassInfo(ClassName); info; info = FindClassInfo(info->Parent)) {

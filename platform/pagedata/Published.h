@@ -117,6 +117,8 @@ struct TClassInfo {
 
 void RegisterClassInfo(TClassInfo Info);
 const TClassInfo* FindClassInfo(std::string_view Name);
+// The names of every registered class, sorted.
+std::vector<std::string> RegisteredClassNames();
 // Every property of the class, ancestors first; a redeclared property stands
 // where the most derived class declares it; one a class hides is left out
 // (unless a class below it declares it again).

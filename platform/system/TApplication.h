@@ -16,7 +16,7 @@ class TPointerRouter;
 using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
 
 // Message box flags and answers (the Windows values).
-constexpr unsigned MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5;
+constexpr unsigned MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5;
 constexpr unsigned MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40;
 constexpr unsigned MB_DEFBUTTON1 = 0x0, MB_DEFBUTTON2 = 0x100;
 constexpr unsigned MB_SETFOREGROUND = 0x10000, MB_TOPMOST = 0x40000;

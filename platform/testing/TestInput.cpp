@@ -100,7 +100,9 @@ void PressAndRelease(TPoint Screen, bool Double, Qt::MouseButton Button = Qt::Le
 }
 }  // namespace
 
-void Click(TPoint Screen) { PressAndRelease(Screen, false); }
+void Click(TPoint Screen, bool Shift) {
+  PressAndRelease(Screen, false, Qt::LeftButton, Shift ? Qt::ShiftModifier : Qt::NoModifier);
+}
 
 void RightClick(TPoint Screen, bool Shift) {
   PressAndRelease(Screen, false, Qt::RightButton, Shift ? Qt::ShiftModifier : Qt::NoModifier);
@@ -156,6 +158,11 @@ void PressKey(const std::string& Key) {
   else if (name == "Escape") key = Qt::Key_Escape;
   else if (name == "Space") key = Qt::Key_Space;
   else if (name == "Tab") key = Qt::Key_Tab;
+  else if (name == "Delete") key = Qt::Key_Delete;
+  else if (name == "Left") key = Qt::Key_Left;
+  else if (name == "Right") key = Qt::Key_Right;
+  else if (name == "Up") key = Qt::Key_Up;
+  else if (name == "Down") key = Qt::Key_Down;
   else if (name.size() >= 2 && name[0] == 'F') key = static_cast<Qt::Key>(Qt::Key_F1 + std::stoi(name.substr(1)) - 1);
   else if (name.size() == 1) key = static_cast<Qt::Key>(QChar(name[0]).toUpper().unicode());
   QWidget* target = KeyTarget();

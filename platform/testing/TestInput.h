@@ -17,8 +17,9 @@ class TWinControl;
 namespace TestInput {
 // Moves the pointer (the toolkit's cursor position) and routes enter/leave.
 void MoveMouse(TPoint Screen);
-// Press and release of the left button at the point (moving there first).
-void Click(TPoint Screen);
+// Press and release of the left button at the point (moving there first),
+// Shift held or not.
+void Click(TPoint Screen, bool Shift = false);
 // Press and release of the right button at the point, Shift held or not.
 void RightClick(TPoint Screen, bool Shift = false);
 // A real double click: press, release, double-click press, release.
@@ -27,7 +28,8 @@ void DoubleClick(TPoint Screen);
 void Drag(TPoint From, TPoint To);
 // Turns the wheel over a screen point: Notches > 0 away from the user (up).
 void Wheel(TPoint Screen, int Notches);
-// A key pressed in the active window ("Return", "Escape", "Space", "Tab", "Alt+F4").
+// A key pressed in the active window ("Return", "Escape", "Space", "Tab",
+// "Delete", "Left", "Right", "Up", "Down", "Alt+F4", "Shift+Left").
 void PressKey(const std::string& Key);
 // The screen point at the centre of a control.
 TPoint CenterOf(const TControl* Control);

@@ -1,0 +1,513 @@
+#include "designer/DesignDocument.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/controls/Menus.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TWinControl.h"
+#include "platform/core/Exceptions.h"
+#include "platform/graphics/TPicture.h"
+#include "platform/pagedata/PageFile.h"
+#include "platform/pagedata/Published.h"
+#include "platform/system/TApplication.h"
+
+namespace {
+const char* const DesignerCaption = "Settings Designer";
+
+// "TBoardHighlight" -> "BoardHighlight"
+std::string StemOfClass(const std::string& ClassName) {
+  return ClassName.size() > 1 && ClassName[0] == 'T' ? ClassName.substr(1) : ClassName;
+}
+
+// "V3Jumper12" -> "V3Jumper"
+std::string StemOfName(const std::string& Name) {
+  std::size_t end = Name.size();
+  while (end > 0 && std::isdigit(static_cast<unsigned char>(Name[end - 1]))) --end;
+  return Name.substr(0, end);
+}
+
+bool IsOwnedBy(const TComponent& Owner, const TComponent* C) {
+  for (int i = 0; i < Owner.ComponentCount(); ++i)
+    if (Owner.Components(i) == C) return true;
+  return false;
+}
+
+int CreationIndex(const TComponent& Owner, const TComponent* C) {
+  for (int i = 0; i < Owner.ComponentCount(); ++i)
+    if (Owner.Components(i) == C) return i;
+  return -1;
+}
+
+// The component a page nests C under (its structural parent).
+TComponent* StructuralParent(TComponent* C) {
+  if (auto* item = dynamic_cast<TMenuItem*>(C)) {
+    TMenuItem* parent = item->Parent();
+    if (parent && !parent->Parent() && parent->Menu()) return parent->Menu();
+    return parent;
+  }
+  if (auto* control = dynamic_cast<TControl*>(C)) return control->Parent();
+  return nullptr;
+}
+
+bool HasChosenAncestor(TComponent* C, const std::set<TComponent*>& Chosen) {
+  for (TComponent* p = StructuralParent(C); p; p = StructuralParent(p))
+    if (Chosen.count(p)) return true;
+  return false;
+}
+
+// The nearest component at or above C that holds controls.
+TWinControl* HostFor(TComponent* C, TWinControl* Fallback) {
+  for (TComponent* p = C; p; p = StructuralParent(p))
+    if (auto* host = dynamic_cast<TWinControl*>(p)) return host;
+  return Fallback;
+}
+
+bool InheritsByRegistry(const std::string& ClassName, const std::string& Base) {
+  int depth = 0;
+  for (const TClassInfo* info = FindClassInfo(ClassName); info && depth < 64;
+       info = FindClassInfo(info->Parent), ++depth)
+    if (info->Name == Base) return true;
+  return false;
+}
+
+// JSON string text for a name the designer writes itself.
+std::string JsonString(const std::string& S) {
+  std::string out = "\"";
+  for (char ch : S) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (ch == '"' || ch == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (b < 0x20) {
+      static constexpr char hex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += hex[b >> 4];
+      out += hex[b & 0xF];
+    } else {
+      out += ch;
+    }
+  }
+  return out + "\"";
+}
+
+void ShowError(const std::string& Text) {
+  if (Application) Application->MessageBox(Text, DesignerCaption, MB_OK | MB_ICONERROR);
+}
+}  // namespace
+
+TDesignDocument::TDesignDocument() = default;
+
+TDesignDocument::~TDesignDocument() {
+  if (FRoot) Tell(&TDocumentListener::RootGoing);
+}
+
+TComponent* TDesignDocument::Root() const { return FRoot.get(); }
+
+std::string TDesignDocument::DisplayName() const { return FPath.empty() ? "Untitled" : FPath.filename().string(); }
+
+bool TDesignDocument::Modified() const { return FRoot && FSnapshot != FSavedSnapshot; }
+
+std::string TDesignDocument::Write() const { return WritePage(*FRoot, FRootClass); }
+
+std::unique_ptr<TForm> TDesignDocument::ReadRoot(const std::string& Text, TPictureStore& Pictures) {
+  auto root = std::make_unique<TForm>(nullptr);
+  root->SetDesigning(true);
+  ReadPageForDesign(*root, Text, Pictures);
+  return root;
+}
+
+void TDesignDocument::ReplaceRoot(std::unique_ptr<TForm> NewRoot) {
+  FSelection.clear();
+  if (FRoot) Tell(&TDocumentListener::RootGoing);
+  FRoot = std::move(NewRoot);
+}
+
+void TDesignDocument::Start(std::unique_ptr<TForm> NewRoot, std::unique_ptr<TPictureStore> Pictures,
+                            const std::string& RootClass) {
+  ReplaceRoot(std::move(NewRoot));
+  FPictures = std::move(Pictures);
+  FRootClass = RootClass;
+  FSnapshot = Write();
+  FUndo.clear();
+  FRedo.clear();
+  Tell(&TDocumentListener::RootReplaced);
+  Changed();
+}
+
+void TDesignDocument::Open(const std::filesystem::path& Path) {
+  auto page = std::make_unique<TPageFile>(Path.string());
+  const std::string text = page->Text();
+  auto pictures = std::make_unique<TPictureStore>();
+  pictures->ReadBeside(std::move(page));
+  std::unique_ptr<TForm> root = ReadRoot(text, *pictures);
+  FPath = std::filesystem::absolute(Path);
+  Start(std::move(root), std::move(pictures), PageRootClass(text));
+  FSavedSnapshot = FSnapshot;
+  FFileText = text;
+  Changed();
+}
+
+void TDesignDocument::NewFromPhotograph(const std::filesystem::path& Photograph) {
+  const std::string name = Photograph.filename().string();
+  auto pictures = std::make_unique<TPictureStore>();
+  pictures->Add(name, TPictureStore::ReadPhotograph(Photograph));
+  const std::string text =
+      "{\"class\": \"TForm\", \"name\": \"Form1\", \"properties\": {\"Caption\": \"Form1\"}, "
+      "\"children\": [{\"class\": \"TBoardImage\", \"name\": \"BoardImage1\", \"properties\": "
+      "{\"Left\": 8, \"Top\": 8, \"Picture\": " +
+      JsonString(name) + "}}]}";
+  std::unique_ptr<TForm> root = ReadRoot(text, *pictures);
+  // The board image sizes itself to the photograph; the form holds it with
+  // the same margin around it.
+  if (auto* image = dynamic_cast<TControl*>(root->FindComponent("BoardImage1"))) {
+    root->SetClientWidth(image->Left() + image->Width() + 8);
+    root->SetClientHeight(image->Top() + image->Height() + 8);
+  }
+  FPath.clear();
+  Start(std::move(root), std::move(pictures), "TForm");
+  FSavedSnapshot.clear();
+  FFileText.clear();
+  Changed();
+}
+
+std::vector<std::string> TDesignDocument::PictureNames() const {
+  std::set<std::string> names;
+  auto collect = [&](TComponent& C) {
+    for (const TPropInfo* p : AllProperties(C.ClassName())) {
+      if (p->Kind != TPropKind::Picture || !p->GetPicture) continue;
+      const TPicture* picture = p->GetPicture(C);
+      if (picture && picture->Graphic() && !picture->ResourceName().empty()) names.insert(picture->ResourceName());
+    }
+  };
+  collect(*FRoot);
+  for (int i = 0; i < FRoot->ComponentCount(); ++i) collect(*FRoot->Components(i));
+  return {names.begin(), names.end()};
+}
+
+void TDesignDocument::SaveAs(const std::filesystem::path& Path) {
+  if (!FRoot) return;
+  TakeInChanges();
+  const std::filesystem::path target = std::filesystem::absolute(Path);
+  FPictures->WriteInto(target.parent_path(), PictureNames());
+  // A page nobody changed keeps the bytes it was read with (its own layout).
+  const std::string text = FSnapshot == FSavedSnapshot && !FFileText.empty() ? FFileText : FSnapshot;
+  const std::filesystem::path temporary = target.string() + ".saving";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + target.string());
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, target, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    throw std::runtime_error("cannot write " + target.string());
+  }
+  FPath = target;
+  FSavedSnapshot = FSnapshot;
+  FFileText = text;
+  Changed();
+}
+
+bool TDesignDocument::Save() {
+  if (FPath.empty()) return false;
+  SaveAs(FPath);
+  return true;
+}
+
+std::vector<std::string> TDesignDocument::HandlersFitting(const std::type_info& EventType) const {
+  std::set<std::string> names;
+  int depth = 0;
+  for (const TClassInfo* info = FindClassInfo(FRootClass); info && depth < 64;
+       info = FindClassInfo(info->Parent), ++depth)
+    for (const auto& [name, method] : info->Methods)
+      if (method.EventType && *method.EventType == EventType) names.insert(name);
+  return {names.begin(), names.end()};
+}
+
+std::string TDesignDocument::HandlerOf(TComponent& Component, const std::string& EventProperty) const {
+  const TPropInfo* p = FindProperty(Component.ClassName(), EventProperty);
+  if (!p || p->Kind != TPropKind::Event) return {};
+  const TMethodValue value = std::get<TMethodValue>(p->Get(Component));
+  return value.Assigned ? value.Handler : std::string();
+}
+
+void TDesignDocument::SetHandler(TComponent& Component, const std::string& EventProperty, const std::string& Handler) {
+  const TPropInfo* p = FindProperty(Component.ClassName(), EventProperty);
+  if (!p || p->Kind != TPropKind::Event)
+    throw EComponentError(std::string(Component.ClassName()) + " has no event " + EventProperty);
+  if (Handler.empty()) {
+    p->Set(Component, TMethodValue{});
+    return;
+  }
+  const std::vector<std::string> fitting = HandlersFitting(*p->EventType);
+  if (std::find(fitting.begin(), fitting.end(), Handler) == fitting.end())
+    throw EComponentError(FRootClass + " has no handler " + Handler + " that fits " + EventProperty);
+  p->Set(Component, p->NamedOnly(Handler));
+}
+
+std::vector<std::string> TDesignDocument::ChosenNames() const {
+  std::vector<std::string> names;
+  for (TComponent* c : FSelection) names.push_back(c == FRoot.get() ? std::string() : c->Name());
+  return names;
+}
+
+bool TDesignDocument::Edit(const std::string& Description, const std::function<void()>& Change) {
+  if (!FRoot) return false;
+  // An edit inside an edit is part of it.
+  if (FEditing) {
+    Change();
+    return true;
+  }
+  TakeInChanges();
+  const std::string before = FSnapshot;
+  const std::vector<std::string> chosen = ChosenNames();
+  std::string after;
+  FEditing = true;
+  try {
+    Change();
+    after = Write();
+  } catch (const std::exception& e) {
+    FEditing = false;
+    Restore(before, chosen);
+    ShowError(e.what());
+    return false;
+  }
+  FEditing = false;
+  if (after != before) {
+    FUndo.push_back({Description, before, after});
+    FRedo.clear();
+    FSnapshot = after;
+  }
+  Changed();
+  return true;
+}
+
+void TDesignDocument::Restore(const std::string& Text, const std::vector<std::string>& Chosen) {
+  ReplaceRoot(ReadRoot(Text, *FPictures));
+  FSnapshot = Text;
+  for (const std::string& name : Chosen) {
+    TComponent* c = name.empty() ? FRoot.get() : FRoot->FindComponent(name);
+    if (c) FSelection.push_back(c);
+  }
+  Tell(&TDocumentListener::RootReplaced);
+  Tell(&TDocumentListener::SelectionChanged);
+}
+
+void TDesignDocument::TakeInChanges() {
+  if (!FRoot) return;
+  const std::string now = Write();
+  if (now == FSnapshot) return;
+  FSnapshot = now;
+  if (!FUndo.empty()) FUndo.back().After = now;
+  Changed();
+}
+
+void TDesignDocument::Changed() { Tell(&TDocumentListener::PageChanged); }
+
+void TDesignDocument::AddListener(TDocumentListener* Listener) {
+  if (std::find(FListeners.begin(), FListeners.end(), Listener) == FListeners.end()) FListeners.push_back(Listener);
+}
+
+void TDesignDocument::RemoveListener(TDocumentListener* Listener) {
+  FListeners.erase(std::remove(FListeners.begin(), FListeners.end(), Listener), FListeners.end());
+}
+
+std::string TDesignDocument::UndoDescription() const {
+  return FUndo.empty() ? std::string() : FUndo.back().Description;
+}
+std::string TDesignDocument::RedoDescription() const {
+  return FRedo.empty() ? std::string() : FRedo.back().Description;
+}
+
+void TDesignDocument::Undo() {
+  if (FUndo.empty()) return;
+  TakeInChanges();
+  TStep step = FUndo.back();
+  FUndo.pop_back();
+  Restore(step.Before, ChosenNames());
+  FRedo.push_back(std::move(step));
+  Changed();
+}
+
+void TDesignDocument::Redo() {
+  if (FRedo.empty()) return;
+  TStep step = FRedo.back();
+  FRedo.pop_back();
+  Restore(step.After, ChosenNames());
+  FUndo.push_back(std::move(step));
+  Changed();
+}
+
+void TDesignDocument::Select(const std::vector<TComponent*>& Components) {
+  std::vector<TComponent*> chosen;
+  for (TComponent* c : Components)
+    if (c && (c == FRoot.get() || IsOwnedBy(*FRoot, c)) && std::find(chosen.begin(), chosen.end(), c) == chosen.end())
+      chosen.push_back(c);
+  if (chosen == FSelection) return;
+  FSelection = std::move(chosen);
+  Tell(&TDocumentListener::SelectionChanged);
+}
+
+std::vector<std::string> TDesignDocument::CreatableClasses() {
+  std::vector<std::string> names;
+  for (const std::string& name : RegisteredClassNames()) {
+    const TClassInfo* info = FindClassInfo(name);
+    // Forms are windows of their own, built in code, never by a page.
+    if (info && info->Create && !InheritsByRegistry(name, "TForm") && InheritsByRegistry(name, "TComponent"))
+      names.push_back(name);
+  }
+  return names;
+}
+
+TComponent* TDesignDocument::Add(const std::string& ClassName, TComponent* Parent, TPoint At) {
+  if (!FRoot) return nullptr;
+  const TClassInfo* info = FindClassInfo(ClassName);
+  if (!info || !info->Create || InheritsByRegistry(ClassName, "TForm")) {
+    ShowError("A page cannot create a " + ClassName + ".");
+    return nullptr;
+  }
+  const std::string stem = StemOfClass(ClassName);
+  TComponent* added = nullptr;
+  const bool done = Edit("Add " + stem, [&] {
+    TComponent* c = info->Create(FRoot.get());
+    try {
+      c->SetName(FRoot->UniqueName(stem));
+      if (auto* item = dynamic_cast<TMenuItem*>(c)) {
+        if (auto* menu = dynamic_cast<TMenu*>(Parent))
+          menu->Items()->Add(item);
+        else if (auto* parentItem = dynamic_cast<TMenuItem*>(Parent))
+          parentItem->Add(item);
+        else
+          throw EComponentError("A menu item goes on a menu or on another menu item: choose one first.");
+      } else if (auto* control = dynamic_cast<TControl*>(c)) {
+        control->SetParent(HostFor(Parent, FRoot.get()));
+        control->SetBounds(At.X, At.Y, control->Width(), control->Height());
+      }
+    } catch (...) {
+      delete c;
+      throw;
+    }
+    added = c;
+  });
+  if (!done) return nullptr;
+  Select({added});
+  return added;
+}
+
+void TDesignDocument::DeleteSelection() {
+  if (!FRoot) return;
+  std::set<TComponent*> doomed;
+  for (TComponent* c : FSelection)
+    if (c != FRoot.get()) doomed.insert(c);
+  if (doomed.empty()) return;
+  Edit("Delete", [&] {
+    FSelection.clear();
+    FRoot->FreeComponents([&](const TComponent* c) { return doomed.count(const_cast<TComponent*>(c)) != 0; });
+  });
+  Tell(&TDocumentListener::SelectionChanged);
+}
+
+void TDesignDocument::MoveSelection(int Dx, int Dy) {
+  const std::set<TComponent*> chosen(FSelection.begin(), FSelection.end());
+  Edit("Move", [&] {
+    for (TComponent* c : FSelection) {
+      auto* control = dynamic_cast<TControl*>(c);
+      if (!control || c == FRoot.get() || HasChosenAncestor(c, chosen)) continue;
+      control->SetBounds(control->Left() + Dx, control->Top() + Dy, control->Width(), control->Height());
+    }
+  });
+}
+
+void TDesignDocument::ResizeSelection(int Dw, int Dh) {
+  Edit("Size", [&] {
+    for (TComponent* c : FSelection) {
+      auto* control = dynamic_cast<TControl*>(c);
+      if (!control || c == FRoot.get()) continue;
+      control->SetBounds(control->Left(), control->Top(), std::max(0, control->Width() + Dw),
+                         std::max(0, control->Height() + Dh));
+    }
+  });
+}
+
+void TDesignDocument::SetControlBounds(TControl& Control, const TRect& Bounds) {
+  Edit("Move", [&] {
+    Control.SetBounds(Bounds.Left, Bounds.Top, std::max(0, Bounds.Right - Bounds.Left),
+                      std::max(0, Bounds.Bottom - Bounds.Top));
+  });
+}
+
+std::string TDesignDocument::CopySelection() const {
+  if (!FRoot) return {};
+  const std::set<TComponent*> chosen(FSelection.begin(), FSelection.end());
+  std::vector<TComponent*> parts;
+  for (TComponent* c : FSelection)
+    if (c != FRoot.get() && !HasChosenAncestor(c, chosen)) parts.push_back(c);
+  if (parts.empty()) return {};
+  std::sort(parts.begin(), parts.end(),
+            [&](TComponent* a, TComponent* b) { return CreationIndex(*FRoot, a) < CreationIndex(*FRoot, b); });
+  return WritePageParts(*FRoot, FRootClass, std::vector<const TComponent*>(parts.begin(), parts.end()));
+}
+
+std::string TDesignDocument::CutSelection() {
+  std::string part = CopySelection();
+  if (!part.empty()) DeleteSelection();
+  return part;
+}
+
+bool TDesignDocument::Paste(const std::string& Part) {
+  if (!FRoot) return false;
+  // Controls go onto the chosen windowed control, or the chosen control's parent.
+  TWinControl* host = FRoot.get();
+  if (!FSelection.empty()) host = HostFor(FSelection.front(), FRoot.get());
+  std::vector<TComponent*> pasted;
+  const bool done = Edit("Paste", [&] {
+    auto scratch = std::make_unique<TForm>(nullptr);
+    scratch->SetDesigning(true);
+    ReadPageForDesign(*scratch, Part, *FPictures);
+    if (scratch->ComponentCount() == 0) throw EComponentError("The clipboard holds no components.");
+    std::vector<TComponent*> moving;
+    for (int i = 0; i < scratch->ComponentCount(); ++i) moving.push_back(scratch->Components(i));
+    // Fresh names where the page uses a name already.
+    for (TComponent* c : moving) {
+      if (c->Name().empty() || !FRoot->FindComponent(c->Name())) continue;
+      std::string stem = StemOfName(c->Name());
+      if (stem.empty()) stem = StemOfClass(c->ClassName());
+      for (int n = 1;; ++n) {
+        const std::string candidate = stem + std::to_string(n);
+        if (!FRoot->FindComponent(candidate) && !scratch->FindComponent(candidate)) {
+          c->SetName(candidate);
+          break;
+        }
+      }
+    }
+    for (TComponent* c : moving) {
+      scratch->RemoveComponent(c);
+      FRoot->InsertComponent(c);
+    }
+    for (TComponent* c : moving) {
+      // What the part holds at its top: controls on its root, components
+      // with no structural parent (a menu's own invisible item aside).
+      auto* item = dynamic_cast<TMenuItem*>(c);
+      TComponent* parent = StructuralParent(c);
+      if (parent == scratch.get() || (!parent && !(item && !item->Parent()))) pasted.push_back(c);
+      auto* control = dynamic_cast<TControl*>(c);
+      if (!control || control->Parent() != scratch.get()) continue;
+      // A copy pasted beside its original is set off from it.
+      bool covers = false;
+      for (int i = 0; i < host->ControlCount(); ++i)
+        covers = covers || host->Controls(i)->BoundsRect() == control->BoundsRect();
+      control->SetParent(host);
+      if (covers) control->SetBounds(control->Left() + 8, control->Top() + 8, control->Width(), control->Height());
+    }
+  });
+  if (!done) return false;
+  Select(pasted);
+  return true;
+}

@@ -1,0 +1,275 @@
+#include "designer/DesignerWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QToolBar>
+
+#include "platform/controls/TForm.h"
+#include "platform/system/TApplication.h"
+
+namespace {
+const char* const Caption = "Settings Designer";
+
+void ShowError(const std::string& Text) { Application->MessageBox(Text, Caption, MB_OK | MB_ICONERROR); }
+
+QString PageFilter() { return QStringLiteral("Page files (*.json)"); }
+}  // namespace
+
+TDesignerWindow::TDesignerWindow() {
+  setObjectName("designerWindow");
+  FFormDesigner = std::make_unique<TFormDesigner>(FDocument);
+  FDocument.AddListener(this);
+  MakeMenus();
+  MakePalette();
+  MakeDocks();
+  auto* note = new QLabel(tr("The page's form opens in a window of its own.\n"
+                             "File > New from Photograph... starts a page, File > Open... opens one."),
+                          this);
+  note->setAlignment(Qt::AlignCenter);
+  setCentralWidget(note);
+  resize(720, 360);
+  UpdateCommands();
+}
+
+TDesignerWindow::~TDesignerWindow() {
+  FDocument.RemoveListener(this);
+  FFormDesigner.reset();
+}
+
+QAction* TDesignerWindow::AddCommand(QMenu* Menu, const QString& Name, const QString& Text, const QKeySequence& Key,
+                                     void (TDesignerWindow::*Handler)()) {
+  QAction* action = Menu->addAction(Text);
+  action->setObjectName(Name);
+  if (!Key.isEmpty()) action->setShortcut(Key);
+  // The form being designed is a window of its own: the shortcuts work there too.
+  action->setShortcutContext(Qt::ApplicationShortcut);
+  connect(action, &QAction::triggered, this, [this, Handler] { (this->*Handler)(); });
+  return action;
+}
+
+void TDesignerWindow::MakeMenus() {
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  AddCommand(file, "newFromPhotograph", tr("&New from Photograph..."), QKeySequence::New, &TDesignerWindow::NewCommand);
+  AddCommand(file, "open", tr("&Open..."), QKeySequence::Open, &TDesignerWindow::OpenCommand);
+  AddCommand(file, "save", tr("&Save"), QKeySequence::Save, &TDesignerWindow::SaveCommand);
+  AddCommand(file, "saveAs", tr("Save &As..."), QKeySequence::SaveAs, &TDesignerWindow::SaveAsCommand);
+  file->addSeparator();
+  AddCommand(file, "run", tr("&Run"), QKeySequence(Qt::Key_F9), &TDesignerWindow::RunCommand);
+  file->addSeparator();
+  QAction* quit = file->addAction(tr("&Quit"));
+  quit->setObjectName("quit");
+  quit->setShortcut(QKeySequence::Quit);
+  connect(quit, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  AddCommand(edit, "undo", tr("&Undo"), QKeySequence::Undo, &TDesignerWindow::UndoCommand);
+  AddCommand(edit, "redo", tr("&Redo"), QKeySequence::Redo, &TDesignerWindow::RedoCommand);
+  edit->addSeparator();
+  AddCommand(edit, "cut", tr("Cu&t"), QKeySequence::Cut, &TDesignerWindow::CutCommand);
+  AddCommand(edit, "copy", tr("&Copy"), QKeySequence::Copy, &TDesignerWindow::CopyCommand);
+  AddCommand(edit, "paste", tr("&Paste"), QKeySequence::Paste, &TDesignerWindow::PasteCommand);
+  // The Delete key itself belongs to the form (the design surface hears it).
+  AddCommand(edit, "delete", tr("&Delete"), QKeySequence(), &TDesignerWindow::DeleteCommand);
+  AddCommand(edit, "selectAll", tr("Select &All"), QKeySequence::SelectAll, &TDesignerWindow::SelectAllCommand);
+}
+
+void TDesignerWindow::MakePalette() {
+  QToolBar* bar = addToolBar(tr("Palette"));
+  bar->setObjectName("palette");
+  FPalette = new QActionGroup(this);
+  FPalette->setExclusive(true);
+  FChooseTool = bar->addAction(tr("Choose"));
+  FChooseTool->setObjectName("palette.choose");
+  FChooseTool->setCheckable(true);
+  FChooseTool->setChecked(true);
+  FPalette->addAction(FChooseTool);
+  connect(FChooseTool, &QAction::triggered, this, [this] { FFormDesigner->SetClassToAdd({}); });
+  for (const std::string& name : TDesignDocument::CreatableClasses()) {
+    const QString className = QString::fromStdString(name);
+    QAction* action = bar->addAction(className.mid(1));
+    action->setObjectName("palette." + className);
+    action->setToolTip(tr("Click on the form to add a %1").arg(className));
+    action->setCheckable(true);
+    FPalette->addAction(action);
+    connect(action, &QAction::triggered, this, [this, name] { FFormDesigner->SetClassToAdd(name); });
+  }
+}
+
+void TDesignerWindow::MakeDocks() {
+  // The object inspector and the component tree are windows of their own
+  // still being written; their docks stay empty until then.
+  FInspectorDock = new QDockWidget(tr("Object Inspector"), this);
+  FInspectorDock->setObjectName("inspectorDock");
+  FInspectorDock->setWidget(new QLabel(tr("(not available in this build)"), FInspectorDock));
+  addDockWidget(Qt::LeftDockWidgetArea, FInspectorDock);
+  FTreeDock = new QDockWidget(tr("Components"), this);
+  FTreeDock->setObjectName("treeDock");
+  FTreeDock->setWidget(new QLabel(tr("(not available in this build)"), FTreeDock));
+  addDockWidget(Qt::LeftDockWidgetArea, FTreeDock);
+}
+
+QAction* TDesignerWindow::Command(const QString& Name) const { return findChild<QAction*>(Name); }
+
+void TDesignerWindow::UpdateCommands() {
+  const bool open = FDocument.Root() != nullptr;
+  bool chosen = false;
+  for (TComponent* c : FDocument.Selection()) chosen = chosen || c != FDocument.Root();
+  setWindowTitle(QString::fromStdString(FDocument.DisplayName()) + "[*] - " + Caption);
+  setWindowModified(FDocument.Modified());
+  Command("save")->setEnabled(open);
+  Command("saveAs")->setEnabled(open);
+  Command("run")->setEnabled(open);
+  Command("undo")->setEnabled(FDocument.CanUndo());
+  Command("undo")->setText(FDocument.CanUndo() ? tr("&Undo %1").arg(QString::fromStdString(FDocument.UndoDescription()))
+                                               : tr("&Undo"));
+  Command("redo")->setEnabled(FDocument.CanRedo());
+  Command("redo")->setText(FDocument.CanRedo() ? tr("&Redo %1").arg(QString::fromStdString(FDocument.RedoDescription()))
+                                               : tr("&Redo"));
+  Command("cut")->setEnabled(chosen);
+  Command("copy")->setEnabled(chosen);
+  Command("delete")->setEnabled(chosen);
+  Command("paste")->setEnabled(open);
+  Command("selectAll")->setEnabled(open);
+  // A component added: the palette goes back to choosing.
+  if (FFormDesigner && FFormDesigner->ClassToAdd().empty() && FChooseTool) FChooseTool->setChecked(true);
+}
+
+bool TDesignerWindow::OpenPage(const std::filesystem::path& Path) {
+  try {
+    FDocument.Open(Path);
+    return true;
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+    return false;
+  }
+}
+
+bool TDesignerWindow::NewFromPhotograph(const std::filesystem::path& Photograph) {
+  try {
+    FDocument.NewFromPhotograph(Photograph);
+    return true;
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+    return false;
+  }
+}
+
+bool TDesignerWindow::SavePage() {
+  if (!FDocument.Root()) return false;
+  if (FDocument.Path().empty()) return SavePageAs();
+  try {
+    FDocument.Save();
+    return true;
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+    return false;
+  }
+}
+
+bool TDesignerWindow::SavePageAs() {
+  if (!FDocument.Root()) return false;
+  QString start =
+      FDocument.Path().empty() ? QDir::homePath() + "/page.json" : QString::fromStdString(FDocument.Path().string());
+  const QString path = QFileDialog::getSaveFileName(this, tr("Save Page As"), start, PageFilter());
+  if (path.isEmpty()) return false;
+  try {
+    FDocument.SaveAs(path.toStdString());
+    return true;
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+    return false;
+  }
+}
+
+QString TDesignerWindow::SettingsProgram() {
+  const QString here = QCoreApplication::applicationDirPath();
+  for (const QString& candidate : {here + "/qx400-settings", here + "/Settings", here + "/../app/Settings"}) {
+    const QFileInfo info(candidate);
+    if (info.isFile() && info.isExecutable()) return info.canonicalFilePath();
+  }
+  for (const QString& name : {QStringLiteral("qx400-settings"), QStringLiteral("Settings")}) {
+    const QString found = QStandardPaths::findExecutable(name);
+    if (!found.isEmpty()) return found;
+  }
+  return {};
+}
+
+bool TDesignerWindow::RunPage() {
+  if (!FDocument.Root()) return false;
+  if ((FDocument.Modified() || FDocument.Path().empty()) && !SavePage()) return false;
+  const QString program = SettingsProgram();
+  if (program.isEmpty()) {
+    ShowError("The Settings program was found neither beside the designer nor on the PATH.");
+    return false;
+  }
+  const QString page = QString::fromStdString(FDocument.Path().string());
+  if (!QProcess::startDetached(program, {"--page", page}, QFileInfo(page).absolutePath())) {
+    ShowError("Settings could not be started: " + program.toStdString());
+    return false;
+  }
+  return true;
+}
+
+void TDesignerWindow::NewCommand() {
+  if (!ChangesSettled()) return;
+  const QString path = QFileDialog::getOpenFileName(this, tr("New Page from Photograph"), QDir::homePath(),
+                                                    tr("Photographs (*.jpg *.jpeg)"));
+  if (!path.isEmpty()) NewFromPhotograph(path.toStdString());
+}
+
+void TDesignerWindow::OpenCommand() {
+  if (!ChangesSettled()) return;
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open Page"), QDir::homePath(), PageFilter());
+  if (!path.isEmpty()) OpenPage(path.toStdString());
+}
+
+void TDesignerWindow::CutCommand() {
+  const std::string part = FDocument.CutSelection();
+  if (!part.empty()) QApplication::clipboard()->setText(QString::fromStdString(part));
+}
+
+void TDesignerWindow::CopyCommand() {
+  const std::string part = FDocument.CopySelection();
+  if (!part.empty()) QApplication::clipboard()->setText(QString::fromStdString(part));
+}
+
+void TDesignerWindow::PasteCommand() { FDocument.Paste(QApplication::clipboard()->text().toStdString()); }
+
+void TDesignerWindow::SelectAllCommand() {
+  TForm* root = FDocument.RootForm();
+  if (!root) return;
+  std::vector<TComponent*> all;
+  for (int i = 0; i < root->ControlCount(); ++i) all.push_back(root->Controls(i));
+  FDocument.Select(all);
+}
+
+bool TDesignerWindow::ChangesSettled() {
+  if (!FDocument.Modified()) return true;
+  const int answer = Application->MessageBox("Save the changes to " + FDocument.DisplayName() + "?", Caption,
+                                             MB_YESNOCANCEL | MB_ICONQUESTION);
+  if (answer == IDCANCEL) return false;
+  if (answer == IDYES) return SavePage();
+  return true;
+}
+
+void TDesignerWindow::closeEvent(QCloseEvent* Event) {
+  if (!ChangesSettled()) {
+    Event->ignore();
+    return;
+  }
+  Event->accept();
+  // The form being designed goes with the designer's window.
+  FFormDesigner.reset();
+  QApplication::quit();
+}

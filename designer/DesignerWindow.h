@@ -1,0 +1,79 @@
+#pragma once
+// The designer's main window: the File and Edit menus, the palette of the
+// classes a page may create, and docks for the side windows. The page's
+// form opens in a window of its own, as the program will show it.
+#include <QMainWindow>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "designer/DesignDocument.h"
+#include "designer/FormDesigner.h"
+
+class QAction;
+class QActionGroup;
+class QDockWidget;
+
+class TDesignerWindow : public QMainWindow, public TDocumentListener {
+public:
+  TDesignerWindow();
+  ~TDesignerWindow() override;
+
+  TDesignDocument& Document() { return FDocument; }
+  TFormDesigner& FormDesigner() { return *FFormDesigner; }
+  // The window's commands by their object names ("save", "undo", "palette.TTwoJumper").
+  QAction* Command(const QString& Name) const;
+  // Where the side windows go (empty until they are written).
+  QDockWidget* InspectorDock() const { return FInspectorDock; }
+  QDockWidget* TreeDock() const { return FTreeDock; }
+
+  // File commands; each reports a failure in a message box and returns false.
+  bool OpenPage(const std::filesystem::path& Path);
+  bool NewFromPhotograph(const std::filesystem::path& Photograph);
+  bool SavePage();
+  bool SavePageAs();
+  // Saves the page when it has changes or no file yet, then starts the
+  // program on it, detached. False when it cannot.
+  bool RunPage();
+  // The program that runs pages: beside the designer, in the build tree's
+  // app folder, or on the PATH; empty when none is found.
+  static QString SettingsProgram();
+
+  // TDocumentListener
+  void PageChanged() override { UpdateCommands(); }
+  void SelectionChanged() override { UpdateCommands(); }
+  void RootReplaced() override { UpdateCommands(); }
+
+protected:
+  void closeEvent(QCloseEvent* Event) override;
+
+private:
+  void MakeMenus();
+  void MakePalette();
+  void MakeDocks();
+  void UpdateCommands();
+  // Asks whether to save the changes; false when the user cancels.
+  bool ChangesSettled();
+  QAction* AddCommand(QMenu* Menu, const QString& Name, const QString& Text, const QKeySequence& Key,
+                      void (TDesignerWindow::*Handler)());
+  void NewCommand();
+  void OpenCommand();
+  void SaveCommand() { SavePage(); }
+  void SaveAsCommand() { SavePageAs(); }
+  void RunCommand() { RunPage(); }
+  void CutCommand();
+  void CopyCommand();
+  void PasteCommand();
+  void DeleteCommand() { FDocument.DeleteSelection(); }
+  void SelectAllCommand();
+  void UndoCommand() { FDocument.Undo(); }
+  void RedoCommand() { FDocument.Redo(); }
+
+  TDesignDocument FDocument;
+  std::unique_ptr<TFormDesigner> FFormDesigner;
+  QActionGroup* FPalette = nullptr;
+  QAction* FChooseTool = nullptr;
+  QDockWidget* FInspectorDock = nullptr;
+  QDockWidget* FTreeDock = nullptr;
+};

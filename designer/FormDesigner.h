@@ -1,0 +1,63 @@
+#pragma once
+// What the pointer and the keys do on the form being designed: a click
+// chooses the component under it (Shift adds or takes it away), a drag moves
+// the chosen controls or, from a grab handle, sizes one; a drag over the
+// form's free area chooses what the rubber band touches; with a class to add
+// chosen in the palette, a click puts a new component there. Positions snap
+// to an 8-pixel grid. The arrow keys move the chosen controls by a pixel,
+// with Shift they size them; Delete deletes them.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "designer/DesignDocument.h"
+#include "platform/design/DesignSurface.h"
+
+class TFormDesigner : public TDesignListener, public TDocumentListener {
+public:
+  static constexpr int Grid = 8;
+
+  explicit TFormDesigner(TDesignDocument& Document);
+  ~TFormDesigner() override;
+  TFormDesigner(const TFormDesigner&) = delete;
+  TFormDesigner& operator=(const TFormDesigner&) = delete;
+
+  // The class the next click on the form adds; empty: clicks choose.
+  void SetClassToAdd(const std::string& ClassName) { FClassToAdd = ClassName; }
+  const std::string& ClassToAdd() const { return FClassToAdd; }
+  // The surface of the form shown now; nullptr while no page is open.
+  TDesignSurface* Surface() const { return FSurface.get(); }
+  static int Snap(int Value);
+
+  // TDesignListener
+  void DesignPointer(const TDesignPointer& Pointer) override;
+  void DesignKey(unsigned Key, TShiftState Shift) override;
+  void DesignPainted() override;
+  // TDocumentListener
+  void RootGoing() override;
+  void RootReplaced() override;
+  void PageChanged() override { ShowMarks(); }
+  void SelectionChanged() override { ShowMarks(); }
+
+private:
+  enum class TDrag { None, Move, Size, Band };
+  void Press(const TDesignPointer& Pointer);
+  void Drag(TPoint Client);
+  void Release(TPoint Client);
+  void AddAt(TPoint Client);
+  // Puts the bounds the drag began with back, so the edit that follows
+  // starts from the page as it was.
+  void PutBackDragged();
+  std::vector<TControl*> ChosenControls() const;
+  void ShowMarks();
+
+  TDesignDocument& FDocument;
+  std::unique_ptr<TDesignSurface> FSurface;
+  std::string FClassToAdd;
+  TDrag FDrag = TDrag::None;
+  TPoint FDragStart;
+  bool FDragMoved = false;  // the pointer has left the press's neighbourhood
+  int FHandle = -1;
+  std::map<TControl*, TRect> FDragged;  // each dragged control's bounds at the start
+  TRect FBand;
+};

@@ -1,0 +1,63 @@
+#include "designer/PictureStore.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/pagedata/PageFile.h"
+
+TPictureStore::TPictureStore() = default;
+TPictureStore::~TPictureStore() = default;
+
+void TPictureStore::ReadBeside(std::unique_ptr<TPageFile> Page) {
+  FBytes.clear();
+  FPage = std::move(Page);
+}
+
+void TPictureStore::Clear() {
+  FBytes.clear();
+  FPage.reset();
+}
+
+void TPictureStore::Add(const std::string& Name, std::vector<unsigned char> Bytes) { FBytes[Name] = std::move(Bytes); }
+
+const std::vector<unsigned char>& TPictureStore::Find(const std::string& Name) {
+  auto it = FBytes.find(Name);
+  if (it != FBytes.end()) return it->second;
+  if (!FPage) throw std::runtime_error("no picture \"" + ShownInMessage(Name, 40) + "\" belongs to the page");
+  return FBytes[Name] = FPage->Find(Name);
+}
+
+namespace {
+std::vector<unsigned char> ReadWhole(const std::filesystem::path& Path) {
+  std::ifstream in(Path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + Path.string());
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+void TPictureStore::WriteInto(const std::filesystem::path& Folder, const std::vector<std::string>& Names) {
+  for (const std::string& name : Names) {
+    const std::vector<unsigned char>& bytes = Find(name);
+    const std::filesystem::path target = Folder / name;
+    std::error_code error;
+    if (std::filesystem::exists(target, error)) {
+      if (std::filesystem::is_regular_file(target, error) && ReadWhole(target) == bytes) continue;
+      throw std::runtime_error("another file named " + name + " is already in " + Folder.string());
+    }
+    std::filesystem::create_directories(target.parent_path(), error);
+    std::ofstream out(target, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + target.string());
+  }
+}
+
+std::vector<unsigned char> TPictureStore::ReadPhotograph(const std::filesystem::path& Path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(Path, error)) throw std::runtime_error(Path.string() + " is no file");
+  if (std::filesystem::file_size(Path, error) > TPageFile::MaxPictureBytes)
+    throw std::runtime_error(Path.string() + " is larger than a photograph of a page may be");
+  return ReadWhole(Path);
+}
