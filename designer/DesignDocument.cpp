@@ -221,6 +221,21 @@ bool TDesignDocument::Save() {
   return true;
 }
 
+void TDesignDocument::Close() {
+  if (!FRoot) return;
+  ReplaceRoot(nullptr);
+  FPictures.reset();
+  FRootClass.clear();
+  FPath.clear();
+  FSnapshot.clear();
+  FSavedSnapshot.clear();
+  FFileText.clear();
+  FUndo.clear();
+  FRedo.clear();
+  Tell(&TDocumentListener::RootReplaced);
+  Changed();
+}
+
 std::vector<std::string> TDesignDocument::HandlersFitting(const std::type_info& EventType) const {
   std::set<std::string> names;
   int depth = 0;
@@ -275,7 +290,12 @@ bool TDesignDocument::Edit(const std::string& Description, const std::function<v
     after = Write();
   } catch (const std::exception& e) {
     FEditing = false;
-    Restore(before, chosen);
+    // A change that failed before it changed anything leaves the root in place.
+    bool unchanged = false;
+    try {
+      unchanged = Write() == before;
+    } catch (const std::exception&) {}
+    if (!unchanged) Restore(before, chosen);
     ShowError(e.what());
     return false;
   }

@@ -50,6 +50,8 @@ public:
   void SaveAs(const std::filesystem::path& Path);
   // SaveAs to the page file; false when the page has none yet.
   bool Save();
+  // Closes the page (its form goes) without saving.
+  void Close();
 
   const std::filesystem::path& Path() const { return FPath; }
   // "name.json", or "Untitled" before the page has a file.

@@ -1,7 +1,6 @@
 #include "designer/DesignerWindow.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -10,10 +9,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QToolBar>
 
 #include "platform/controls/TForm.h"
 #include "platform/system/TApplication.h"
@@ -37,6 +36,7 @@ TDesignerWindow::TDesignerWindow() {
                              "File > New from Photograph... starts a page, File > Open... opens one."),
                           this);
   note->setAlignment(Qt::AlignCenter);
+  note->setWordWrap(true);
   setCentralWidget(note);
   resize(720, 360);
   UpdateCommands();
@@ -85,25 +85,24 @@ void TDesignerWindow::MakeMenus() {
 }
 
 void TDesignerWindow::MakePalette() {
-  QToolBar* bar = addToolBar(tr("Palette"));
-  bar->setObjectName("palette");
-  FPalette = new QActionGroup(this);
-  FPalette->setExclusive(true);
-  FChooseTool = bar->addAction(tr("Choose"));
-  FChooseTool->setObjectName("palette.choose");
-  FChooseTool->setCheckable(true);
-  FChooseTool->setChecked(true);
-  FPalette->addAction(FChooseTool);
-  connect(FChooseTool, &QAction::triggered, this, [this] { FFormDesigner->SetClassToAdd({}); });
+  auto* dock = new QDockWidget(tr("Palette"), this);
+  dock->setObjectName("paletteDock");
+  FPalette = new QListWidget(dock);
+  FPalette->setObjectName("palette");
+  auto* choose = new QListWidgetItem(tr("(choose)"), FPalette);
+  choose->setData(Qt::UserRole, QString());
   for (const std::string& name : TDesignDocument::CreatableClasses()) {
     const QString className = QString::fromStdString(name);
-    QAction* action = bar->addAction(className.mid(1));
-    action->setObjectName("palette." + className);
-    action->setToolTip(tr("Click on the form to add a %1").arg(className));
-    action->setCheckable(true);
-    FPalette->addAction(action);
-    connect(action, &QAction::triggered, this, [this, name] { FFormDesigner->SetClassToAdd(name); });
+    auto* item = new QListWidgetItem(className.mid(1), FPalette);
+    item->setData(Qt::UserRole, className);
+    item->setToolTip(tr("Click on the form to add a %1").arg(className));
   }
+  FPalette->setCurrentRow(0);
+  connect(FPalette, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* Item) {
+    FFormDesigner->SetClassToAdd(Item ? Item->data(Qt::UserRole).toString().toStdString() : std::string());
+  });
+  dock->setWidget(FPalette);
+  addDockWidget(Qt::RightDockWidgetArea, dock);
 }
 
 void TDesignerWindow::MakeDocks() {
@@ -117,6 +116,8 @@ void TDesignerWindow::MakeDocks() {
   FTreeDock->setObjectName("treeDock");
   FTreeDock->setWidget(new QLabel(tr("(not available in this build)"), FTreeDock));
   addDockWidget(Qt::LeftDockWidgetArea, FTreeDock);
+  tabifyDockWidget(FInspectorDock, FTreeDock);
+  FInspectorDock->raise();
 }
 
 QAction* TDesignerWindow::Command(const QString& Name) const { return findChild<QAction*>(Name); }
@@ -125,7 +126,7 @@ void TDesignerWindow::UpdateCommands() {
   const bool open = FDocument.Root() != nullptr;
   bool chosen = false;
   for (TComponent* c : FDocument.Selection()) chosen = chosen || c != FDocument.Root();
-  setWindowTitle(QString::fromStdString(FDocument.DisplayName()) + "[*] - " + Caption);
+  setWindowTitle(open ? QString::fromStdString(FDocument.DisplayName()) + "[*] - " + Caption : QString(Caption));
   setWindowModified(FDocument.Modified());
   Command("save")->setEnabled(open);
   Command("saveAs")->setEnabled(open);
@@ -142,7 +143,8 @@ void TDesignerWindow::UpdateCommands() {
   Command("paste")->setEnabled(open);
   Command("selectAll")->setEnabled(open);
   // A component added: the palette goes back to choosing.
-  if (FFormDesigner && FFormDesigner->ClassToAdd().empty() && FChooseTool) FChooseTool->setChecked(true);
+  if (FFormDesigner && FFormDesigner->ClassToAdd().empty() && FPalette && FPalette->currentRow() != 0)
+    FPalette->setCurrentRow(0);
 }
 
 bool TDesignerWindow::OpenPage(const std::filesystem::path& Path) {
@@ -270,6 +272,5 @@ void TDesignerWindow::closeEvent(QCloseEvent* Event) {
   }
   Event->accept();
   // The form being designed goes with the designer's window.
-  FFormDesigner.reset();
-  QApplication::quit();
+  FDocument.Close();
 }

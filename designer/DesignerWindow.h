@@ -12,8 +12,8 @@
 #include "designer/FormDesigner.h"
 
 class QAction;
-class QActionGroup;
 class QDockWidget;
+class QListWidget;
 
 class TDesignerWindow : public QMainWindow, public TDocumentListener {
 public:
@@ -22,8 +22,11 @@ public:
 
   TDesignDocument& Document() { return FDocument; }
   TFormDesigner& FormDesigner() { return *FFormDesigner; }
-  // The window's commands by their object names ("save", "undo", "palette.TTwoJumper").
+  // The window's commands by their object names ("save", "undo").
   QAction* Command(const QString& Name) const;
+  // The palette: "(choose)" first, then the classes a page may create (the
+  // item's data is the class name; empty for choosing).
+  QListWidget* Palette() const { return FPalette; }
   // Where the side windows go (empty until they are written).
   QDockWidget* InspectorDock() const { return FInspectorDock; }
   QDockWidget* TreeDock() const { return FTreeDock; }
@@ -72,8 +75,7 @@ private:
 
   TDesignDocument FDocument;
   std::unique_ptr<TFormDesigner> FFormDesigner;
-  QActionGroup* FPalette = nullptr;
-  QAction* FChooseTool = nullptr;
+  QListWidget* FPalette = nullptr;
   QDockWidget* FInspectorDock = nullptr;
   QDockWidget* FTreeDock = nullptr;
 };

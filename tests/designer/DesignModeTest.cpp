@@ -101,6 +101,19 @@ TEST_F(DesignModeTest, TheRadioPanelHidesAtItsFirstPaintYetStaysOnTheForm) {
   ASSERT_TRUE(Document->Edit("Set Visible", [&] { panel->SetVisible(true); }));
   TestInput::RunFor(50);
   EXPECT_TRUE(panel->Visible());
+  // What the panel holds is drawn on the form: a jumper added to it.
+  auto* jumper = dynamic_cast<TControl*>(Document->Add("TTwoJumper", panel, {16, 16}));
+  ASSERT_NE(jumper, nullptr);
+  const TRect drawn = Designer->Surface()->BoundsInForm(*jumper);
+  EXPECT_TRUE(TestInput::WaitUntil([&] {
+    TBitmap shot;
+    TestInput::GrabClient(Document->RootForm(), drawn, shot);
+    int marked = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+      for (int x = 0; x < shot.Width(); ++x) marked += (shot.Pixel(x, y) & 0xFFFFFF) == clBlack;
+    return marked > 20;
+  }));
+  EXPECT_EQ(Designer->Surface()->ControlAt({drawn.Left + 4, drawn.Top + 4}), jumper);
 }
 
 // A circle linked to a panel that another circle (of another title) holds:

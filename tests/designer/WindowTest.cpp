@@ -1,0 +1,102 @@
+// The designer's main window: its title, its commands and the question
+// before changes are lost.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QListWidget>
+
+#include "DesignerFixture.h"
+#include "designer/DesignerWindow.h"
+
+class WindowTest : public DesignerTest {
+protected:
+  void SetUp() override {
+    DesignerTest::SetUp();
+    // The window has a document of its own.
+    Designer.reset();
+    Document.reset();
+    Window = std::make_unique<TDesignerWindow>();
+    Window->show();
+  }
+  void TearDown() override {
+    Window.reset();
+    DesignerTest::TearDown();
+  }
+  std::unique_ptr<TDesignerWindow> Window;
+};
+
+TEST_F(WindowTest, TheTitleNamesThePageAndMarksItsChanges) {
+  EXPECT_EQ(Window->windowTitle(), "Settings Designer");
+  ASSERT_TRUE(Window->OpenPage(BoardPage));
+  EXPECT_EQ(Window->windowTitle(), "BoardPage.json[*] - Settings Designer");
+  EXPECT_FALSE(Window->isWindowModified());
+  EXPECT_FALSE(Window->Command("undo")->isEnabled());
+  TDesignDocument& document = Window->Document();
+  document.Select({document.Root()->FindComponent("V3Jumper")});
+  document.MoveSelection(8, 0);
+  EXPECT_TRUE(Window->isWindowModified());
+  EXPECT_TRUE(Window->Command("undo")->isEnabled());
+  EXPECT_EQ(Window->Command("undo")->text(), "&Undo Move");
+  Window->Command("undo")->trigger();
+  EXPECT_FALSE(Window->isWindowModified());
+  EXPECT_EQ(Window->Command("redo")->text(), "&Redo Move");
+}
+
+TEST_F(WindowTest, ThePaletteChoosesTheClassTheNextClickAdds) {
+  ASSERT_TRUE(Window->OpenPage(BoardPage));
+  QListWidget* palette = Window->Palette();
+  const std::vector<std::string> classes = TDesignDocument::CreatableClasses();
+  ASSERT_EQ(palette->count(), static_cast<int>(classes.size()) + 1);
+  EXPECT_EQ(palette->currentRow(), 0);
+  const QList<QListWidgetItem*> found = palette->findItems("DipSwitch", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  palette->setCurrentItem(found.front());
+  EXPECT_EQ(Window->FormDesigner().ClassToAdd(), "TDipSwitch");
+  TForm* form = Window->Document().RootForm();
+  TestInput::Click(form->ClientToScreen({16, 16}));
+  EXPECT_NE(Window->Document().Root()->FindComponent("DipSwitch1"), nullptr);
+  // Back to choosing.
+  EXPECT_EQ(palette->currentRow(), 0);
+  EXPECT_TRUE(Window->FormDesigner().ClassToAdd().empty());
+  EXPECT_TRUE(Window->isWindowModified());
+}
+
+// Closing with changes asks first: Cancel keeps the window and the page,
+// No closes without saving.
+TEST_F(WindowTest, ClosingWithChangesAsksToSave) {
+  ASSERT_TRUE(Window->OpenPage(BoardPage));
+  TDesignDocument& document = Window->Document();
+  document.Select({document.Root()->FindComponent("V3Jumper")});
+  document.DeleteSelection();
+  Answer = IDCANCEL;
+  EXPECT_FALSE(Window->close());
+  ASSERT_EQ(Application->MessageBoxLog().size(), 1u);
+  EXPECT_EQ(Application->MessageBoxLog()[0].Text, "Save the changes to BoardPage.json?");
+  EXPECT_EQ(Application->MessageBoxLog()[0].Flags, MB_YESNOCANCEL | MB_ICONQUESTION);
+  EXPECT_NE(document.Root(), nullptr);
+  Answer = IDNO;
+  EXPECT_TRUE(Window->close());
+  EXPECT_EQ(document.Root(), nullptr);
+  EXPECT_EQ(ReadText(BoardPage), ReadText(AppFile("BoardPage.json")));
+}
+
+TEST_F(WindowTest, ClosingWithChangesSavesThemOnYes) {
+  ASSERT_TRUE(Window->OpenPage(BoardPage));
+  TDesignDocument& document = Window->Document();
+  document.Select({document.Root()->FindComponent("V3Jumper")});
+  document.DeleteSelection();
+  const std::string changed = document.PageText();
+  Answer = IDYES;
+  EXPECT_TRUE(Window->close());
+  EXPECT_EQ(ReadText(BoardPage), changed);
+}
+
+TEST_F(WindowTest, APageThatCannotBeReadIsReported) {
+  const std::filesystem::path broken = Scratch.Path() / "Broken.json";
+  WriteText(broken, "{");
+  EXPECT_FALSE(Window->OpenPage(broken));
+  ASSERT_EQ(Application->MessageBoxLog().size(), 1u);
+  EXPECT_EQ(Application->MessageBoxLog()[0].Text.rfind("Page error at line 1", 0), 0u);
+  EXPECT_EQ(Window->Document().Root(), nullptr);
+}

@@ -1,0 +1,154 @@
+// The designer on a real X server with a window manager, driven by the real
+// pointer (xdotool): a page started from the card photograph, a circle, a
+// radio panel and a two-pin jumper placed with the pointer, the circle linked
+// to the panel through the designer's document (the object inspector is not
+// in this build), the page saved and run in the program, and the real
+// pointer resting on the circle there opens its popup with the jumper.
+// Runs only under run-on-xvfb.sh (SETTINGS_REAL_DISPLAY).
+#include <gtest/gtest.h>
+
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "SetupCtrls/SetupCtrls.h"
+#include "XDisplay.h"
+#include "designer/DesignerWindow.h"
+#include "tests/fixtures/BoardPage.h"
+#include "tests/fixtures/ScratchFolder.h"
+
+namespace {
+using XDisplay::WaitFor;
+
+// The titles of the windows on the screen, for failure messages.
+std::string ShownTitles() {
+  std::string titles;
+  FILE* pipe = popen("xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null", "r");
+  if (!pipe) return titles;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) titles += std::string("[") + std::strtok(buffer, "\n") + "] ";
+  pclose(pipe);
+  return titles;
+}
+
+// Chooses a class in the palette with the real pointer.
+bool ChooseInPalette(TDesignerWindow& Window, const QString& Stem) {
+  QListWidget* palette = Window.Palette();
+  const QList<QListWidgetItem*> found = palette->findItems(Stem, Qt::MatchExactly);
+  if (found.size() != 1) return false;
+  palette->scrollToItem(found.front());
+  const QPoint centre = palette->viewport()->mapToGlobal(palette->visualItemRect(found.front()).center());
+  XDisplay::ClickAt({centre.x(), centre.y()});
+  const std::string wanted = "T" + Stem.toStdString();
+  return WaitFor([&] { return Window.FormDesigner().ClassToAdd() == wanted; }, 5000);
+}
+
+// Clicks the design form at a client point of Control with the real pointer.
+void ClickOnForm(TDesignerWindow& Window, const TControl& Control, TPoint At) {
+  const TRect bounds = Window.FormDesigner().Surface()->BoundsInForm(Control);
+  XDisplay::ClickAt(Window.Document().RootForm()->ClientToScreen({bounds.Left + At.X, bounds.Top + At.Y}));
+}
+}  // namespace
+
+TEST(DesignerOnX, APagePlacedWithThePointerRunsInTheProgram) {
+  RegisterBoardPageOnce();
+  TScratchFolder scratch("designer-x");
+  const std::filesystem::path photo = scratch.Path() / "card.jpg";
+  std::filesystem::copy_file(std::filesystem::path(SETTINGS_TEST_DIR) / ".." / "app" / "BoardPhoto.jpg", photo);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+
+  TDesignerWindow window;
+  // Only the palette, at the screen's right edge, clear of the form being
+  // designed at the top left (the two docks still to be filled are closed).
+  window.InspectorDock()->close();
+  window.TreeDock()->close();
+  window.centralWidget()->hide();
+  window.setGeometry(screen.right() - 180, screen.top() + 40, 170, screen.height() - 120);
+  window.show();
+  ASSERT_TRUE(window.NewFromPhotograph(photo));
+  TDesignDocument& document = window.Document();
+  ASSERT_TRUE(WaitFor([] { return XDisplay::WindowVisible("Form1"); }, 10000));
+  // Titles are patterns: the modified mark is escaped.
+  ASSERT_TRUE(WaitFor([] { return XDisplay::WindowVisible(R"(Untitled\* - Settings Designer)"); }, 10000))
+      << "windows shown: " << ShownTitles();
+  // Room on the form beside the photograph for the panel, and the photograph
+  // kept where the page puts it when the program runs.
+  TForm* form = document.RootForm();
+  auto* image = dynamic_cast<TBoardImage*>(form->FindComponent("BoardImage1"));
+  ASSERT_NE(image, nullptr);
+  ASSERT_TRUE(document.Edit("Size", [&] {
+    form->SetClientWidth(form->ClientWidth() + 216);
+    image->SetCenterOnForm(false);
+  }));
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        return XDisplay::WindowClientRect("Form1").Right - XDisplay::WindowClientRect("Form1").Left ==
+               form->ClientWidth();
+      },
+      5000));
+
+  // A circle on the photograph.
+  ASSERT_TRUE(ChooseInPalette(window, "BoardHighlight"));
+  ClickOnForm(window, *image, {203, 149});
+  ASSERT_TRUE(WaitFor([&] { return document.Root()->FindComponent("BoardHighlight1") != nullptr; }, 5000));
+  auto* circle = dynamic_cast<TBoardHighlight*>(document.Root()->FindComponent("BoardHighlight1"));
+  EXPECT_EQ(circle->Parent(), image);
+  EXPECT_EQ((TPoint{circle->Left(), circle->Top()}), (TPoint{200, 152}));
+
+  // A radio panel on the form beside the photograph, a jumper on the panel.
+  ASSERT_TRUE(ChooseInPalette(window, "RadioPanel"));
+  XDisplay::ClickAt(form->ClientToScreen({image->Left() + image->Width() + 10, 20}));
+  ASSERT_TRUE(WaitFor([&] { return document.Root()->FindComponent("RadioPanel1") != nullptr; }, 5000));
+  auto* panel = dynamic_cast<TRadioPanel*>(document.Root()->FindComponent("RadioPanel1"));
+  EXPECT_EQ(panel->Parent(), form);
+  ASSERT_TRUE(WaitFor([&] { return panel->DesignHidden(); }, 5000));
+  ASSERT_TRUE(ChooseInPalette(window, "TwoJumper"));
+  ClickOnForm(window, *panel, {20, 60});
+  ASSERT_TRUE(WaitFor([&] { return document.Root()->FindComponent("TwoJumper1") != nullptr; }, 5000));
+  auto* jumper = dynamic_cast<TControl*>(document.Root()->FindComponent("TwoJumper1"));
+  EXPECT_EQ(jumper->Parent(), panel);
+  EXPECT_EQ((TPoint{jumper->Left(), jumper->Top()}), (TPoint{24, 64}));
+  // The form painted with the jumper and its grab handles, then kept.
+  WaitFor([] { return false; }, 500);
+  XDisplay::Screenshot("designer-" + size);
+
+  // The link and the circle's title through the document.
+  ASSERT_TRUE(document.Edit("Link", [&] {
+    circle->SetTitle("&Jumper");
+    circle->SetBounds(circle->Left(), circle->Top(), 80, 80);
+    circle->SetRadioPanel(panel);
+  }));
+  const std::filesystem::path page = scratch.Path() / "card.json";
+  document.SaveAs(page);
+  ASSERT_TRUE(WaitFor([] { return XDisplay::WindowVisible("card.json - Settings Designer"); }, 5000));
+
+  // Run: the program on the saved page. The designer's own form goes first,
+  // so the only window of that title is the program's.
+  const TPoint circleOnForm = form->ScreenToClient(circle->ClientToScreen({40, 40}));
+  ASSERT_FALSE(TDesignerWindow::SettingsProgram().isEmpty());
+  ASSERT_TRUE(window.RunPage());
+  document.Close();
+  ASSERT_TRUE(WaitFor([] { return XDisplay::WindowVisible("Form1"); }, 15000));
+  TRect running;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        running = XDisplay::WindowClientRect("Form1");
+        return running.Right - running.Left == 616 + 216;
+      },
+      10000));
+  XDisplay::MovePointer({running.Left + circleOnForm.X, running.Top + circleOnForm.Y});
+  const bool popup = WaitFor([] { return XDisplay::WindowVisible("Jumper"); }, 10000);
+  XDisplay::Screenshot("designer-run-" + size);
+  EXPECT_TRUE(popup) << "no popup \"Jumper\" over the running page";
+  if (popup) {
+    const TRect shown = XDisplay::WindowClientRect("Jumper");
+    EXPECT_GE(shown.Right - shown.Left, panel ? 194 : 0);
+  }
+  std::system("xdotool search --onlyvisible --name '^Form1$' windowkill >/dev/null 2>&1");
+}
