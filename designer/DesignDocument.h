@@ -46,7 +46,8 @@ public:
   // Writes the page to Path (the page file from then on); every picture the
   // page names is put beside it under its name unless the same bytes are
   // there already. A page nobody changed since it was read is written with
-  // its bytes as read. Throws EInOutError-like std::runtime_error on failure.
+  // its bytes as read. Throws std::runtime_error when a file cannot be written
+  // (the page file stays as it was).
   void SaveAs(const std::filesystem::path& Path);
   // SaveAs to the page file; false when the page has none yet.
   bool Save();

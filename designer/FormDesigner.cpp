@@ -39,6 +39,7 @@ int TFormDesigner::Snap(int Value) {
 void TFormDesigner::RootGoing() {
   FDrag = TDrag::None;
   FDragged.clear();
+  FLead = nullptr;
   FSurface.reset();
 }
 
@@ -122,6 +123,7 @@ void TFormDesigner::Press(const TDesignPointer& Pointer) {
   }
   if (std::find(selection.begin(), selection.end(), hit) == selection.end()) FDocument.Select({hit});
   FDrag = TDrag::Move;
+  FLead = hit;
   for (TControl* c : ChosenControls()) FDragged[c] = c->BoundsRect();
 }
 

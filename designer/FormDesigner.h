@@ -59,5 +59,6 @@ private:
   bool FDragMoved = false;  // the pointer has left the press's neighbourhood
   int FHandle = -1;
   std::map<TControl*, TRect> FDragged;  // each dragged control's bounds at the start
+  TControl* FLead = nullptr;            // the control the move drag began on
   TRect FBand;
 };
