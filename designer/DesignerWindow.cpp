@@ -79,8 +79,9 @@ void TDesignerWindow::MakeMenus() {
   AddCommand(edit, "cut", tr("Cu&t"), QKeySequence::Cut, &TDesignerWindow::CutCommand);
   AddCommand(edit, "copy", tr("&Copy"), QKeySequence::Copy, &TDesignerWindow::CopyCommand);
   AddCommand(edit, "paste", tr("&Paste"), QKeySequence::Paste, &TDesignerWindow::PasteCommand);
-  // The Delete key itself belongs to the form (the design surface hears it).
-  AddCommand(edit, "delete", tr("&Delete"), QKeySequence(), &TDesignerWindow::DeleteCommand);
+  // On the form being designed its surface hears the Delete key itself.
+  AddCommand(edit, "delete", tr("&Delete"), QKeySequence::Delete, &TDesignerWindow::DeleteCommand)
+      ->setShortcutContext(Qt::WindowShortcut);
   AddCommand(edit, "selectAll", tr("Select &All"), QKeySequence::SelectAll, &TDesignerWindow::SelectAllCommand);
 }
 
