@@ -34,6 +34,8 @@ TEST_F(DocumentTest, TheDesignRootWritesThePageTheProgramReads) {
   const std::filesystem::path written = Scratch.Path() / "Written.json";
   WriteText(written, Document->PageText());
   auto runningAs = [](const std::filesystem::path& Path) {
+    // The form's creation handler hooks the idle moment: put back as it was.
+    TKeepIdleHook keep;
     TPageFile page(Path.string());
     TMainForm form(nullptr, page);
     return WritePage(form);
