@@ -466,22 +466,22 @@ void TDesignDocument::SetControlBounds(TControl& Control, const TRect& Bounds) {
 std::string TDesignDocument::CopySelection() const {
   if (!FRoot) return {};
   const std::set<TComponent*> chosen(FSelection.begin(), FSelection.end());
-  std::vector<TComponent*> parts;
+  std::vector<TComponent*> copied;
   for (TComponent* c : FSelection)
-    if (c != FRoot.get() && !HasChosenAncestor(c, chosen)) parts.push_back(c);
-  if (parts.empty()) return {};
-  std::sort(parts.begin(), parts.end(),
+    if (c != FRoot.get() && !HasChosenAncestor(c, chosen)) copied.push_back(c);
+  if (copied.empty()) return {};
+  std::sort(copied.begin(), copied.end(),
             [&](TComponent* a, TComponent* b) { return CreationIndex(*FRoot, a) < CreationIndex(*FRoot, b); });
-  return WritePageParts(*FRoot, FRootClass, std::vector<const TComponent*>(parts.begin(), parts.end()));
+  return WritePageFragment(*FRoot, FRootClass, std::vector<const TComponent*>(copied.begin(), copied.end()));
 }
 
 std::string TDesignDocument::CutSelection() {
-  std::string part = CopySelection();
-  if (!part.empty()) DeleteSelection();
-  return part;
+  std::string fragment = CopySelection();
+  if (!fragment.empty()) DeleteSelection();
+  return fragment;
 }
 
-bool TDesignDocument::Paste(const std::string& Part) {
+bool TDesignDocument::Paste(const std::string& Fragment) {
   if (!FRoot) return false;
   // Controls go onto the chosen windowed control, or the chosen control's parent.
   TWinControl* host = FRoot.get();
@@ -490,7 +490,7 @@ bool TDesignDocument::Paste(const std::string& Part) {
   const bool done = Edit("Paste", [&] {
     auto scratch = std::make_unique<TForm>(nullptr);
     scratch->SetDesigning(true);
-    ReadPageForDesign(*scratch, Part, *FPictures);
+    ReadPageForDesign(*scratch, Fragment, *FPictures);
     if (scratch->ComponentCount() == 0) throw EComponentError("The clipboard holds no components.");
     std::vector<TComponent*> moving;
     for (int i = 0; i < scratch->ComponentCount(); ++i) moving.push_back(scratch->Components(i));
@@ -512,7 +512,7 @@ bool TDesignDocument::Paste(const std::string& Part) {
       FRoot->InsertComponent(c);
     }
     for (TComponent* c : moving) {
-      // What the part holds at its top: controls on its root, components
+      // What the fragment holds at its top: controls on its root, components
       // with no structural parent (a menu's own invisible item aside).
       auto* item = dynamic_cast<TMenuItem*>(c);
       TComponent* parent = StructuralParent(c);

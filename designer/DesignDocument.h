@@ -89,17 +89,17 @@ public:
   void ResizeSelection(int Dw, int Dh);
   void SetControlBounds(TControl& Control, const TRect& Bounds);
 
-  // The chosen components as a part of a page (the clipboard's text); empty
+  // The chosen components as a fragment of a page (the clipboard's text); empty
   // when nothing but the root is chosen.
   std::string CopySelection() const;
   // Copy, then delete.
   std::string CutSelection();
-  // Adds the components of a part of a page: controls onto the chosen
+  // Adds the components of a fragment of a page: controls onto the chosen
   // windowed control (or the chosen control's parent, or the root), others
   // onto the root; each gets a fresh name where its own is taken. The pasted
   // components are chosen afterwards. False (with a message box) when the
-  // text is no part of a page.
-  bool Paste(const std::string& Part);
+  // text is no fragment of a page.
+  bool Paste(const std::string& Fragment);
 
   bool CanUndo() const { return !FUndo.empty(); }
   bool CanRedo() const { return !FRedo.empty(); }

@@ -238,13 +238,13 @@ void TDesignerWindow::OpenCommand() {
 }
 
 void TDesignerWindow::CutCommand() {
-  const std::string part = FDocument.CutSelection();
-  if (!part.empty()) QApplication::clipboard()->setText(QString::fromStdString(part));
+  const std::string fragment = FDocument.CutSelection();
+  if (!fragment.empty()) QApplication::clipboard()->setText(QString::fromStdString(fragment));
 }
 
 void TDesignerWindow::CopyCommand() {
-  const std::string part = FDocument.CopySelection();
-  if (!part.empty()) QApplication::clipboard()->setText(QString::fromStdString(part));
+  const std::string fragment = FDocument.CopySelection();
+  if (!fragment.empty()) QApplication::clipboard()->setText(QString::fromStdString(fragment));
 }
 
 void TDesignerWindow::PasteCommand() { FDocument.Paste(QApplication::clipboard()->text().toStdString()); }

@@ -627,15 +627,15 @@ bool IsMenuRootItem(const TComponent* C) {
 
 class TPageWriter {
 public:
-  TPageWriter(const TComponent& Root, std::string RootClass, std::vector<const TComponent*> Parts = {})
-      : FRoot(Root), FRootClass(std::move(RootClass)), FParts(std::move(Parts)), FTempOwner(new TComponent(nullptr)) {}
+  TPageWriter(const TComponent& Root, std::string RootClass, std::vector<const TComponent*> Fragment = {})
+      : FRoot(Root), FRootClass(std::move(RootClass)), FFragment(std::move(Fragment)), FTempOwner(new TComponent(nullptr)) {}
   ~TPageWriter() { delete FTempOwner; }
   TPageWriter(const TPageWriter&) = delete;
   TPageWriter& operator=(const TPageWriter&) = delete;
 
   std::string Write() {
     BuildTree();
-    Json page = FParts.empty() ? WriteComponent(FRoot) : WriteParts();
+    Json page = FFragment.empty() ? WriteComponent(FRoot) : WriteFragment();
     try {
       return page.dump(2) + "\n";
     } catch (const std::exception& e) {
@@ -698,14 +698,14 @@ private:
     }
   }
 
-  // The root's class and, as its children, the parts with what they hold;
-  // links that leave the parts are left out.
-  Json WriteParts() {
-    for (const TComponent* part : FParts) AddWritten(part);
+  // The root's class and, as its children, the fragment's components with
+  // what they hold; links that leave the fragment are left out.
+  Json WriteFragment() {
+    for (const TComponent* c : FFragment) AddWritten(c);
     Json node = Json::object();
     node["class"] = FRootClass.empty() ? std::string(FRoot.ClassName()) : FRootClass;
     Json children = Json::array();
-    for (const TComponent* part : FParts) children.push_back(WriteComponent(*part));
+    for (const TComponent* c : FFragment) children.push_back(WriteComponent(*c));
     node["children"] = std::move(children);
     return node;
   }
@@ -766,7 +766,7 @@ private:
 
   std::string LinkName(const TComponent* Target) const {
     if (!Target) return {};
-    if (!FParts.empty() && FWritten.count(Target) == 0) return {};
+    if (!FFragment.empty() && FWritten.count(Target) == 0) return {};
     if (Target == &FRoot || OwnedBy(FRoot, Target)) return Target->Name();
     return {};
   }
@@ -876,7 +876,7 @@ private:
 
   const TComponent& FRoot;
   const std::string FRootClass;  // the class the page names for the root; empty: the root's own
-  const std::vector<const TComponent*> FParts;  // only these and what they hold; empty: the whole page
+  const std::vector<const TComponent*> FFragment;  // only these and what they hold; empty: the whole page
   std::set<const TComponent*> FWritten;
   TComponent* FTempOwner;
   std::map<std::string, TComponent*> FFresh;
@@ -923,8 +923,8 @@ std::string WritePage(const TComponent& Root, const std::string& RootClass) {
   return writer.Write();
 }
 
-std::string WritePageParts(const TComponent& Root, const std::string& RootClass,
-                           const std::vector<const TComponent*>& Parts) {
-  TPageWriter writer(Root, RootClass, Parts);
+std::string WritePageFragment(const TComponent& Root, const std::string& RootClass,
+                           const std::vector<const TComponent*>& Components) {
+  TPageWriter writer(Root, RootClass, Components);
   return writer.Write();
 }

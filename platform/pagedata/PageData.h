@@ -49,9 +49,9 @@ std::string WritePage(const TComponent& Root);
 // The same with RootClass named as the root's class (the class a design root
 // stands in for).
 std::string WritePage(const TComponent& Root, const std::string& RootClass);
-// A part of a page (what a designer copies): the root's class without its
-// name and properties, and as its children each of Parts (components of
-// Root) with everything nested under it. Links to components outside the
-// parts are left out, so the part reads into any root.
-std::string WritePageParts(const TComponent& Root, const std::string& RootClass,
-                           const std::vector<const TComponent*>& Parts);
+// A fragment of a page (what a designer copies): the root's class without
+// its name and properties, and as its children each of Components (of Root)
+// with everything nested under it. Links to components outside the fragment
+// are left out, so it reads into any root.
+std::string WritePageFragment(const TComponent& Root, const std::string& RootClass,
+                              const std::vector<const TComponent*>& Components);

@@ -139,11 +139,11 @@ TEST_F(DocumentTest, ACopiedPanelPastesWithFreshNamesAndItsHandlers) {
   OpenBoardPage();
   const std::string original = Document->PageText();
   Document->Select({Find<TComponent>("V3Panel")});
-  const std::string part = Document->CopySelection();
-  EXPECT_EQ(part.rfind("{\n  \"class\": \"TMainForm\",\n  \"children\": [", 0), 0u);
+  const std::string fragment = Document->CopySelection();
+  EXPECT_EQ(fragment.rfind("{\n  \"class\": \"TMainForm\",\n  \"children\": [", 0), 0u);
   // Nothing chosen but the form: on the form.
   Document->Select({Document->Root()});
-  ASSERT_TRUE(Document->Paste(part));
+  ASSERT_TRUE(Document->Paste(fragment));
   auto* panel = Find<TRadioPanel>("V3Panel1");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(Document->Selection(), std::vector<TComponent*>{panel});
@@ -178,10 +178,10 @@ TEST_F(DocumentTest, ACopiedPanelPastesWithFreshNamesAndItsHandlers) {
 TEST_F(DocumentTest, CutTakesTheComponentsAwayAndPasteBringsThemBack) {
   OpenBoardPage();
   Document->Select({Find<TComponent>("Label1"), Find<TComponent>("InJumper")});
-  const std::string part = Document->CutSelection();
+  const std::string fragment = Document->CutSelection();
   EXPECT_EQ(Find<TComponent>("InJumper"), nullptr);
   Document->Select({Find<TComponent>("InPanel")});
-  ASSERT_TRUE(Document->Paste(part));
+  ASSERT_TRUE(Document->Paste(fragment));
   // The names are free again: kept.
   ASSERT_NE(Find<TControl>("InJumper"), nullptr);
   EXPECT_EQ(Find<TControl>("InJumper")->Parent(), Find<TControl>("InPanel"));

@@ -1,6 +1,6 @@
 // Pages read for a page designer: the root stands in for the page's class,
 // every component is in design mode from its construction on, events keep
-// their handlers' names without code behind them, and a part of a page is
+// their handlers' names without code behind them, and a fragment of a page is
 // written without links that leave it.
 #include <gtest/gtest.h>
 
@@ -77,22 +77,22 @@ TEST(DesignRead, AClassTheRootCannotStandInForIsRefused) {
   EXPECT_EQ(root.ComponentCount(), 0);
 }
 
-TEST(DesignRead, APartIsWrittenWithoutLinksThatLeaveIt) {
+TEST(DesignRead, AFragmentIsWrittenWithoutLinksThatLeaveIt) {
   TForm root(nullptr);
   TEmbedded pictures;
   ReadPageForDesign(root, EmbeddedBoardPage(), pictures);
   const TComponent* circle = root.FindComponent("InHighlight");
   const TComponent* panel = root.FindComponent("V3Panel");
-  const std::string part = WritePageParts(root, "TMainForm", {circle, panel});
-  EXPECT_EQ(
-      part.rfind("{\n  \"class\": \"TMainForm\",\n  \"children\": [\n    {\n      \"class\": \"TBoardHighlight\",", 0),
-      0u);
-  // The circle's panel is not in the part; the panel's own children are.
-  EXPECT_EQ(part.find("\"RadioPanel\""), std::string::npos);
-  EXPECT_NE(part.find("\"V3Jumper\""), std::string::npos);
-  EXPECT_NE(part.find(R"("OnClick": "V3JumperClick")"), std::string::npos);
-  EXPECT_EQ(part.find("\"MainForm\""), std::string::npos);
+  const std::string fragment = WritePageFragment(root, "TMainForm", {circle, panel});
+  EXPECT_EQ(fragment.rfind(
+                "{\n  \"class\": \"TMainForm\",\n  \"children\": [\n    {\n      \"class\": \"TBoardHighlight\",", 0),
+            0u);
+  // The circle's panel is not in the fragment; the panel's own children are.
+  EXPECT_EQ(fragment.find("\"RadioPanel\""), std::string::npos);
+  EXPECT_NE(fragment.find("\"V3Jumper\""), std::string::npos);
+  EXPECT_NE(fragment.find(R"("OnClick": "V3JumperClick")"), std::string::npos);
+  EXPECT_EQ(fragment.find("\"MainForm\""), std::string::npos);
   // With the panel the link stays.
-  const std::string linked = WritePageParts(root, "TMainForm", {root.FindComponent("V3Highlight"), panel});
+  const std::string linked = WritePageFragment(root, "TMainForm", {root.FindComponent("V3Highlight"), panel});
   EXPECT_NE(linked.find(R"("RadioPanel": "V3Panel")"), std::string::npos);
 }
