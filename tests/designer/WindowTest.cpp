@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QClipboard>
 #include <QListWidget>
 
 #include "DesignerFixture.h"
@@ -99,4 +100,23 @@ TEST_F(WindowTest, APageThatCannotBeReadIsReported) {
   ASSERT_EQ(Application->MessageBoxLog().size(), 1u);
   EXPECT_EQ(Application->MessageBoxLog()[0].Text.rfind("Page error at line 1", 0), 0u);
   EXPECT_EQ(Window->Document().Root(), nullptr);
+}
+
+// Copy and paste go through the clipboard as page text.
+TEST_F(WindowTest, CopyAndPasteGoThroughTheClipboard) {
+  ASSERT_TRUE(Window->OpenPage(BoardPage));
+  TDesignDocument& document = Window->Document();
+  document.Select({document.Root()->FindComponent("V3Jumper")});
+  EXPECT_TRUE(Window->Command("copy")->isEnabled());
+  Window->Command("copy")->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), document.CopySelection());
+  Window->Command("paste")->trigger();
+  TComponent* pasted = document.Root()->FindComponent("V3Jumper1");
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(dynamic_cast<TControl*>(pasted)->Parent(), document.Root()->FindComponent("V3Panel"));
+  EXPECT_EQ(document.Selection(), std::vector<TComponent*>{pasted});
+  Window->Command("cut")->trigger();
+  EXPECT_EQ(document.Root()->FindComponent("V3Jumper1"), nullptr);
+  EXPECT_NE(QApplication::clipboard()->text().toStdString().find("\"V3Jumper1\""), std::string::npos);
+  EXPECT_FALSE(Window->Command("cut")->isEnabled());
 }
