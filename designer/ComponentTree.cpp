@@ -13,6 +13,9 @@ TComponentTree::TComponentTree(TDesignPage& Page, QWidget* Parent) : QTreeWidget
   Refresh();
 }
 
+// The rows go without selecting anything on the page on their way out.
+TComponentTree::~TComponentTree() { blockSignals(true); }
+
 void TComponentTree::Refresh() {
   // The page may answer Select with a Refresh: the rows are rebuilt once the
   // view has finished handling the click that changed the selection.

@@ -12,6 +12,9 @@ struct TOutlineNode;
 class TComponentTree : public QTreeWidget {
 public:
   explicit TComponentTree(TDesignPage& Page, QWidget* Parent = nullptr);
+  ~TComponentTree() override;
+  TComponentTree(const TComponentTree&) = delete;
+  TComponentTree& operator=(const TComponentTree&) = delete;
 
   // Rebuilds the rows from the page's root and selects the page's selection.
   // Call it after any change of the page, an undo, or a new root.

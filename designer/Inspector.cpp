@@ -9,6 +9,7 @@
 #include <QDoubleValidator>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -42,7 +43,8 @@ TInspector::TInspector(TDesignPage& Page, QWidget* Parent)
     : QWidget(Parent),
       FPage(Page),
       FGrid(new QTreeWidget(this)),
-      FResetAction(new QAction("Reset to initial value", this)) {
+      FResetAction(new QAction("Reset to initial value", this)),
+      FRowMenu(new QMenu(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(FGrid);
@@ -50,8 +52,12 @@ TInspector::TInspector(TDesignPage& Page, QWidget* Parent)
   FGrid->setHeaderLabels({"Property", "Value"});
   FGrid->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
-  FGrid->addAction(FResetAction);
+  // The menu opens without a loop of its own, so the page is never changed
+  // under a menu that is waiting for its answer.
+  FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+  FRowMenu->addAction(FResetAction);
+  connect(FGrid, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& At) { FRowMenu->popup(FGrid->viewport()->mapToGlobal(At)); });
   connect(FResetAction, &QAction::triggered, this, [this] { ResetCurrentRow(); });
   connect(FGrid, &QTreeWidget::currentItemChanged, this, [this] { UpdateResetAction(); });
   connect(FGrid, &QTreeWidget::itemExpanded, this,
@@ -62,7 +68,11 @@ TInspector::TInspector(TDesignPage& Page, QWidget* Parent)
 }
 
 TInspector::~TInspector() {
+  // The grid and its editors go while the rows they report to still exist,
+  // and tell nobody of the focus and current row they lose on the way.
   for (auto& [path, editor] : FEditors) editor->blockSignals(true);
+  FGrid->blockSignals(true);
+  delete FGrid;
 }
 
 void TInspector::Refresh() {
@@ -169,10 +179,11 @@ QWidget* TInspector::MakeIntEditor(const TPropertyRow& Row) {
   // The spin box keeps every value inside the property's range (and inside
   // what it can hold); the change itself checks the range again.
   auto* spin = new QSpinBox;
-  spin->setRange(static_cast<int>(std::max<std::int64_t>(Row.Info->Range.Min, INT_MIN)),
-                 static_cast<int>(std::min<std::int64_t>(Row.Info->Range.Max, INT_MAX)));
+  const std::int64_t min = std::max<std::int64_t>(Row.Info->Range.Min, INT_MIN);
+  const std::int64_t max = std::min<std::int64_t>(Row.Info->Range.Max, INT_MAX);
+  spin->setRange(static_cast<int>(min), static_cast<int>(max));
   spin->setKeyboardTracking(false);
-  if (Row.Agreed) spin->setValue(static_cast<int>(std::get<std::int64_t>(Row.Value)));
+  if (Row.Agreed) spin->setValue(static_cast<int>(std::clamp(std::get<std::int64_t>(Row.Value), min, max)));
   auto edited = std::make_shared<bool>(false);
   connect(spin, &QSpinBox::valueChanged, this, [edited] { *edited = true; });
   const std::string path = Row.Path;

@@ -14,6 +14,7 @@
 #include "designer/PropertyRows.h"
 
 class QAction;
+class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TDesignPage;
@@ -31,7 +32,7 @@ public:
 
   // The grid, a row's item and its editor by path ("Font.Height"; nullptr
   // when not shown), and the Reset command of the context menu (it acts on
-  // the current row).
+  // the current row; the menu opens on a right click).
   QTreeWidget* Grid() const { return FGrid; }
   QTreeWidgetItem* RowItem(const std::string& Path) const;
   QWidget* Editor(const std::string& Path) const;
@@ -62,6 +63,7 @@ private:
   TInitialValues FInitial;
   QTreeWidget* FGrid;
   QAction* FResetAction;
+  QMenu* FRowMenu;
   std::vector<TPropertyRow> FRows;
   std::map<std::string, QTreeWidgetItem*> FItems;
   std::map<std::string, QWidget*> FEditors;

@@ -90,6 +90,7 @@ protected:
     TestInput::ProcessEvents();
     return Inspector->Editor(Path);
   }
+
 public:
   // What a user does to an editor (the case table calls these).
   void TypeAndEnter(QWidget* Editor, const QString& Text) {
@@ -114,7 +115,6 @@ public:
   }
 
 protected:
-
   std::unique_ptr<TFakeDesignPage> Page;
   std::unique_ptr<TInspector> Inspector;
 };
@@ -165,6 +165,22 @@ TEST_F(InspectorTest, EachKindOfEditorChangesTheComponentInOneEditAndTheWrittenP
     EXPECT_TRUE(Inspector->RowItem(c.Path)->font(0).bold());
   }
   EXPECT_TRUE(Application->MessageBoxLog().empty());
+}
+
+TEST_F(InspectorTest, TextIsAppliedWhenTheFocusLeavesItAndNotBefore) {
+  SelectNamed({"Label1"});
+  Inspector->activateWindow();
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Inspector->isActiveWindow(); }));
+  auto* caption = qobject_cast<QLineEdit*>(Inspector->Editor("Caption"));
+  caption->setFocus();
+  caption->selectAll();
+  QTest::keyClicks(caption, "Bye");
+  TestInput::ProcessEvents();
+  EXPECT_TRUE(Page->Edits.empty());
+  Inspector->Editor("Hint")->setFocus();
+  TestInput::ProcessEvents();
+  EXPECT_EQ(Page->Edits, std::vector<std::string>{"Set Caption"});
+  EXPECT_EQ(WrittenProperties(*Page->Root(), "Label1")["Caption"], "Bye");
 }
 
 TEST_F(InspectorTest, StringListsAreEditedInTheirDialog) {
