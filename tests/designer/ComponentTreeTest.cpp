@@ -122,3 +122,19 @@ TEST_F(ComponentTreeTest, RefreshShowsThePagesSelectionOnANewTree) {
   EXPECT_EQ(Page->SelectCalls, selectCalls);
   EXPECT_EQ(Tree->currentItem(), Tree->ItemOf(Find("Exit2")));
 }
+
+// A designer refreshes its windows as soon as the selection changes, while
+// the tree is still handling the click.
+TEST_F(ComponentTreeTest, ARefreshFromInsideSelectKeepsTheClickedRowsSelected) {
+  Page->Changed = [this] { Tree->Refresh(); };
+  ClickRow("PosRadios");
+  ClickRow("Label5", Qt::ControlModifier);
+  TestInput::ProcessEvents();
+  std::vector<std::string> shown;
+  for (QTreeWidgetItem* item : Tree->selectedItems()) shown.push_back(item->text(0).toStdString());
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"Label5: TLabel", "PosRadios: TRadioGroup"}));
+  std::vector<std::string> names = SelectedNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Label5", "PosRadios"}));
+}

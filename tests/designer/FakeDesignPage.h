@@ -80,6 +80,7 @@ public:
     try {
       Change();
       Edits.push_back(Description);
+      if (Changed) Changed();
       return true;
     } catch (const std::exception& e) {
       std::vector<std::string> selected;
@@ -92,6 +93,7 @@ public:
       for (const std::string& name : selected)
         if (TComponent* c = name == FRoot->Name() ? FRoot : FRoot->FindComponent(name)) FSelection.push_back(c);
       Application->MessageBox(e.what(), "Page designer", MB_ICONERROR | MB_OK);
+      if (Changed) Changed();
       return false;
     }
   }
@@ -100,11 +102,15 @@ public:
   void Select(const std::vector<TComponent*>& Components) override {
     FSelection = Components;
     ++SelectCalls;
+    if (Changed) Changed();
   }
 
   // The descriptions of the edits that went through, in order.
   std::vector<std::string> Edits;
   int SelectCalls = 0;
+  // Told at once of every edit (done or rolled back) and every selection, as
+  // a designer tells its windows.
+  std::function<void()> Changed;
 
 private:
   std::map<std::string, TMethodInfo> Methods() const {

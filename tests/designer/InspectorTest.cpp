@@ -282,6 +282,20 @@ TEST_F(InspectorTest, ARenameToATakenNameIsRefusedAndTheGridReadsTheRestoredPage
   EXPECT_EQ(Find("Greeting"), Page->Selection().at(0));
 }
 
+// A designer refreshes its windows as soon as the page changes, while the
+// editor that asked is still in its own handler.
+TEST_F(InspectorTest, ARefreshFromInsideTheEditIsSafeAndShowsTheResult) {
+  Page->Changed = [this] { Inspector->Refresh(); };
+  SelectNamed({"Label1"});
+  TypeAndEnter(Inspector->Editor("Caption"), "Bye");
+  EXPECT_EQ(Page->Edits, std::vector<std::string>{"Set Caption"});
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Inspector->Editor("Caption"))->text(), "Bye");
+  TypeAndEnter(Inspector->Editor("Name"), "Label2");
+  EXPECT_EQ(Application->MessageBoxLog().size(), 1u);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Inspector->Editor("Name"))->text(), "Label1");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Inspector->Editor("Caption"))->text(), "Bye");
+}
+
 class BoardInspectorTest : public InspectorTest {
 protected:
   void SetUp() override {
