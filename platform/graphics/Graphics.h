@@ -36,6 +36,23 @@ constexpr TColor clWindowText = clSystemColor | 8;
 constexpr TColor clBtnFace = clSystemColor | 15;
 constexpr TColor clBtnText = clSystemColor | 18;
 
+// The colours a page names ("clRed", "clBtnFace"); other colours are numbers.
+struct TColorName {
+  const char* Name;
+  TColor Value;
+};
+// clang-format off
+inline constexpr std::array<TColorName, 21> ColorNames{{
+    {"clBlack", clBlack},   {"clMaroon", clMaroon},   {"clGreen", clGreen},
+    {"clOlive", clOlive},   {"clNavy", clNavy},       {"clPurple", clPurple},
+    {"clTeal", clTeal},     {"clGray", clGray},       {"clSilver", clSilver},
+    {"clRed", clRed},       {"clLime", clLime},       {"clYellow", clYellow},
+    {"clBlue", clBlue},     {"clFuchsia", clFuchsia}, {"clAqua", clAqua},
+    {"clWhite", clWhite},   {"clNone", clNone},       {"clWindow", clWindow},
+    {"clWindowText", clWindowText}, {"clBtnFace", clBtnFace}, {"clBtnText", clBtnText},
+}};
+// clang-format on
+
 // A system colour becomes its current RGB value; other colours pass unchanged.
 TColor ColorToRGB(TColor Color);
 constexpr std::uint8_t GetRValue(TColor c) { return static_cast<std::uint8_t>(c & 0xFF); }

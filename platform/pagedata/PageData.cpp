@@ -51,21 +51,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct TColorName {
-  const char* Name;
-  TColor Value;
-};
-
-const TColorName ColorNames[] = {
-    {"clBlack", clBlack},   {"clMaroon", clMaroon},   {"clGreen", clGreen},
-    {"clOlive", clOlive},   {"clNavy", clNavy},       {"clPurple", clPurple},
-    {"clTeal", clTeal},     {"clGray", clGray},       {"clSilver", clSilver},
-    {"clRed", clRed},       {"clLime", clLime},       {"clYellow", clYellow},
-    {"clBlue", clBlue},     {"clFuchsia", clFuchsia}, {"clAqua", clAqua},
-    {"clWhite", clWhite},   {"clNone", clNone},       {"clWindow", clWindow},
-    {"clWindowText", clWindowText}, {"clBtnFace", clBtnFace}, {"clBtnText", clBtnText},
-};
-
 // Page text as an error message shows it: at most Max bytes of it (then
 // "..."), control characters and bytes that are no UTF-8 written as escapes.
 // A page is outside input; its names and values can be of any size and hold

@@ -96,6 +96,7 @@ struct TPropInfo {
   std::function<TPersistent*(TObject&)> GetObject;  // Object
   std::function<TPicture*(TObject&)> GetPicture;    // Picture
   const std::type_info* EventType = nullptr;        // Event: the TEvent type it holds
+  std::function<bool(const TComponent&)> Accepts;  // Component: whether a component is of the linked class
   std::string EventTypeName;                        // Event: its name in messages ("TPCIEvent")
   // Event: the value of an event that names Handler and does nothing (a page
   // read for a designer keeps its handlers so).
@@ -199,14 +200,17 @@ public:
   // A link to another component; the setter takes the component's own type
   // (a component of another class is refused by the reader).
   template <class T, class G, class S> TClassBuilder& Component(std::string Name, G Get, S Set) {
-    return Add(std::move(Name), TPropKind::Component, {},
-               [Get](TObject& o) -> TPropValue { return static_cast<TComponent*>(std::invoke(Get, Self(o))); },
-               [Set](TObject& o, const TPropValue& v) {
-                 TComponent* c = std::get<TComponent*>(v);
-                 T* t = dynamic_cast<T*>(c);
-                 if (c && !t) throw EComponentError("component is of the wrong class");
-                 std::invoke(Set, Self(o), t);
-               });
+    Add(std::move(Name), TPropKind::Component, {},
+        [Get](TObject& o) -> TPropValue { return static_cast<TComponent*>(std::invoke(Get, Self(o))); },
+        [Set](TObject& o, const TPropValue& v) {
+          TComponent* c = std::get<TComponent*>(v);
+          T* t = dynamic_cast<T*>(c);
+          if (c && !t) throw EComponentError("component is of the wrong class");
+          std::invoke(Set, Self(o), t);
+        });
+    // The same test as the setter's, so a designer offers only what it takes.
+    FInfo.Props.back().Accepts = [](const TComponent& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    return *this;
   }
   // A TNotifyEvent field of the object.
   template <class B> TClassBuilder& Event(std::string Name, TNotifyEvent B::*Member) {

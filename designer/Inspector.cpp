@@ -1,0 +1,354 @@
+#include "designer/Inspector.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleValidator>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+#include "designer/DesignPage.h"
+
+namespace {
+
+QString Q(const std::string& S) { return QString::fromStdString(S); }
+
+constexpr int PathRole = Qt::UserRole;
+// Marks the colour list's last entry, which opens the colour dialog.
+constexpr int CustomColorEntry = Qt::UserRole + 1;
+
+std::vector<std::string> LinesOf(const QString& Text) {
+  std::vector<std::string> lines;
+  for (const QString& line : Text.split('\n')) lines.push_back(line.toStdString());
+  // A final line break ends the last line; it starts no empty one.
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+}  // namespace
+
+TInspector::TInspector(TDesignPage& Page, QWidget* Parent)
+    : QWidget(Parent),
+      FPage(Page),
+      FGrid(new QTreeWidget(this)),
+      FResetAction(new QAction("Reset to initial value", this)),
+      FRowMenu(new QMenu(this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(FGrid);
+  FGrid->setColumnCount(2);
+  FGrid->setHeaderLabels({"Property", "Value"});
+  FGrid->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The menu opens without a loop of its own, so the page is never changed
+  // under a menu that is waiting for its answer.
+  FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+  FRowMenu->addAction(FResetAction);
+  connect(FGrid, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& At) { FRowMenu->popup(FGrid->viewport()->mapToGlobal(At)); });
+  connect(FResetAction, &QAction::triggered, this, [this] { ResetCurrentRow(); });
+  connect(FGrid, &QTreeWidget::currentItemChanged, this, [this] { UpdateResetAction(); });
+  connect(FGrid, &QTreeWidget::itemExpanded, this,
+          [this](QTreeWidgetItem* Item) { FExpanded.insert(Item->data(0, PathRole).toString().toStdString()); });
+  connect(FGrid, &QTreeWidget::itemCollapsed, this,
+          [this](QTreeWidgetItem* Item) { FExpanded.erase(Item->data(0, PathRole).toString().toStdString()); });
+  Refresh();
+}
+
+TInspector::~TInspector() {
+  // The grid and its editors go while the rows they report to still exist,
+  // and tell nobody of the focus and current row they lose on the way.
+  for (auto& [path, editor] : FEditors) editor->blockSignals(true);
+  FGrid->blockSignals(true);
+  delete FGrid;
+}
+
+void TInspector::Refresh() {
+  // An editor that is applying its value asked for the change: the grid is
+  // rebuilt once it has returned.
+  if (FApplying) return;
+  FRebuilding = true;
+  const std::string current =
+      FGrid->currentItem() ? FGrid->currentItem()->data(0, PathRole).toString().toStdString() : std::string();
+  // The old editors say nothing more (a focused one would report its focus
+  // going away); the view deletes them later.
+  for (auto& [path, editor] : FEditors) editor->blockSignals(true);
+  FEditors.clear();
+  FItems.clear();
+  FGrid->clear();
+  FRows = PropertyRows(FPage, FPage.Selection(), FInitial);
+
+  std::vector<QTreeWidgetItem*> parents;
+  for (const TPropertyRow& row : FRows) {
+    parents.resize(static_cast<std::size_t>(row.Depth));
+    auto* item = parents.empty() ? new QTreeWidgetItem(FGrid) : new QTreeWidgetItem(parents.back());
+    item->setText(0, Q(row.Caption));
+    item->setData(0, PathRole, Q(row.Path));
+    item->setText(1, Q(row.Text));
+    QFont font = item->font(0);
+    font.setBold(row.Differs);
+    item->setFont(0, font);
+    item->setFont(1, font);
+    FItems[row.Path] = item;
+    parents.push_back(item);
+    if (QWidget* editor = MakeEditor(row)) {
+      editor->setFont(font);
+      editor->setAutoFillBackground(true);
+      FGrid->setItemWidget(item, 1, editor);
+      FEditors[row.Path] = editor;
+    }
+  }
+  for (const std::string& path : FExpanded)
+    if (QTreeWidgetItem* item = RowItem(path)) item->setExpanded(true);
+  if (QTreeWidgetItem* item = RowItem(current)) FGrid->setCurrentItem(item);
+  FRebuilding = false;
+  UpdateResetAction();
+}
+
+QTreeWidgetItem* TInspector::RowItem(const std::string& Path) const {
+  auto it = FItems.find(Path);
+  return it == FItems.end() ? nullptr : it->second;
+}
+
+QWidget* TInspector::Editor(const std::string& Path) const {
+  auto it = FEditors.find(Path);
+  return it == FEditors.end() ? nullptr : it->second;
+}
+
+QWidget* TInspector::MakeEditor(const TPropertyRow& Row) {
+  if (!Row.Info) return MakeNameEditor(Row);
+  if (Row.Bit >= 0) return MakeCheckBox(Row);
+  switch (Row.Info->Kind) {
+    case TPropKind::Bool: return MakeCheckBox(Row);
+    case TPropKind::Int: return MakeIntEditor(Row);
+    case TPropKind::Float:
+    case TPropKind::String: return MakeTextEditor(Row);
+    case TPropKind::Color: return MakeColorChoice(Row);
+    case TPropKind::Enum:
+    case TPropKind::Component:
+    case TPropKind::Event: return MakeChoice(Row);
+    case TPropKind::Strings: return MakeLinesButton(Row);
+    // A set opens into its members, an object into its properties; a
+    // picture's name is shown as it is.
+    case TPropKind::Set:
+    case TPropKind::Object:
+    case TPropKind::Picture: return nullptr;
+  }
+  return nullptr;
+}
+
+QWidget* TInspector::MakeNameEditor(const TPropertyRow& Row) {
+  auto* edit = new QLineEdit(Q(Row.Text));
+  auto edited = std::make_shared<bool>(false);
+  connect(edit, &QLineEdit::textEdited, this, [edited] { *edited = true; });
+  connect(edit, &QLineEdit::editingFinished, this, [this, edit, edited] {
+    if (!*edited) return;
+    *edited = false;
+    const std::string name = edit->text().toStdString();
+    Apply("Rename to " + name, [this, name](TComponent& C) { RenameComponent(*FPage.Root(), C, name); });
+  });
+  return edit;
+}
+
+QWidget* TInspector::MakeCheckBox(const TPropertyRow& Row) {
+  auto* box = new QCheckBox;
+  if (!Row.Agreed) {
+    box->setTristate(true);
+    box->setCheckState(Qt::PartiallyChecked);
+  } else {
+    box->setChecked(std::get<bool>(Row.Value));
+  }
+  const std::string path = Row.Path;
+  connect(box, &QCheckBox::clicked, this, [this, box, path] { SetValue(path, box->checkState() != Qt::Unchecked); });
+  return box;
+}
+
+QWidget* TInspector::MakeIntEditor(const TPropertyRow& Row) {
+  // The spin box keeps every value inside the property's range (and inside
+  // what it can hold); the change itself checks the range again.
+  auto* spin = new QSpinBox;
+  const std::int64_t min = std::max<std::int64_t>(Row.Info->Range.Min, INT_MIN);
+  const std::int64_t max = std::min<std::int64_t>(Row.Info->Range.Max, INT_MAX);
+  spin->setRange(static_cast<int>(min), static_cast<int>(max));
+  spin->setKeyboardTracking(false);
+  if (Row.Agreed) spin->setValue(static_cast<int>(std::clamp(std::get<std::int64_t>(Row.Value), min, max)));
+  auto edited = std::make_shared<bool>(false);
+  connect(spin, &QSpinBox::valueChanged, this, [edited] { *edited = true; });
+  const std::string path = Row.Path;
+  connect(spin, &QSpinBox::editingFinished, this, [this, spin, edited, path] {
+    if (!*edited) return;
+    *edited = false;
+    SetValue(path, static_cast<std::int64_t>(spin->value()));
+  });
+  return spin;
+}
+
+QWidget* TInspector::MakeTextEditor(const TPropertyRow& Row) {
+  auto* edit = new QLineEdit(Q(Row.Text));
+  const bool isFloat = Row.Info->Kind == TPropKind::Float;
+  if (isFloat) edit->setValidator(new QDoubleValidator(edit));
+  auto edited = std::make_shared<bool>(false);
+  connect(edit, &QLineEdit::textEdited, this, [edited] { *edited = true; });
+  const std::string path = Row.Path;
+  connect(edit, &QLineEdit::editingFinished, this, [this, edit, edited, path, isFloat] {
+    if (!*edited) return;
+    *edited = false;
+    if (isFloat)
+      SetValue(path, edit->text().toDouble());
+    else
+      SetValue(path, edit->text().toStdString());
+  });
+  return edit;
+}
+
+QWidget* TInspector::MakeChoice(const TPropertyRow& Row) {
+  auto* combo = new QComboBox;
+  const TPropInfo& info = *Row.Info;
+  switch (info.Kind) {
+    case TPropKind::Enum:
+      for (const std::string& name : info.EnumNames) combo->addItem(Q(name));
+      break;
+    case TPropKind::Component:
+      combo->addItem(QString());
+      if (TComponent* root = FPage.Root())
+        for (TComponent* candidate : LinkCandidates(*root, info)) combo->addItem(Q(candidate->Name()));
+      break;
+    default:
+      combo->addItem(QString());
+      for (const std::string& handler : FPage.HandlersFitting(*info.EventType)) combo->addItem(Q(handler));
+      break;
+  }
+  combo->setCurrentIndex(Row.Agreed ? combo->findText(Q(Row.Text)) : -1);
+  const std::string path = Row.Path;
+  const TPropKind kind = info.Kind;
+  connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, path, kind](int Index) {
+    if (Index < 0) return;
+    const std::string text = combo->itemText(Index).toStdString();
+    if (kind == TPropKind::Enum) {
+      SetValue(path, static_cast<std::int64_t>(Index));
+    } else if (kind == TPropKind::Event) {
+      SetValue(path, TMethodValue{!text.empty(), text, {}});
+    } else {
+      Apply("Set " + path, [this, path, text](TComponent& C) {
+        TComponent* root = FPage.Root();
+        TComponent* link = nullptr;
+        if (!text.empty()) link = root->Name() == text ? root : root->FindComponent(text);
+        SetPropertyValue(FPage, C, path, link);
+      });
+    }
+  });
+  return combo;
+}
+
+QWidget* TInspector::MakeColorChoice(const TPropertyRow& Row) {
+  auto* combo = new QComboBox;
+  for (const TColorName& named : ColorNames) combo->addItem(named.Name, static_cast<qlonglong>(named.Value));
+  const std::int64_t value = Row.Agreed ? std::get<std::int64_t>(Row.Value) : 0;
+  int current = Row.Agreed ? combo->findData(static_cast<qlonglong>(value)) : -1;
+  if (Row.Agreed && current < 0) {
+    combo->addItem(Q(ColorText(value)), static_cast<qlonglong>(value));
+    current = combo->count() - 1;
+  }
+  combo->addItem("Custom...");
+  combo->setItemData(combo->count() - 1, true, CustomColorEntry);
+  combo->setCurrentIndex(current);
+  const std::string path = Row.Path;
+  connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, path, value](int Index) {
+    if (Index < 0) return;
+    if (combo->itemData(Index, CustomColorEntry).toBool())
+      ChooseCustomColor(path, value);
+    else
+      SetValue(path, static_cast<std::int64_t>(combo->itemData(Index).toLongLong()));
+  });
+  return combo;
+}
+
+void TInspector::ChooseCustomColor(const std::string& Path, std::int64_t Current) {
+  const auto color = static_cast<TColor>(Current);
+  const QColor initial = color < 0 ? QColor(Qt::white) : QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+  auto* dialog = new QColorDialog(initial, this);
+  dialog->setObjectName("CustomColor");
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QColorDialog::colorSelected, this, [this, Path](const QColor& Chosen) {
+    SetValue(Path, static_cast<std::int64_t>(RGB(Chosen.red(), Chosen.green(), Chosen.blue())));
+  });
+  // Cancelled: the list shows the colour the component has again.
+  connect(dialog, &QDialog::rejected, this, [this] { RefreshLater(); });
+  dialog->open();
+}
+
+QWidget* TInspector::MakeLinesButton(const TPropertyRow& Row) {
+  auto* button = new QPushButton(Row.Agreed ? Q(Row.Text.empty() ? "(none)" : Row.Text) : QString());
+  button->setStyleSheet("text-align: left");
+  const std::string path = Row.Path;
+  const std::vector<std::string> lines =
+      Row.Agreed ? std::get<std::vector<std::string>>(Row.Value) : std::vector<std::string>();
+  connect(button, &QPushButton::clicked, this, [this, path, lines] { EditLines(path, lines); });
+  return button;
+}
+
+void TInspector::EditLines(const std::string& Path, const std::vector<std::string>& Lines) {
+  auto* dialog = new QDialog(this);
+  dialog->setObjectName("LinesEditor");
+  dialog->setWindowTitle(Q(Path));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(dialog);
+  auto* text = new QPlainTextEdit(dialog);
+  text->setObjectName("Lines");
+  QString joined;
+  for (const std::string& line : Lines) joined += Q(line) + '\n';
+  text->setPlainText(joined);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+  layout->addWidget(text);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  connect(dialog, &QDialog::accepted, this, [this, Path, text] { SetValue(Path, LinesOf(text->toPlainText())); });
+  dialog->open();
+}
+
+void TInspector::SetValue(const std::string& Path, const TPropValue& Value) {
+  Apply("Set " + Path, [this, Path, Value](TComponent& C) { SetPropertyValue(FPage, C, Path, Value); });
+}
+
+void TInspector::Apply(const std::string& Description, const std::function<void(TComponent&)>& Change) {
+  if (FApplying || FRebuilding) return;
+  FApplying = true;
+  FPage.Edit(Description, [this, &Change] {
+    for (TComponent* c : FPage.Selection()) Change(*c);
+  });
+  FApplying = false;
+  RefreshLater();
+}
+
+void TInspector::ResetCurrentRow() {
+  QTreeWidgetItem* item = FGrid->currentItem();
+  if (!item) return;
+  const std::string path = item->data(0, PathRole).toString().toStdString();
+  if (path == NameRowPath) return;
+  Apply("Reset " + path, [this, path](TComponent& C) { ResetPropertyValue(FPage, FInitial, C, path); });
+}
+
+void TInspector::UpdateResetAction() {
+  QTreeWidgetItem* item = FGrid->currentItem();
+  const std::string path = item ? item->data(0, PathRole).toString().toStdString() : std::string();
+  auto row = std::find_if(FRows.begin(), FRows.end(), [&](const TPropertyRow& R) { return R.Path == path; });
+  FResetAction->setEnabled(row != FRows.end() && row->Differs && !row->ReadOnly);
+}
+
+void TInspector::RefreshLater() {
+  QMetaObject::invokeMethod(
+      this, [this] { Refresh(); }, Qt::QueuedConnection);
+}

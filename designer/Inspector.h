@@ -1,0 +1,74 @@
+#pragma once
+// The object inspector: the published properties of the selected components,
+// one row each (nested objects and set members below their property), with an
+// editor per kind of value. A value that differs from its class's initial one
+// is bold; the context menu's Reset puts it back. Every change is one Edit of
+// the page, applied to every selected component.
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "designer/PropertyRows.h"
+
+class QAction;
+class QMenu;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TDesignPage;
+
+class TInspector : public QWidget {
+public:
+  explicit TInspector(TDesignPage& Page, QWidget* Parent = nullptr);
+  ~TInspector() override;
+  TInspector(const TInspector&) = delete;
+  TInspector& operator=(const TInspector&) = delete;
+
+  // Reads the selection and every value again. Call it after any change of
+  // the page, an undo, or a new root: no component pointer is kept past it.
+  void Refresh();
+
+  // The grid, a row's item and its editor by path ("Font.Height"; nullptr
+  // when not shown), and the Reset command of the context menu (it acts on
+  // the current row; the menu opens on a right click).
+  QTreeWidget* Grid() const { return FGrid; }
+  QTreeWidgetItem* RowItem(const std::string& Path) const;
+  QWidget* Editor(const std::string& Path) const;
+  QAction* ResetAction() const { return FResetAction; }
+  const std::vector<TPropertyRow>& Rows() const { return FRows; }
+
+private:
+  QWidget* MakeEditor(const TPropertyRow& Row);
+  QWidget* MakeNameEditor(const TPropertyRow& Row);
+  QWidget* MakeCheckBox(const TPropertyRow& Row);
+  QWidget* MakeIntEditor(const TPropertyRow& Row);
+  QWidget* MakeTextEditor(const TPropertyRow& Row);
+  QWidget* MakeChoice(const TPropertyRow& Row);
+  QWidget* MakeColorChoice(const TPropertyRow& Row);
+  QWidget* MakeLinesButton(const TPropertyRow& Row);
+  void EditLines(const std::string& Path, const std::vector<std::string>& Lines);
+  void ChooseCustomColor(const std::string& Path, std::int64_t Current);
+
+  // One Edit of the page that runs Change on every selected component; the
+  // grid is rebuilt afterwards, once the editor that asked has returned.
+  void Apply(const std::string& Description, const std::function<void(TComponent&)>& Change);
+  void SetValue(const std::string& Path, const TPropValue& Value);
+  void ResetCurrentRow();
+  void UpdateResetAction();
+  void RefreshLater();
+
+  TDesignPage& FPage;
+  TInitialValues FInitial;
+  QTreeWidget* FGrid;
+  QAction* FResetAction;
+  QMenu* FRowMenu;
+  std::vector<TPropertyRow> FRows;
+  std::map<std::string, QTreeWidgetItem*> FItems;
+  std::map<std::string, QWidget*> FEditors;
+  // Nested rows the user opened, by path: they stay open across a rebuild.
+  std::set<std::string> FExpanded;
+  bool FApplying = false;
+  bool FRebuilding = false;
+};

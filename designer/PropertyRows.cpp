@@ -1,0 +1,373 @@
+#include "designer/PropertyRows.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cinttypes>
+#include <cstdio>
+
+#include "designer/DesignPage.h"
+#include "platform/controls/TForm.h"
+#include "platform/graphics/TPicture.h"
+
+namespace {
+
+std::vector<std::string> SplitPath(const std::string& Path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t dot = Path.find('.', start);
+    parts.push_back(Path.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+    if (dot == std::string::npos) return parts;
+    start = dot + 1;
+  }
+}
+
+// Where a path leads inside one object: the object that holds the property,
+// its declaration, and the member's bit for a set member.
+struct TPropertyTarget {
+  TObject* Object = nullptr;
+  const TPropInfo* Info = nullptr;
+  int Bit = -1;
+};
+
+std::optional<TPropertyTarget> Resolve(TObject& Object, const std::string& ClassName, const std::string& Path) {
+  TPropertyTarget target{&Object, nullptr, -1};
+  std::string className = ClassName;
+  for (const std::string& part : SplitPath(Path)) {
+    if (target.Info && target.Info->Kind == TPropKind::Set && target.Bit < 0) {
+      const auto& names = target.Info->EnumNames;
+      const auto member = std::find(names.begin(), names.end(), part);
+      if (member == names.end()) return std::nullopt;
+      target.Bit = static_cast<int>(member - names.begin());
+      continue;
+    }
+    if (target.Info) {
+      if (target.Info->Kind != TPropKind::Object || target.Bit >= 0) return std::nullopt;
+      target.Object = target.Info->GetObject(*target.Object);
+      if (!target.Object) return std::nullopt;
+      className = target.Info->ObjectClass;
+    }
+    target.Info = FindProperty(className, part);
+    if (!target.Info) return std::nullopt;
+  }
+  if (!target.Info) return std::nullopt;
+  return target;
+}
+
+// Component names compare without case.
+bool SameName(const std::string& A, const std::string& B) {
+  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+         });
+}
+
+std::string TopName(const std::string& Path) { return Path.substr(0, Path.find('.')); }
+
+TPropValue ReadTarget(const TPropertyTarget& Target, const std::string& Handler) {
+  const TPropInfo& info = *Target.Info;
+  switch (info.Kind) {
+    case TPropKind::Object: return std::monostate{};
+    case TPropKind::Picture: {
+      TPicture* picture = info.GetPicture(*Target.Object);
+      return picture && picture->Graphic() ? picture->ResourceName() : std::string();
+    }
+    case TPropKind::Event: return TMethodValue{!Handler.empty(), Handler, {}};
+    default: break;
+  }
+  TPropValue value = info.Get(*Target.Object);
+  if (Target.Bit >= 0) return ((static_cast<std::uint64_t>(std::get<std::int64_t>(value)) >> Target.Bit) & 1u) != 0;
+  return value;
+}
+
+// Font, Color and ShowHint follow the parent while ParentFont (and so on) is
+// True, and a form's client size follows its Width and Height: then the value
+// is not the component's own.
+bool IsOwnValue(TComponent& Component, const std::string& Path) {
+  const std::string top = TopName(Path);
+  if ((top == "ClientWidth" || top == "ClientHeight") && dynamic_cast<TForm*>(&Component)) return false;
+  const TPropInfo* parentFlag = FindProperty(Component.ClassName(), "Parent" + top);
+  if (parentFlag && parentFlag->Kind == TPropKind::Bool) return !std::get<bool>(parentFlag->Get(Component));
+  return true;
+}
+
+bool HasValue(const TPropValue& Value) {
+  if (auto* link = std::get_if<TComponent*>(&Value)) return *link != nullptr;
+  if (auto* event = std::get_if<TMethodValue>(&Value)) return !event->Handler.empty();
+  if (auto* text = std::get_if<std::string>(&Value)) return !text->empty();
+  return true;
+}
+
+// The declaration of Name in every selected class, of the same kind and shape.
+bool AllShare(const std::vector<TComponent*>& Selection, const TPropInfo& First) {
+  for (TComponent* c : Selection) {
+    const TPropInfo* p = FindProperty(c->ClassName(), First.Name);
+    if (!p || p->Kind != First.Kind || p->EnumNames != First.EnumNames || p->ObjectClass != First.ObjectClass)
+      return false;
+    if (First.Kind == TPropKind::Event && *p->EventType != *First.EventType) return false;
+  }
+  return true;
+}
+
+class TRowBuilder {
+public:
+  TRowBuilder(TDesignPage& Page, const std::vector<TComponent*>& Selection, TInitialValues& Initial)
+      : FPage(Page), FSelection(Selection), FInitial(Initial) {}
+
+  std::vector<TPropertyRow> Build() {
+    if (FSelection.empty()) return {};
+    if (FSelection.size() == 1) {
+      TPropertyRow name;
+      name.Path = name.Caption = NameRowPath;
+      name.Value = FSelection.front()->Name();
+      name.Text = FSelection.front()->Name();
+      FRows.push_back(std::move(name));
+    }
+    for (const TPropInfo* p : AllProperties(FSelection.front()->ClassName()))
+      if (AllShare(FSelection, *p)) Add(*p, p->Name, 0, -1);
+    return std::move(FRows);
+  }
+
+private:
+  void Add(const TPropInfo& Info, const std::string& Path, int Depth, int Bit) {
+    TPropertyRow row;
+    row.Path = Path;
+    row.Caption = Path.substr(Path.rfind('.') + 1);
+    row.Depth = Depth;
+    row.Info = &Info;
+    row.Bit = Bit;
+    row.ReadOnly = Info.Kind == TPropKind::Picture;
+    bool first = true;
+    for (TComponent* c : FSelection) {
+      std::optional<TPropValue> value = PropertyValue(FPage, *c, Path);
+      if (!value) continue;
+      if (first)
+        row.Value = *value;
+      else if (!SameValue(row.Value, *value))
+        row.Agreed = false;
+      first = false;
+      if (DiffersFromInitial(FPage, FInitial, *c, Path)) row.Differs = true;
+    }
+    if (!row.Agreed)
+      row.Value = std::monostate{};
+    else if (Bit >= 0)
+      row.Text = std::get<bool>(row.Value) ? "True" : "False";
+    else
+      row.Text = ValueText(Info, row.Value);
+    FRows.push_back(std::move(row));
+    if (Bit >= 0) return;
+    if (Info.Kind == TPropKind::Object)
+      for (const TPropInfo* nested : AllProperties(Info.ObjectClass))
+        Add(*nested, Path + "." + nested->Name, Depth + 1, -1);
+    if (Info.Kind == TPropKind::Set)
+      for (std::size_t i = 0; i < Info.EnumNames.size() && i < 64; ++i)
+        Add(Info, Path + "." + Info.EnumNames[i], Depth + 1, static_cast<int>(i));
+  }
+
+  TDesignPage& FPage;
+  const std::vector<TComponent*>& FSelection;
+  TInitialValues& FInitial;
+  std::vector<TPropertyRow> FRows;
+};
+
+}  // namespace
+
+TInitialValues::TInitialValues() : FOwner(new TComponent(nullptr)) {}
+
+TInitialValues::~TInitialValues() { delete FOwner; }
+
+TComponent* TInitialValues::Fresh(const std::string& ClassName) {
+  auto it = FFresh.find(ClassName);
+  if (it != FFresh.end()) return it->second;
+  TComponent* fresh = nullptr;
+  for (const TClassInfo* info = FindClassInfo(ClassName); info; info = FindClassInfo(info->Parent)) {
+    if (info->Create) {
+      fresh = info->Create(FOwner);
+      break;
+    }
+    if (info->Parent.empty()) break;
+  }
+  FFresh[ClassName] = fresh;
+  return fresh;
+}
+
+std::vector<TPropertyRow> PropertyRows(TDesignPage& Page, const std::vector<TComponent*>& Selection,
+                                       TInitialValues& Initial) {
+  return TRowBuilder(Page, Selection, Initial).Build();
+}
+
+std::string ColorText(std::int64_t Color) {
+  for (const TColorName& named : ColorNames)
+    if (named.Value == static_cast<TColor>(Color)) return named.Name;
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08" PRIX32, static_cast<std::uint32_t>(Color));
+  return text;
+}
+
+std::string ValueText(const TPropInfo& Info, const TPropValue& Value) {
+  switch (Info.Kind) {
+    case TPropKind::Bool: return std::get<bool>(Value) ? "True" : "False";
+    case TPropKind::Int: return std::to_string(std::get<std::int64_t>(Value));
+    case TPropKind::Color: return ColorText(std::get<std::int64_t>(Value));
+    case TPropKind::Float: {
+      char text[32];
+      std::snprintf(text, sizeof text, "%g", std::get<double>(Value));
+      return text;
+    }
+    case TPropKind::String:
+    case TPropKind::Picture: return std::get<std::string>(Value);
+    case TPropKind::Enum: {
+      const std::int64_t i = std::get<std::int64_t>(Value);
+      if (i >= 0 && i < static_cast<std::int64_t>(Info.EnumNames.size()))
+        return Info.EnumNames[static_cast<std::size_t>(i)];
+      return std::to_string(i);
+    }
+    case TPropKind::Set: {
+      const auto mask = static_cast<std::uint64_t>(std::get<std::int64_t>(Value));
+      std::string text = "[";
+      for (std::size_t i = 0; i < Info.EnumNames.size() && i < 64; ++i)
+        if (mask & (std::uint64_t{1} << i)) text += (text.size() > 1 ? ", " : "") + Info.EnumNames[i];
+      return text + "]";
+    }
+    case TPropKind::Strings: {
+      std::string text;
+      for (const std::string& line : std::get<std::vector<std::string>>(Value))
+        text += (text.empty() ? "" : " \xc2\xb6 ") + line;
+      return text;
+    }
+    case TPropKind::Component: {
+      TComponent* link = std::get<TComponent*>(Value);
+      return link ? link->Name() : std::string();
+    }
+    case TPropKind::Event: return std::get<TMethodValue>(Value).Handler;
+    case TPropKind::Object: return "(" + Info.ObjectClass + ")";
+  }
+  return {};
+}
+
+bool SameValue(const TPropValue& A, const TPropValue& B) {
+  if (A.index() != B.index()) return false;
+  if (auto* a = std::get_if<TMethodValue>(&A)) return a->Handler == std::get<TMethodValue>(B).Handler;
+  if (auto* a = std::get_if<bool>(&A)) return *a == std::get<bool>(B);
+  if (auto* a = std::get_if<std::int64_t>(&A)) return *a == std::get<std::int64_t>(B);
+  if (auto* a = std::get_if<double>(&A)) return *a == std::get<double>(B);
+  if (auto* a = std::get_if<std::string>(&A)) return *a == std::get<std::string>(B);
+  if (auto* a = std::get_if<std::vector<std::string>>(&A)) return *a == std::get<std::vector<std::string>>(B);
+  if (auto* a = std::get_if<TComponent*>(&A)) return *a == std::get<TComponent*>(B);
+  return true;
+}
+
+std::optional<TPropValue> PropertyValue(TDesignPage& Page, TComponent& Component, const std::string& Path) {
+  if (Path == NameRowPath) return Component.Name();
+  std::optional<TPropertyTarget> target = Resolve(Component, Component.ClassName(), Path);
+  if (!target) return std::nullopt;
+  const std::string handler =
+      target->Info->Kind == TPropKind::Event ? Page.HandlerOf(Component, target->Info->Name) : std::string();
+  return ReadTarget(*target, handler);
+}
+
+std::optional<TPropValue> InitialValue(TInitialValues& Initial, TComponent& Component, const std::string& Path) {
+  TComponent* fresh = Initial.Fresh(Component.ClassName());
+  if (!fresh) return std::nullopt;
+  std::optional<TPropertyTarget> target = Resolve(*fresh, fresh->ClassName(), Path);
+  if (!target) return std::nullopt;
+  std::string handler;
+  if (target->Info->Kind == TPropKind::Event)
+    handler = std::get<TMethodValue>(target->Info->Get(*target->Object)).Handler;
+  return ReadTarget(*target, handler);
+}
+
+bool DiffersFromInitial(TDesignPage& Page, TInitialValues& Initial, TComponent& Component, const std::string& Path) {
+  if (Path == NameRowPath || !IsOwnValue(Component, Path)) return false;
+  std::optional<TPropertyTarget> target = Resolve(Component, Component.ClassName(), Path);
+  if (!target) return false;
+  if (target->Info->Kind == TPropKind::Object) {
+    for (const TPropInfo* nested : AllProperties(target->Info->ObjectClass))
+      if (DiffersFromInitial(Page, Initial, Component, Path + "." + nested->Name)) return true;
+    return false;
+  }
+  const std::optional<TPropValue> value = PropertyValue(Page, Component, Path);
+  const std::optional<TPropValue> initial = InitialValue(Initial, Component, Path);
+  // Without a fresh instance to compare with, every value the page would
+  // have to state counts as changed.
+  if (!initial) return HasValue(*value);
+  return !SameValue(*value, *initial);
+}
+
+std::vector<TComponent*> LinkCandidates(TComponent& Root, const TPropInfo& Info) {
+  std::vector<TComponent*> candidates;
+  if (!Info.Accepts) return candidates;
+  if (Info.Accepts(Root)) candidates.push_back(&Root);
+  for (int i = 0; i < Root.ComponentCount(); ++i) {
+    TComponent* c = Root.Components(i);
+    // Links are written by name: an unnamed component cannot be named.
+    if (!c->Name().empty() && Info.Accepts(*c)) candidates.push_back(c);
+  }
+  return candidates;
+}
+
+void SetPropertyValue(TDesignPage& Page, TComponent& Component, const std::string& Path, const TPropValue& Value) {
+  std::optional<TPropertyTarget> target = Resolve(Component, Component.ClassName(), Path);
+  if (!target) throw EComponentError(Component.Name() + " has no property " + Path);
+  const TPropInfo& info = *target->Info;
+  const std::string where = Component.Name() + "." + Path;
+  if (target->Bit >= 0) {
+    auto mask = static_cast<std::uint64_t>(std::get<std::int64_t>(info.Get(*target->Object)));
+    const std::uint64_t bit = std::uint64_t{1} << target->Bit;
+    mask = std::get<bool>(Value) ? (mask | bit) : (mask & ~bit);
+    info.Set(*target->Object, static_cast<std::int64_t>(mask));
+    return;
+  }
+  switch (info.Kind) {
+    case TPropKind::Int: {
+      const std::int64_t n = std::get<std::int64_t>(Value);
+      if (!info.Range.Contains(n))
+        throw EComponentError(where + " must lie between " + std::to_string(info.Range.Min) + " and " +
+                              std::to_string(info.Range.Max));
+      break;
+    }
+    case TPropKind::Enum: {
+      const std::int64_t n = std::get<std::int64_t>(Value);
+      if (n < 0 || n >= static_cast<std::int64_t>(info.EnumNames.size()))
+        throw EComponentError(where + ": no such value");
+      break;
+    }
+    case TPropKind::Component: {
+      TComponent* link = std::get<TComponent*>(Value);
+      if (link && !(info.Accepts && info.Accepts(*link)))
+        throw EComponentError(where + " cannot name " + link->Name() + ", a " + link->ClassName());
+      break;
+    }
+    case TPropKind::Event: Page.SetHandler(Component, info.Name, std::get<TMethodValue>(Value).Handler); return;
+    case TPropKind::Object:
+    case TPropKind::Picture: throw EComponentError(where + " is not set from the inspector");
+    default: break;
+  }
+  info.Set(*target->Object, Value);
+}
+
+void ResetPropertyValue(TDesignPage& Page, TInitialValues& Initial, TComponent& Component, const std::string& Path) {
+  std::optional<TPropertyTarget> target = Resolve(Component, Component.ClassName(), Path);
+  if (!target) throw EComponentError(Component.Name() + " has no property " + Path);
+  if (target->Info->Kind == TPropKind::Object) {
+    for (const TPropInfo* nested : AllProperties(target->Info->ObjectClass))
+      if (nested->Kind != TPropKind::Picture) ResetPropertyValue(Page, Initial, Component, Path + "." + nested->Name);
+    return;
+  }
+  std::optional<TPropValue> initial = InitialValue(Initial, Component, Path);
+  if (!initial) throw EComponentError(std::string("a ") + Component.ClassName() + " has no initial value for " + Path);
+  if (target->Info->Kind == TPropKind::Component) {
+    // A fresh instance links nothing on the page.
+    SetPropertyValue(Page, Component, Path, static_cast<TComponent*>(nullptr));
+    return;
+  }
+  SetPropertyValue(Page, Component, Path, *initial);
+}
+
+void RenameComponent(TComponent& Root, TComponent& Component, const std::string& NewName) {
+  if (NewName.empty()) throw EComponentError("A component on the page needs a name");
+  const TComponent* other = Root.FindComponent(NewName);
+  const bool takenByRoot = &Component != &Root && SameName(Root.Name(), NewName);
+  if ((other && other != &Component) || takenByRoot)
+    throw EComponentError("The page already has a component named " + NewName + "; names must be unique");
+  Component.SetName(NewName);
+}
