@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "designer/ComponentTree.h"
+#include "designer/Inspector.h"
 #include "platform/controls/TForm.h"
 #include "platform/system/TApplication.h"
 
@@ -44,7 +46,16 @@ TDesignerWindow::TDesignerWindow() {
 
 TDesignerWindow::~TDesignerWindow() {
   FDocument.RemoveListener(this);
+  // The side windows read the document: they go before it does.
+  delete FInspectorDock;
+  delete FTreeDock;
   FFormDesigner.reset();
+}
+
+void TDesignerWindow::PageOrSelectionChanged() {
+  UpdateCommands();
+  if (FInspector) FInspector->Refresh();
+  if (FTree) FTree->Refresh();
 }
 
 QAction* TDesignerWindow::AddCommand(QMenu* Menu, const QString& Name, const QString& Text, const QKeySequence& Key,
@@ -107,18 +118,18 @@ void TDesignerWindow::MakePalette() {
 }
 
 void TDesignerWindow::MakeDocks() {
-  // The object inspector and the component tree are windows of their own
-  // still being written; their docks stay empty until then.
   FInspectorDock = new QDockWidget(tr("Object Inspector"), this);
   FInspectorDock->setObjectName("inspectorDock");
-  FInspectorDock->setWidget(new QLabel(tr("(not available in this build)"), FInspectorDock));
+  FInspector = new TInspector(FDocument, FInspectorDock);
+  FInspectorDock->setWidget(FInspector);
   addDockWidget(Qt::LeftDockWidgetArea, FInspectorDock);
   FTreeDock = new QDockWidget(tr("Components"), this);
   FTreeDock->setObjectName("treeDock");
-  FTreeDock->setWidget(new QLabel(tr("(not available in this build)"), FTreeDock));
+  FTree = new TComponentTree(FDocument, FTreeDock);
+  FTreeDock->setWidget(FTree);
   addDockWidget(Qt::LeftDockWidgetArea, FTreeDock);
-  tabifyDockWidget(FInspectorDock, FTreeDock);
-  FInspectorDock->raise();
+  // The tree above the inspector: choose a component, then set its properties.
+  splitDockWidget(FTreeDock, FInspectorDock, Qt::Vertical);
 }
 
 QAction* TDesignerWindow::Command(const QString& Name) const { return findChild<QAction*>(Name); }

@@ -14,6 +14,8 @@
 class QAction;
 class QDockWidget;
 class QListWidget;
+class TComponentTree;
+class TInspector;
 
 class TDesignerWindow : public QMainWindow, public TDocumentListener {
 public:
@@ -27,9 +29,11 @@ public:
   // The palette: "(choose)" first, then the classes a page may create (the
   // item's data is the class name; empty for choosing).
   QListWidget* Palette() const { return FPalette; }
-  // Where the side windows go (empty until they are written).
+  // The side windows and the docks they sit in.
   QDockWidget* InspectorDock() const { return FInspectorDock; }
   QDockWidget* TreeDock() const { return FTreeDock; }
+  TInspector& Inspector() const { return *FInspector; }
+  TComponentTree& ComponentTree() const { return *FTree; }
 
   // File commands; each reports a failure in a message box and returns false.
   bool OpenPage(const std::filesystem::path& Path);
@@ -44,9 +48,9 @@ public:
   static QString SettingsProgram();
 
   // TDocumentListener
-  void PageChanged() override { UpdateCommands(); }
-  void SelectionChanged() override { UpdateCommands(); }
-  void RootReplaced() override { UpdateCommands(); }
+  void PageChanged() override { PageOrSelectionChanged(); }
+  void SelectionChanged() override { PageOrSelectionChanged(); }
+  void RootReplaced() override { PageOrSelectionChanged(); }
 
 protected:
   void closeEvent(QCloseEvent* Event) override;
@@ -56,6 +60,8 @@ private:
   void MakePalette();
   void MakeDocks();
   void UpdateCommands();
+  // The commands and the side windows follow the page and the selection.
+  void PageOrSelectionChanged();
   // Asks whether to save the changes; false when the user cancels.
   bool ChangesSettled();
   QAction* AddCommand(QMenu* Menu, const QString& Name, const QString& Text, const QKeySequence& Key,
@@ -78,4 +84,6 @@ private:
   QListWidget* FPalette = nullptr;
   QDockWidget* FInspectorDock = nullptr;
   QDockWidget* FTreeDock = nullptr;
+  TInspector* FInspector = nullptr;
+  TComponentTree* FTree = nullptr;
 };

@@ -5,10 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QListWidget>
+#include <QTreeWidget>
 
 #include "DesignerFixture.h"
+#include "designer/ComponentTree.h"
 #include "designer/DesignerWindow.h"
+#include "designer/Inspector.h"
 
 class WindowTest : public DesignerTest {
 protected:
@@ -119,4 +123,51 @@ TEST_F(WindowTest, CopyAndPasteGoThroughTheClipboard) {
   EXPECT_EQ(document.Root()->FindComponent("V3Jumper1"), nullptr);
   EXPECT_NE(QApplication::clipboard()->text().toStdString().find("\"V3Jumper1\""), std::string::npos);
   EXPECT_FALSE(Window->Command("cut")->isEnabled());
+}
+
+// The side windows follow the document: a component chosen in the tree is
+// the one the inspector shows, and a link set in the inspector meets the
+// circle's own check (a panel another circle already holds is refused, in
+// the platform's message box) or becomes one undo step.
+TEST_F(WindowTest, TheTreeChoosesWhatTheInspectorShowsAndChanges) {
+  ASSERT_TRUE(Window->OpenPage(BoardPage));
+  TDesignDocument& document = Window->Document();
+  auto* circle = dynamic_cast<TBoardHighlight*>(document.Root()->FindComponent("InHighlight"));
+  ASSERT_NE(circle, nullptr);
+  QTreeWidget& tree = Window->ComponentTree();
+  const QList<QTreeWidgetItem*> rows = tree.findItems("InHighlight: TBoardHighlight", Qt::MatchRecursive);
+  ASSERT_EQ(rows.size(), 1);
+  tree.setCurrentItem(rows.front());
+  TestInput::ProcessEvents();
+  ASSERT_EQ(document.Selection(), std::vector<TComponent*>{circle});
+  TInspector& inspector = Window->Inspector();
+  ASSERT_NE(inspector.RowItem("Name"), nullptr);
+  EXPECT_EQ(inspector.RowItem("Name")->text(1), "InHighlight");
+  auto* links = qobject_cast<QComboBox*>(inspector.Editor("RadioPanel"));
+  ASSERT_NE(links, nullptr);
+
+  // PosPanel belongs to PosHighlight, whose title differs.
+  Application->ClearMessageBoxLog();
+  links->setCurrentIndex(links->findText("PosPanel"));
+  TestInput::ProcessEvents();
+  ASSERT_EQ(Application->MessageBoxLog().size(), 1u);
+  EXPECT_EQ(Application->MessageBoxLog().front().Text, "PosPanel has already been assigned to PosHighlight.");
+  EXPECT_EQ(circle->RadioPanel()->Name(), "InPanel");
+
+  // No panel at all is a change of its own, undone in one step.
+  links = qobject_cast<QComboBox*>(inspector.Editor("RadioPanel"));
+  ASSERT_NE(links, nullptr);
+  links->setCurrentIndex(links->findText(""));
+  TestInput::ProcessEvents();
+  circle = dynamic_cast<TBoardHighlight*>(document.Root()->FindComponent("InHighlight"));
+  ASSERT_NE(circle, nullptr);
+  EXPECT_EQ(circle->RadioPanel(), nullptr);
+  EXPECT_TRUE(Window->isWindowModified());
+  Window->Command("undo")->trigger();
+  TestInput::ProcessEvents();
+  circle = dynamic_cast<TBoardHighlight*>(document.Root()->FindComponent("InHighlight"));
+  ASSERT_NE(circle, nullptr);
+  ASSERT_NE(circle->RadioPanel(), nullptr);
+  EXPECT_EQ(circle->RadioPanel()->Name(), "InPanel");
+  EXPECT_FALSE(Window->isWindowModified());
 }
