@@ -4,6 +4,7 @@
 // show it again.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "SetupCtrls/boardview/PopupForm.h"
@@ -29,7 +30,48 @@ TMainForm* ShowPage() {
       if (!CircleOf(form, i)->Prepared()) return false;
     return true;
   });
+  // The page settles before the pointer comes: the board image centres itself
+  // at its first paint and repaints at its place afterwards, which a user
+  // never waits for and which is no part of the hover.
+  TestInput::Idle();
+  TestInput::Idle();
   return form;
+}
+
+// With BENCH_PERF_CONTROL and BENCH_PERF_ACK naming the fifos of `perf
+// record --control=fifo:CONTROL,ACK -D -1`, the profiler samples only the
+// timed part: each switch waits for perf's answer.
+class TProfilerSwitch {
+public:
+  TProfilerSwitch() {
+    const char* control = std::getenv("BENCH_PERF_CONTROL");
+    const char* ack = std::getenv("BENCH_PERF_ACK");
+    if (!control || !ack) return;
+    FFifo = std::fopen(control, "w");
+    FAck = std::fopen(ack, "r");
+  }
+  ~TProfilerSwitch() {
+    if (FFifo) std::fclose(FFifo);
+    if (FAck) std::fclose(FAck);
+  }
+  void Enable() { Say("enable\n"); }
+  void Disable() { Say("disable\n"); }
+
+private:
+  void Say(const char* Command) {
+    if (!FFifo) return;
+    std::fputs(Command, FFifo);
+    std::fflush(FFifo);
+    char answer[16];
+    if (FAck) std::fgets(answer, sizeof answer, FAck);
+  }
+  std::FILE* FFifo = nullptr;
+  std::FILE* FAck = nullptr;
+};
+
+TProfilerSwitch& Profiler() {
+  static TProfilerSwitch profiler;
+  return profiler;
 }
 
 bool Shown(TBoardHighlight* Circle) { return Circle->Popup() && Circle->Popup()->Visible(); }
@@ -42,8 +84,10 @@ void BM_HoverFirstBuild(benchmark::State& State) {
     TBoardHighlight* circle = CircleOf(form, index);
     const TPoint target = TestInput::CenterOf(circle);
     State.ResumeTiming();
+    Profiler().Enable();
     TestInput::MoveMouse(target);
     TestInput::ProcessEvents();  // the popup's first paint
+    Profiler().Disable();
     State.PauseTiming();
     if (!Shown(circle)) State.SkipWithError("no popup");
     TestInput::MoveMouse(Away);
@@ -67,8 +111,10 @@ void BM_HoverReshow(benchmark::State& State) {
     TestInput::MoveMouse(Away);
     TestInput::ProcessEvents();
     State.ResumeTiming();
+    Profiler().Enable();
     TestInput::MoveMouse(target);
     TestInput::ProcessEvents();
+    Profiler().Disable();
   }
   if (!Shown(circle)) State.SkipWithError("no popup");
   State.SetLabel(circle->Name());

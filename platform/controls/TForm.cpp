@@ -199,6 +199,18 @@ void TForm::ChildBoundsChanged() {
     if (TFormWindowBase* w = Window(this)) w->LayoutSoon();
 }
 
+namespace {
+// Every widget of a window being shown asks for its repaint later. Taken at
+// once, those requests go into the window's first picture, instead of
+// painting the whole window again right after it appeared. None of these
+// widgets is painting now (the window was hidden), so none asks again.
+void TakeRepaintRequests(QWidget& Widget) {
+  QCoreApplication::sendPostedEvents(&Widget, QEvent::UpdateLater);
+  for (QObject* child : Widget.children())
+    if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) TakeRepaintRequests(*w);
+}
+}  // namespace
+
 void TForm::SetVisible(bool Value) {
   TFormWindowBase* w = Window(this);
   if (!w) return;
@@ -223,6 +235,7 @@ void TForm::SetVisible(bool Value) {
     w->setWindowState(state);
     SetOwnerWindow();
     w->show();
+    TakeRepaintRequests(*w);
     // The normal show command activates the window (the window manager may
     // leave a stay-on-top tool window inactive unless asked).
     if (FWindowState != wsMinimized) ActivateWindow(w);

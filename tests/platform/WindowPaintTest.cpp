@@ -130,6 +130,59 @@ TEST(WindowPaintTest, ShownFormPaintsThroughThePipeline) {
   Application->SetMessageBoxHook(nullptr);
 }
 
+// Shows a window when the pointer comes in, as a circle shows its popup.
+class TShowOnEnter : public TCustomControl {
+  T_CLASS(TShowOnEnter, TCustomControl)
+  using TCustomControl::TCustomControl;
+  TForm* Shows = nullptr;
+
+protected:
+  void WndProc(TMessage& Message) override {
+    if (Message.Msg == CM_MOUSEENTER && Shows) Shows->SetVisible(true);
+    TCustomControl::WndProc(Message);
+  }
+};
+
+// Every widget of a window being shown asks for a repaint; those requests
+// belong to the window's first picture. A window shown from the pointer's
+// event (the toolkit exposes it in the same pass), or shown again after
+// hiding, paints each control once.
+TEST(WindowPaintTest, AWindowShownPaintsEachControlOnce) {
+  TForm host(nullptr);
+  host.SetPosition(poDesigned);
+  host.SetBounds(0, 0, 200, 150);
+  auto* trigger = new TShowOnEnter(&host);
+  trigger->SetParent(&host);
+  trigger->SetBounds(20, 20, 60, 40);
+  host.SetVisible(true);
+  TForm form(nullptr);
+  form.SetPosition(poDesigned);
+  form.SetBounds(300, 0, 160, 100);
+  auto* panel = new TStripePanel(&form);
+  panel->SetParent(&form);
+  panel->SetBounds(10, 10, 60, 40);
+  auto* inner = new TStripePanel(&form);
+  inner->SetParent(panel);
+  inner->SetBounds(5, 5, 20, 20);
+  trigger->Shows = &form;
+  const TPoint away = {1000, 900};
+  TestInput::MoveMouse(away);
+  TestInput::Idle();
+  for (int show = 1; show <= 2; ++show) {
+    SCOPED_TRACE(show == 1 ? "first show" : "shown again");
+    const int panelBefore = panel->Paints, innerBefore = inner->Paints;
+    TestInput::MoveMouse(TestInput::CenterOf(trigger));
+    ASSERT_TRUE(form.Visible());
+    TestInput::Idle();
+    TestInput::Idle();
+    EXPECT_EQ(panel->Paints - panelBefore, 1);
+    EXPECT_EQ(inner->Paints - innerBefore, 1);
+    form.SetVisible(false);
+    TestInput::MoveMouse(away);
+    TestInput::Idle();
+  }
+}
+
 // A window whose part is uncovered paints only that part, yet a graphic child
 // reaching out of it still reads back what lies beneath its far side; a
 // form's own area shows its colour.
