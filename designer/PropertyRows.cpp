@@ -178,16 +178,7 @@ TInitialValues::~TInitialValues() { delete FOwner; }
 TComponent* TInitialValues::Fresh(const std::string& ClassName) {
   auto it = FFresh.find(ClassName);
   if (it != FFresh.end()) return it->second;
-  TComponent* fresh = nullptr;
-  for (const TClassInfo* info = FindClassInfo(ClassName); info; info = FindClassInfo(info->Parent)) {
-    if (info->Create) {
-      fresh = info->Create(FOwner);
-      break;
-    }
-    if (info->Parent.empty()) break;
-  }
-  FFresh[ClassName] = fresh;
-  return fresh;
+  return FFresh[ClassName] = CreateFreshInstance(ClassName, FOwner);
 }
 
 std::vector<TPropertyRow> PropertyRows(TDesignPage& Page, const std::vector<TComponent*>& Selection,

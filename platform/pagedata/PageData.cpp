@@ -610,6 +610,66 @@ bool IsMenuRootItem(const TComponent* C) {
   return item && !item->Parent() && item->Menu() && item->Menu()->Items() == item;
 }
 
+// Structural parent of a component owned by the root, as the page nests it.
+const TComponent* StructuralParent(const TComponent& Root, const TComponent* C) {
+  const TComponent* p = nullptr;
+  if (auto* item = dynamic_cast<const TMenuItem*>(C)) {
+    const TMenuItem* parent = item->Parent();
+    if (parent && !parent->Parent() && parent->Menu())
+      p = parent->Menu();
+    else
+      p = parent;
+  } else if (auto* control = dynamic_cast<const TControl*>(C)) {
+    p = control->Parent();
+  }
+  if (!p || (p != &Root && p->Owner() != &Root)) return &Root;
+  return p;
+}
+
+// Position of a child in its parent's own list (controls, menu items); -1 when unordered.
+int OrderInParent(const TComponent* Parent, const TComponent* C) {
+  if (auto* host = dynamic_cast<const TWinControl*>(Parent))
+    if (auto* control = dynamic_cast<const TControl*>(C)) return host->IndexOfControl(control);
+  auto* item = dynamic_cast<const TMenuItem*>(C);
+  if (!item) return -1;
+  if (auto* menu = dynamic_cast<const TMenu*>(Parent)) return menu->Items()->IndexOf(item);
+  if (auto* parentItem = dynamic_cast<const TMenuItem*>(Parent)) return parentItem->IndexOf(item);
+  return -1;
+}
+
+}  // namespace
+
+TPageStructure PageStructure(const TComponent& Root) {
+  TPageStructure structure;
+  for (int i = 0; i < Root.ComponentCount(); ++i) {
+    const TComponent* c = Root.Components(i);
+    if (IsMenuRootItem(c)) continue;
+    // Windows of their own (help and support windows) are built in code,
+    // never by a page.
+    if (dynamic_cast<const TForm*>(c)) continue;
+    structure[StructuralParent(Root, c)].push_back(c);
+  }
+  // Creation order, except that children the parent keeps in a list of its
+  // own (z-order, menu order) take their slots in that list's order.
+  for (auto& [parent, children] : structure) {
+    std::vector<std::size_t> slots;
+    std::vector<const TComponent*> ordered;
+    for (std::size_t i = 0; i < children.size(); ++i)
+      if (OrderInParent(parent, children[i]) >= 0) {
+        slots.push_back(i);
+        ordered.push_back(children[i]);
+      }
+    const TComponent* p = parent;
+    std::stable_sort(ordered.begin(), ordered.end(), [p](const TComponent* a, const TComponent* b) {
+      return OrderInParent(p, a) < OrderInParent(p, b);
+    });
+    for (std::size_t k = 0; k < slots.size(); ++k) children[slots[k]] = ordered[k];
+  }
+  return structure;
+}
+
+namespace {
+
 class TPageWriter {
 public:
   TPageWriter(const TComponent& Root, std::string RootClass, std::vector<const TComponent*> Fragment = {})
@@ -629,59 +689,7 @@ public:
   }
 
 private:
-  // Structural parent of a component owned by the root, as the page nests it.
-  const TComponent* StructuralParent(const TComponent* C) const {
-    const TComponent* p = nullptr;
-    if (auto* item = dynamic_cast<const TMenuItem*>(C)) {
-      const TMenuItem* parent = item->Parent();
-      if (parent && !parent->Parent() && parent->Menu())
-        p = parent->Menu();
-      else
-        p = parent;
-    } else if (auto* control = dynamic_cast<const TControl*>(C)) {
-      p = control->Parent();
-    }
-    if (!p || (p != &FRoot && p->Owner() != &FRoot)) return &FRoot;
-    return p;
-  }
-
-  // Position of a child in its parent's own list (controls, menu items); -1 when unordered.
-  static int OrderInParent(const TComponent* Parent, const TComponent* C) {
-    if (auto* host = dynamic_cast<const TWinControl*>(Parent))
-      if (auto* control = dynamic_cast<const TControl*>(C)) return host->IndexOfControl(control);
-    auto* item = dynamic_cast<const TMenuItem*>(C);
-    if (!item) return -1;
-    if (auto* menu = dynamic_cast<const TMenu*>(Parent)) return menu->Items()->IndexOf(item);
-    if (auto* parentItem = dynamic_cast<const TMenuItem*>(Parent)) return parentItem->IndexOf(item);
-    return -1;
-  }
-
-  void BuildTree() {
-    for (int i = 0; i < FRoot.ComponentCount(); ++i) {
-      const TComponent* c = FRoot.Components(i);
-      if (IsMenuRootItem(c)) continue;
-      // Windows of their own (help and support windows) are built in code,
-      // never by a page.
-      if (dynamic_cast<const TForm*>(c)) continue;
-      FChildren[StructuralParent(c)].push_back(c);
-    }
-    // Creation order, except that children the parent keeps in a list of its
-    // own (z-order, menu order) take their slots in that list's order.
-    for (auto& [parent, children] : FChildren) {
-      std::vector<std::size_t> slots;
-      std::vector<const TComponent*> ordered;
-      for (std::size_t i = 0; i < children.size(); ++i)
-        if (OrderInParent(parent, children[i]) >= 0) {
-          slots.push_back(i);
-          ordered.push_back(children[i]);
-        }
-      const TComponent* p = parent;
-      std::stable_sort(ordered.begin(), ordered.end(), [p](const TComponent* a, const TComponent* b) {
-        return OrderInParent(p, a) < OrderInParent(p, b);
-      });
-      for (std::size_t k = 0; k < slots.size(); ++k) children[slots[k]] = ordered[k];
-    }
-  }
+  void BuildTree() { FChildren = PageStructure(FRoot); }
 
   // The root's class and, as its children, the fragment's components with
   // what they hold; links that leave the fragment are left out.
@@ -706,16 +714,7 @@ private:
   TComponent* Fresh(const std::string& ClassName) {
     auto it = FFresh.find(ClassName);
     if (it != FFresh.end()) return it->second;
-    TComponent* fresh = nullptr;
-    for (const TClassInfo* info = FindClassInfo(ClassName); info; info = FindClassInfo(info->Parent)) {
-      if (info->Create) {
-        fresh = info->Create(FTempOwner);
-        break;
-      }
-      if (info->Parent.empty()) break;
-    }
-    FFresh[ClassName] = fresh;
-    return fresh;
+    return FFresh[ClassName] = CreateFreshInstance(ClassName, FTempOwner);
   }
 
   Json WriteComponent(const TComponent& C) {
@@ -865,7 +864,7 @@ private:
   std::set<const TComponent*> FWritten;
   TComponent* FTempOwner;
   std::map<std::string, TComponent*> FFresh;
-  std::map<const TComponent*, std::vector<const TComponent*>> FChildren;
+  TPageStructure FChildren;
 };
 
 }  // namespace

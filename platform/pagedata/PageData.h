@@ -1,6 +1,7 @@
 #pragma once
 // The page file: a component tree in JSON. See the README for the format.
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,12 @@ std::string ShownInMessage(std::string_view Text, std::size_t MaxBytes);
 // The class the page's root describes ("TMainForm"); empty when the text is
 // no JSON object with a class name (ReadPage then says what is wrong).
 std::string PageRootClass(const std::string& Json);
+// The page's nesting as the writer writes it: for each component that holds
+// others in the page (the root, a windowed control, a menu, a menu item),
+// those it holds, in page order. A menu's own root item and windows built
+// in code (help and support windows) are no part of a page.
+using TPageStructure = std::map<const TComponent*, std::vector<const TComponent*>>;
+TPageStructure PageStructure(const TComponent& Root);
 // Writes Root and its tree back in the same format, with only the properties
 // that differ from a fresh instance of each class.
 std::string WritePage(const TComponent& Root);

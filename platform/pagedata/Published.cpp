@@ -56,3 +56,11 @@ const TPropInfo* FindProperty(std::string_view ClassName, std::string_view PropN
     if (p->Name == PropName) return p;
   return nullptr;
 }
+
+TComponent* CreateFreshInstance(std::string_view ClassName, TComponent* Owner) {
+  for (const TClassInfo* info = FindClassInfo(ClassName); info; info = FindClassInfo(info->Parent)) {
+    if (info->Create) return info->Create(Owner);
+    if (info->Parent.empty()) break;
+  }
+  return nullptr;
+}

@@ -93,8 +93,9 @@ TEST_F(DesignModeTest, TheRadioPanelHidesAtItsFirstPaintYetStaysOnTheForm) {
   EXPECT_FALSE(panel->DesignHidden());
   EXPECT_TRUE(TestInput::WaitUntil([&] { return panel->DesignHidden(); }));
   EXPECT_FALSE(panel->Visible());
-  // Taken into the page without an undo step of its own.
-  EXPECT_EQ(Document->PageText().find(R"("Visible": true)"), std::string::npos);
+  // Taken into the page once the paint is over, without an undo step of its own.
+  EXPECT_TRUE(
+      TestInput::WaitUntil([&] { return Document->PageText().find(R"("Visible": true)") == std::string::npos; }));
   EXPECT_EQ(Document->UndoDescription(), "Set Visible");
   EXPECT_EQ(Designer->Surface()->ControlAt({20, 40}), panel);
   // A later paint leaves Visible alone.
