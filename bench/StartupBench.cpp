@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   const double rssRatio = static_cast<double>(Median(rss[0])) / static_cast<double>(Median(rss[1]));
   std::printf("  start-up ratio Settings / bare Qt: %.3f (goal <= 1.10) %s\n", timeRatio,
               timeRatio <= 1.10 ? "met" : "MISSED");
-  std::printf("  memory ratio   Settings / bare Qt: %.3f (goal <= 1.15) %s\n", rssRatio,
-              rssRatio <= 1.15 ? "met" : "MISSED");
+  std::printf("  memory ratio   Settings / bare Qt: %.3f (goal <= 1.10) %s\n", rssRatio,
+              rssRatio <= 1.10 ? "met" : "MISSED");
   return 0;
 }
