@@ -40,7 +40,7 @@ public:
     TComponent* added = FDocument.Add(ClassName, Parent, At);
     EXPECT_NE(added, nullptr) << ClassName << " on " << Parent->Name();
     if (!added) return nullptr;
-    FDocument.Edit("Rename to " + Name, [&] { RenameComponent(*FDocument.Root(), *added, Name); });
+    EXPECT_TRUE(FDocument.Edit("Rename to " + Name, [&] { RenameComponent(*FDocument.Root(), *added, Name); }));
     return added;
   }
   // A control clicked in on the grid near Bounds, then dragged and sized to it.
@@ -52,7 +52,8 @@ public:
   }
   void Set(TComponent* Component, const std::string& Path, const TPropValue& Value) {
     if (!Component) return;
-    FDocument.Edit("Set " + Path, [&] { SetPropertyValue(FDocument, *Component, Path, Value); });
+    EXPECT_TRUE(FDocument.Edit("Set " + Path, [&] { SetPropertyValue(FDocument, *Component, Path, Value); }))
+        << Component->Name() << "." << Path;
   }
   // An enumeration by its identifier, as the inspector's list offers it.
   void SetEnum(TComponent* Component, const std::string& Path, const std::string& Identifier) {
