@@ -1,5 +1,5 @@
 #pragma once
-// What the designer's side windows (inspector, component tree) know of the
+// What the designer's side windows (property grid, component tree) know of the
 // page being edited. The designer's document implements it; the windows read
 // the components through the published-property registry and change them
 // only through Edit, so every change is one undo step.

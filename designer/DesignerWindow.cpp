@@ -15,7 +15,7 @@
 #include <QStandardPaths>
 
 #include "designer/ComponentTree.h"
-#include "designer/Inspector.h"
+#include "designer/PropertyGrid.h"
 #include "platform/controls/TForm.h"
 #include "platform/system/TApplication.h"
 
@@ -47,14 +47,14 @@ TDesignerWindow::TDesignerWindow() {
 TDesignerWindow::~TDesignerWindow() {
   FDocument.RemoveListener(this);
   // The side windows read the document: they go before it does.
-  delete FInspectorDock;
+  delete FPropertiesDock;
   delete FTreeDock;
   FFormDesigner.reset();
 }
 
 void TDesignerWindow::PageOrSelectionChanged() {
   UpdateCommands();
-  if (FInspector) FInspector->Refresh();
+  if (FPropertyGrid) FPropertyGrid->Refresh();
   if (FTree) FTree->Refresh();
 }
 
@@ -118,18 +118,18 @@ void TDesignerWindow::MakePalette() {
 }
 
 void TDesignerWindow::MakeDocks() {
-  FInspectorDock = new QDockWidget(tr("Object Inspector"), this);
-  FInspectorDock->setObjectName("inspectorDock");
-  FInspector = new TInspector(FDocument, FInspectorDock);
-  FInspectorDock->setWidget(FInspector);
-  addDockWidget(Qt::LeftDockWidgetArea, FInspectorDock);
+  FPropertiesDock = new QDockWidget(tr("Properties"), this);
+  FPropertiesDock->setObjectName("propertiesDock");
+  FPropertyGrid = new TPropertyGrid(FDocument, FPropertiesDock);
+  FPropertiesDock->setWidget(FPropertyGrid);
+  addDockWidget(Qt::LeftDockWidgetArea, FPropertiesDock);
   FTreeDock = new QDockWidget(tr("Components"), this);
   FTreeDock->setObjectName("treeDock");
   FTree = new TComponentTree(FDocument, FTreeDock);
   FTreeDock->setWidget(FTree);
   addDockWidget(Qt::LeftDockWidgetArea, FTreeDock);
-  // The tree above the inspector: choose a component, then set its properties.
-  splitDockWidget(FTreeDock, FInspectorDock, Qt::Vertical);
+  // The tree above the property grid: choose a component, then set its properties.
+  splitDockWidget(FTreeDock, FPropertiesDock, Qt::Vertical);
 }
 
 QAction* TDesignerWindow::Command(const QString& Name) const { return findChild<QAction*>(Name); }

@@ -15,7 +15,7 @@ class QAction;
 class QDockWidget;
 class QListWidget;
 class TComponentTree;
-class TInspector;
+class TPropertyGrid;
 
 class TDesignerWindow : public QMainWindow, public TDocumentListener {
 public:
@@ -30,9 +30,9 @@ public:
   // item's data is the class name; empty for choosing).
   QListWidget* Palette() const { return FPalette; }
   // The side windows and the docks they sit in.
-  QDockWidget* InspectorDock() const { return FInspectorDock; }
+  QDockWidget* PropertiesDock() const { return FPropertiesDock; }
   QDockWidget* TreeDock() const { return FTreeDock; }
-  TInspector& Inspector() const { return *FInspector; }
+  TPropertyGrid& PropertyGrid() const { return *FPropertyGrid; }
   TComponentTree& ComponentTree() const { return *FTree; }
 
   // File commands; each reports a failure in a message box and returns false.
@@ -82,8 +82,8 @@ private:
   TDesignDocument FDocument;
   std::unique_ptr<TFormDesigner> FFormDesigner;
   QListWidget* FPalette = nullptr;
-  QDockWidget* FInspectorDock = nullptr;
+  QDockWidget* FPropertiesDock = nullptr;
   QDockWidget* FTreeDock = nullptr;
-  TInspector* FInspector = nullptr;
+  TPropertyGrid* FPropertyGrid = nullptr;
   TComponentTree* FTree = nullptr;
 };

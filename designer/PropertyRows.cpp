@@ -330,7 +330,7 @@ void SetPropertyValue(TDesignPage& Page, TComponent& Component, const std::strin
     }
     case TPropKind::Event: Page.SetHandler(Component, info.Name, std::get<TMethodValue>(Value).Handler); return;
     case TPropKind::Object:
-    case TPropKind::Picture: throw EComponentError(where + " is not set from the inspector");
+    case TPropKind::Picture: throw EComponentError(where + " is not set from the property grid");
     default: break;
   }
   info.Set(*target->Object, Value);

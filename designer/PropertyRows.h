@@ -1,8 +1,8 @@
 #pragma once
-// What the inspector shows of the selected components, without the toolkit:
+// What the property grid shows of the selected components, without the toolkit:
 // the published properties they share, their values as text, whether a value
 // differs from the class's initial one, the components a link may name, and
-// the changes the inspector's editors make (always inside the page's Edit).
+// the changes the property grid's editors make (always inside the page's Edit).
 #include <map>
 #include <optional>
 #include <string>
@@ -33,7 +33,7 @@ private:
 // The row of the component's name: a page entry's "name", not a property.
 inline constexpr const char* NameRowPath = "Name";
 
-// One line of the inspector. Its path names the property from the component
+// One line of the property grid. Its path names the property from the component
 // down: "Left", "Font.Height", "Anchors.akTop" (one member of a set).
 struct TPropertyRow {
   std::string Path;
@@ -55,7 +55,7 @@ struct TPropertyRow {
 std::vector<TPropertyRow> PropertyRows(TDesignPage& Page, const std::vector<TComponent*>& Selection,
                                        TInitialValues& Initial);
 
-// A value as the inspector writes it: True, 42, clRed, 0x00102030, otRight,
+// A value as the property grid writes it: True, 42, clRed, 0x00102030, otRight,
 // [akLeft, akTop], the lines joined by a pilcrow, a component's or handler's
 // name, "(TFont)" for a nested object.
 std::string ValueText(const TPropInfo& Info, const TPropValue& Value);
@@ -63,7 +63,7 @@ std::string ColorText(std::int64_t Color);
 // Equal values; events compare by the handler they are bound to.
 bool SameValue(const TPropValue& A, const TPropValue& B);
 
-// The property at Path of the component as the inspector reads it (an event
+// The property at Path of the component as the property grid reads it (an event
 // as its handler by name); nullopt when the component has no such property.
 std::optional<TPropValue> PropertyValue(TDesignPage& Page, TComponent& Component, const std::string& Path);
 // The value of a fresh instance of the component's class; nullopt when the

@@ -29,13 +29,13 @@ const fs::path Photograph = fs::path(SETTINGS_TEST_DIR) / ".." / "app" / "BoardP
 constexpr TPoint Away{1279, 1023};
 
 // The designer's steps on its document: each addition and each property set
-// is one edit, as the palette, the pointer and the object inspector make them.
+// is one edit, as the palette, the pointer and the property grid make them.
 class TPageMaker {
 public:
   explicit TPageMaker(TDesignDocument& Document) : FDocument(Document) {}
 
   // A component of ClassName added at At on Parent, as a palette click there
-  // adds it, and renamed in the inspector.
+  // adds it, and renamed in the property grid.
   TComponent* Add(const std::string& ClassName, TComponent* Parent, TPoint At, const std::string& Name) {
     TComponent* added = FDocument.Add(ClassName, Parent, At);
     EXPECT_NE(added, nullptr) << ClassName << " on " << Parent->Name();
@@ -55,7 +55,7 @@ public:
     EXPECT_TRUE(FDocument.Edit("Set " + Path, [&] { SetPropertyValue(FDocument, *Component, Path, Value); }))
         << Component->Name() << "." << Path;
   }
-  // An enumeration by its identifier, as the inspector's list offers it.
+  // An enumeration by its identifier, as the property grid's list offers it.
   void SetEnum(TComponent* Component, const std::string& Path, const std::string& Identifier) {
     if (!Component) return;
     const TPropInfo* info = FindProperty(Component->ClassName(), Path);

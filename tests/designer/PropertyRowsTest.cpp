@@ -1,4 +1,4 @@
-// What the inspector shows, without its widgets: the rows of a class, the
+// What the property grid shows, without its widgets: the rows of a class, the
 // values that differ from a fresh instance's (checked against the page
 // writer on the whole board page), links, and the changes made through Edit.
 #include <gtest/gtest.h>
@@ -100,7 +100,7 @@ TEST_F(BoardPageRowsTest, ALabelShowsItsFontAsNestedRows) {
 }
 
 // The writer states exactly the values that differ from a fresh instance;
-// the inspector's bold rows are the same ones, on every component of the page.
+// the property grid's bold rows are the same ones, on every component of the page.
 TEST_F(BoardPageRowsTest, BoldRowsAreExactlyThePropertiesTheWrittenPageStates) {
   const QJsonObject page = QJsonDocument::fromJson(QByteArray::fromStdString(WritePage(*Page->Root()))).object();
   std::map<std::string, QJsonObject> written;

@@ -12,7 +12,7 @@
 #include "DesignerFixture.h"
 #include "designer/ComponentTree.h"
 #include "designer/DesignerWindow.h"
-#include "designer/Inspector.h"
+#include "designer/PropertyGrid.h"
 
 class WindowTest : public DesignerTest {
 protected:
@@ -126,10 +126,10 @@ TEST_F(WindowTest, CopyAndPasteGoThroughTheClipboard) {
 }
 
 // The side windows follow the document: a component chosen in the tree is
-// the one the inspector shows, and a link set in the inspector meets the
+// the one the property grid shows, and a link set in the property grid meets the
 // circle's own check (a panel another circle already holds is refused, in
 // the platform's message box) or becomes one undo step.
-TEST_F(WindowTest, TheTreeChoosesWhatTheInspectorShowsAndChanges) {
+TEST_F(WindowTest, TheTreeChoosesWhatThePropertyGridShowsAndChanges) {
   ASSERT_TRUE(Window->OpenPage(BoardPage));
   TDesignDocument& document = Window->Document();
   auto* circle = dynamic_cast<TBoardHighlight*>(document.Root()->FindComponent("InHighlight"));
@@ -140,10 +140,10 @@ TEST_F(WindowTest, TheTreeChoosesWhatTheInspectorShowsAndChanges) {
   tree.setCurrentItem(rows.front());
   TestInput::ProcessEvents();
   ASSERT_EQ(document.Selection(), std::vector<TComponent*>{circle});
-  TInspector& inspector = Window->Inspector();
-  ASSERT_NE(inspector.RowItem("Name"), nullptr);
-  EXPECT_EQ(inspector.RowItem("Name")->text(1), "InHighlight");
-  auto* links = qobject_cast<QComboBox*>(inspector.Editor("RadioPanel"));
+  TPropertyGrid& grid = Window->PropertyGrid();
+  ASSERT_NE(grid.RowItem("Name"), nullptr);
+  EXPECT_EQ(grid.RowItem("Name")->text(1), "InHighlight");
+  auto* links = qobject_cast<QComboBox*>(grid.Editor("RadioPanel"));
   ASSERT_NE(links, nullptr);
 
   // PosPanel belongs to PosHighlight, whose title differs.
@@ -155,7 +155,7 @@ TEST_F(WindowTest, TheTreeChoosesWhatTheInspectorShowsAndChanges) {
   EXPECT_EQ(circle->RadioPanel()->Name(), "InPanel");
 
   // No panel at all is a change of its own, undone in one step.
-  links = qobject_cast<QComboBox*>(inspector.Editor("RadioPanel"));
+  links = qobject_cast<QComboBox*>(grid.Editor("RadioPanel"));
   ASSERT_NE(links, nullptr);
   links->setCurrentIndex(links->findText(""));
   TestInput::ProcessEvents();

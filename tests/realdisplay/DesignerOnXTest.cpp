@@ -1,8 +1,8 @@
 // The designer on a real X server with a window manager, driven by the real
 // pointer (xdotool): a page started from the card photograph, a circle, a
 // radio panel and a two-pin jumper placed with the pointer, the circle linked
-// to the panel through the designer's document (the object inspector is not
-// in this build), the page saved and run in the program, and the real
+// to the panel through the designer's document (the property grid's link is
+// driven in the main window's offscreen test), the page saved and run in the program, and the real
 // pointer resting on the circle there opens its popup with the jumper.
 // Runs only under run-on-xvfb.sh (SETTINGS_REAL_DISPLAY).
 #include <gtest/gtest.h>
@@ -65,8 +65,8 @@ TEST(DesignerOnX, APagePlacedWithThePointerRunsInTheProgram) {
 
   TDesignerWindow window;
   // Only the palette, at the screen's right edge, clear of the form being
-  // designed at the top left (the two docks still to be filled are closed).
-  window.InspectorDock()->close();
+  // designed at the top left (the tree and property grid docks are closed).
+  window.PropertiesDock()->close();
   window.TreeDock()->close();
   window.centralWidget()->hide();
   window.setGeometry(screen.right() - 180, screen.top() + 40, 170, screen.height() - 120);

@@ -1,4 +1,4 @@
-#include "designer/Inspector.h"
+#include "designer/PropertyGrid.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,7 +39,7 @@ std::vector<std::string> LinesOf(const QString& Text) {
 
 }  // namespace
 
-TInspector::TInspector(TDesignPage& Page, QWidget* Parent)
+TPropertyGrid::TPropertyGrid(TDesignPage& Page, QWidget* Parent)
     : QWidget(Parent),
       FPage(Page),
       FGrid(new QTreeWidget(this)),
@@ -67,7 +67,7 @@ TInspector::TInspector(TDesignPage& Page, QWidget* Parent)
   Refresh();
 }
 
-TInspector::~TInspector() {
+TPropertyGrid::~TPropertyGrid() {
   // The grid and its editors go while the rows they report to still exist,
   // and tell nobody of the focus and current row they lose on the way.
   for (auto& [path, editor] : FEditors) editor->blockSignals(true);
@@ -75,7 +75,7 @@ TInspector::~TInspector() {
   delete FGrid;
 }
 
-void TInspector::Refresh() {
+void TPropertyGrid::Refresh() {
   // An editor that is applying its value asked for the change: the grid is
   // rebuilt once it has returned.
   if (FApplying) return;
@@ -117,17 +117,17 @@ void TInspector::Refresh() {
   UpdateResetAction();
 }
 
-QTreeWidgetItem* TInspector::RowItem(const std::string& Path) const {
+QTreeWidgetItem* TPropertyGrid::RowItem(const std::string& Path) const {
   auto it = FItems.find(Path);
   return it == FItems.end() ? nullptr : it->second;
 }
 
-QWidget* TInspector::Editor(const std::string& Path) const {
+QWidget* TPropertyGrid::Editor(const std::string& Path) const {
   auto it = FEditors.find(Path);
   return it == FEditors.end() ? nullptr : it->second;
 }
 
-QWidget* TInspector::MakeEditor(const TPropertyRow& Row) {
+QWidget* TPropertyGrid::MakeEditor(const TPropertyRow& Row) {
   if (!Row.Info) return MakeNameEditor(Row);
   if (Row.Bit >= 0) return MakeCheckBox(Row);
   switch (Row.Info->Kind) {
@@ -149,7 +149,7 @@ QWidget* TInspector::MakeEditor(const TPropertyRow& Row) {
   return nullptr;
 }
 
-QWidget* TInspector::MakeNameEditor(const TPropertyRow& Row) {
+QWidget* TPropertyGrid::MakeNameEditor(const TPropertyRow& Row) {
   auto* edit = new QLineEdit(Q(Row.Text));
   auto edited = std::make_shared<bool>(false);
   connect(edit, &QLineEdit::textEdited, this, [edited] { *edited = true; });
@@ -162,7 +162,7 @@ QWidget* TInspector::MakeNameEditor(const TPropertyRow& Row) {
   return edit;
 }
 
-QWidget* TInspector::MakeCheckBox(const TPropertyRow& Row) {
+QWidget* TPropertyGrid::MakeCheckBox(const TPropertyRow& Row) {
   auto* box = new QCheckBox;
   if (!Row.Agreed) {
     box->setTristate(true);
@@ -175,7 +175,7 @@ QWidget* TInspector::MakeCheckBox(const TPropertyRow& Row) {
   return box;
 }
 
-QWidget* TInspector::MakeIntEditor(const TPropertyRow& Row) {
+QWidget* TPropertyGrid::MakeIntEditor(const TPropertyRow& Row) {
   // The spin box keeps every value inside the property's range (and inside
   // what it can hold); the change itself checks the range again.
   auto* spin = new QSpinBox;
@@ -195,7 +195,7 @@ QWidget* TInspector::MakeIntEditor(const TPropertyRow& Row) {
   return spin;
 }
 
-QWidget* TInspector::MakeTextEditor(const TPropertyRow& Row) {
+QWidget* TPropertyGrid::MakeTextEditor(const TPropertyRow& Row) {
   auto* edit = new QLineEdit(Q(Row.Text));
   const bool isFloat = Row.Info->Kind == TPropKind::Float;
   if (isFloat) edit->setValidator(new QDoubleValidator(edit));
@@ -213,7 +213,7 @@ QWidget* TInspector::MakeTextEditor(const TPropertyRow& Row) {
   return edit;
 }
 
-QWidget* TInspector::MakeChoice(const TPropertyRow& Row) {
+QWidget* TPropertyGrid::MakeChoice(const TPropertyRow& Row) {
   auto* combo = new QComboBox;
   const TPropInfo& info = *Row.Info;
   switch (info.Kind) {
@@ -252,7 +252,7 @@ QWidget* TInspector::MakeChoice(const TPropertyRow& Row) {
   return combo;
 }
 
-QWidget* TInspector::MakeColorChoice(const TPropertyRow& Row) {
+QWidget* TPropertyGrid::MakeColorChoice(const TPropertyRow& Row) {
   auto* combo = new QComboBox;
   for (const TColorName& named : ColorNames) combo->addItem(named.Name, static_cast<qlonglong>(named.Value));
   const std::int64_t value = Row.Agreed ? std::get<std::int64_t>(Row.Value) : 0;
@@ -275,7 +275,7 @@ QWidget* TInspector::MakeColorChoice(const TPropertyRow& Row) {
   return combo;
 }
 
-void TInspector::ChooseCustomColor(const std::string& Path, std::int64_t Current) {
+void TPropertyGrid::ChooseCustomColor(const std::string& Path, std::int64_t Current) {
   const auto color = static_cast<TColor>(Current);
   const QColor initial = color < 0 ? QColor(Qt::white) : QColor(GetRValue(color), GetGValue(color), GetBValue(color));
   auto* dialog = new QColorDialog(initial, this);
@@ -289,7 +289,7 @@ void TInspector::ChooseCustomColor(const std::string& Path, std::int64_t Current
   dialog->open();
 }
 
-QWidget* TInspector::MakeLinesButton(const TPropertyRow& Row) {
+QWidget* TPropertyGrid::MakeLinesButton(const TPropertyRow& Row) {
   auto* button = new QPushButton(Row.Agreed ? Q(Row.Text.empty() ? "(none)" : Row.Text) : QString());
   button->setStyleSheet("text-align: left");
   const std::string path = Row.Path;
@@ -299,7 +299,7 @@ QWidget* TInspector::MakeLinesButton(const TPropertyRow& Row) {
   return button;
 }
 
-void TInspector::EditLines(const std::string& Path, const std::vector<std::string>& Lines) {
+void TPropertyGrid::EditLines(const std::string& Path, const std::vector<std::string>& Lines) {
   auto* dialog = new QDialog(this);
   dialog->setObjectName("LinesEditor");
   dialog->setWindowTitle(Q(Path));
@@ -319,11 +319,11 @@ void TInspector::EditLines(const std::string& Path, const std::vector<std::strin
   dialog->open();
 }
 
-void TInspector::SetValue(const std::string& Path, const TPropValue& Value) {
+void TPropertyGrid::SetValue(const std::string& Path, const TPropValue& Value) {
   Apply("Set " + Path, [this, Path, Value](TComponent& C) { SetPropertyValue(FPage, C, Path, Value); });
 }
 
-void TInspector::Apply(const std::string& Description, const std::function<void(TComponent&)>& Change) {
+void TPropertyGrid::Apply(const std::string& Description, const std::function<void(TComponent&)>& Change) {
   if (FApplying || FRebuilding) return;
   FApplying = true;
   FPage.Edit(Description, [this, &Change] {
@@ -333,7 +333,7 @@ void TInspector::Apply(const std::string& Description, const std::function<void(
   RefreshLater();
 }
 
-void TInspector::ResetCurrentRow() {
+void TPropertyGrid::ResetCurrentRow() {
   QTreeWidgetItem* item = FGrid->currentItem();
   if (!item) return;
   const std::string path = item->data(0, PathRole).toString().toStdString();
@@ -341,14 +341,14 @@ void TInspector::ResetCurrentRow() {
   Apply("Reset " + path, [this, path](TComponent& C) { ResetPropertyValue(FPage, FInitial, C, path); });
 }
 
-void TInspector::UpdateResetAction() {
+void TPropertyGrid::UpdateResetAction() {
   QTreeWidgetItem* item = FGrid->currentItem();
   const std::string path = item ? item->data(0, PathRole).toString().toStdString() : std::string();
   auto row = std::find_if(FRows.begin(), FRows.end(), [&](const TPropertyRow& R) { return R.Path == path; });
   FResetAction->setEnabled(row != FRows.end() && row->Differs && !row->ReadOnly);
 }
 
-void TInspector::RefreshLater() {
+void TPropertyGrid::RefreshLater() {
   QMetaObject::invokeMethod(
       this, [this] { Refresh(); }, Qt::QueuedConnection);
 }

@@ -1,4 +1,4 @@
-// The inspector's editors driven as a user drives them (typing and Enter,
+// The property grid's editors driven as a user drives them (typing and Enter,
 // a list entry chosen, a box ticked, a dialog accepted): each change is one
 // Edit of the page, and the written page shows it.
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "designer/Inspector.h"
+#include "designer/PropertyGrid.h"
 #include "platform/testing/TestInput.h"
 #include "tests/designer/FakeDesignPage.h"
 
@@ -57,38 +57,38 @@ std::vector<std::string> ComboEntries(QWidget* Editor) {
   return entries;
 }
 
-class InspectorTest : public ::testing::Test {
+class PropertyGridTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Application->SetMessageBoxHook([](const TMessageBoxRequest&) { return IDOK; });
     Open(TFakeDesignPage::PlainForm(), SmallPage);
   }
   void TearDown() override {
-    Inspector.reset();
+    PropertyGrid.reset();
     Page.reset();
     Application->SetMessageBoxHook(nullptr);
     TestInput::ProcessEvents();
   }
   void Open(TFakeDesignPage::TRootFactory Factory, const std::string& Text) {
-    Inspector.reset();
+    PropertyGrid.reset();
     Page = std::make_unique<TFakeDesignPage>(std::move(Factory), Text);
-    Inspector = std::make_unique<TInspector>(*Page);
-    Inspector->resize(500, 900);
-    Inspector->show();
+    PropertyGrid = std::make_unique<TPropertyGrid>(*Page);
+    PropertyGrid->resize(500, 900);
+    PropertyGrid->show();
   }
   TComponent* Find(const std::string& Name) { return Page->Root()->FindComponent(Name); }
   void SelectNamed(const std::vector<std::string>& Names) {
     std::vector<TComponent*> selection;
     for (const std::string& name : Names) selection.push_back(Find(name));
     Page->Select(selection);
-    Inspector->Refresh();
+    PropertyGrid->Refresh();
   }
   // Opens the rows above Path, so its editor is on screen.
   QWidget* ShownEditor(const std::string& Path) {
     for (std::size_t dot = Path.find('.'); dot != std::string::npos; dot = Path.find('.', dot + 1))
-      if (QTreeWidgetItem* item = Inspector->RowItem(Path.substr(0, dot))) item->setExpanded(true);
+      if (QTreeWidgetItem* item = PropertyGrid->RowItem(Path.substr(0, dot))) item->setExpanded(true);
     TestInput::ProcessEvents();
-    return Inspector->Editor(Path);
+    return PropertyGrid->Editor(Path);
   }
 
 public:
@@ -116,32 +116,33 @@ public:
 
 protected:
   std::unique_ptr<TFakeDesignPage> Page;
-  std::unique_ptr<TInspector> Inspector;
+  std::unique_ptr<TPropertyGrid> PropertyGrid;
 };
 
 }  // namespace
 
-TEST_F(InspectorTest, EachKindOfEditorChangesTheComponentInOneEditAndTheWrittenPageShowsIt) {
+TEST_F(PropertyGridTest, EachKindOfEditorChangesTheComponentInOneEditAndTheWrittenPageShowsIt) {
   const struct {
     const char* Component;
     const char* Path;
-    std::function<void(InspectorTest&, QWidget*)> Use;
+    std::function<void(PropertyGridTest&, QWidget*)> Use;
     const char* Key;  // in the written properties; "Font.Height" inside Font
     QJsonValue Written;
   } cases[] = {
-      {"Label1", "Left", [](InspectorTest& T, QWidget* E) { T.TypeAndEnter(E, "25"); }, "Left", 25},
-      {"Label1", "Caption", [](InspectorTest& T, QWidget* E) { T.TypeAndEnter(E, "World"); }, "Caption", "World"},
-      {"Label1", "Visible", [](InspectorTest& T, QWidget* E) { T.Tick(E); }, "Visible", false},
-      {"Label1", "Alignment", [](InspectorTest& T, QWidget* E) { T.Choose(E, "taCenter"); }, "Alignment", "taCenter"},
-      {"Label1", "Anchors.akBottom", [](InspectorTest& T, QWidget* E) { T.Tick(E); }, "Anchors",
+      {"Label1", "Left", [](PropertyGridTest& T, QWidget* E) { T.TypeAndEnter(E, "25"); }, "Left", 25},
+      {"Label1", "Caption", [](PropertyGridTest& T, QWidget* E) { T.TypeAndEnter(E, "World"); }, "Caption", "World"},
+      {"Label1", "Visible", [](PropertyGridTest& T, QWidget* E) { T.Tick(E); }, "Visible", false},
+      {"Label1", "Alignment", [](PropertyGridTest& T, QWidget* E) { T.Choose(E, "taCenter"); }, "Alignment",
+       "taCenter"},
+      {"Label1", "Anchors.akBottom", [](PropertyGridTest& T, QWidget* E) { T.Tick(E); }, "Anchors",
        QJsonArray{"akLeft", "akTop", "akBottom"}},
-      {"Label1", "Font.Height", [](InspectorTest& T, QWidget* E) { T.TypeAndEnter(E, "-16"); }, "Font.Height", -16},
-      {"Label1", "Font.Color", [](InspectorTest& T, QWidget* E) { T.Choose(E, "clRed"); }, "Font.Color", "clRed"},
-      {"Label1", "Font.Style.fsItalic", [](InspectorTest& T, QWidget* E) { T.Tick(E); }, "Font.Style",
+      {"Label1", "Font.Height", [](PropertyGridTest& T, QWidget* E) { T.TypeAndEnter(E, "-16"); }, "Font.Height", -16},
+      {"Label1", "Font.Color", [](PropertyGridTest& T, QWidget* E) { T.Choose(E, "clRed"); }, "Font.Color", "clRed"},
+      {"Label1", "Font.Style.fsItalic", [](PropertyGridTest& T, QWidget* E) { T.Tick(E); }, "Font.Style",
        QJsonArray{"fsItalic"}},
-      {"Label1", "Color", [](InspectorTest& T, QWidget* E) { T.Choose(E, "clYellow"); }, "Color", "clYellow"},
-      {"Circle1", "RadioPanel", [](InspectorTest& T, QWidget* E) { T.Choose(E, "PanelB"); }, "RadioPanel", "PanelB"},
-      {"Circle1", "HighlightType", [](InspectorTest& T, QWidget* E) { T.Choose(E, "htOptions"); }, "HighlightType",
+      {"Label1", "Color", [](PropertyGridTest& T, QWidget* E) { T.Choose(E, "clYellow"); }, "Color", "clYellow"},
+      {"Circle1", "RadioPanel", [](PropertyGridTest& T, QWidget* E) { T.Choose(E, "PanelB"); }, "RadioPanel", "PanelB"},
+      {"Circle1", "HighlightType", [](PropertyGridTest& T, QWidget* E) { T.Choose(E, "htOptions"); }, "HighlightType",
        "htOptions"},
   };
   for (const auto& c : cases) {
@@ -161,35 +162,35 @@ TEST_F(InspectorTest, EachKindOfEditorChangesTheComponentInOneEditAndTheWrittenP
                                                             .toObject()[QString::fromStdString(key.substr(dot + 1))];
     EXPECT_EQ(value, c.Written);
     // The grid shows the new value, in bold.
-    ASSERT_NE(Inspector->RowItem(c.Path), nullptr);
-    EXPECT_TRUE(Inspector->RowItem(c.Path)->font(0).bold());
+    ASSERT_NE(PropertyGrid->RowItem(c.Path), nullptr);
+    EXPECT_TRUE(PropertyGrid->RowItem(c.Path)->font(0).bold());
   }
   EXPECT_TRUE(Application->MessageBoxLog().empty());
 }
 
-TEST_F(InspectorTest, TextIsAppliedWhenTheFocusLeavesItAndNotBefore) {
+TEST_F(PropertyGridTest, TextIsAppliedWhenTheFocusLeavesItAndNotBefore) {
   SelectNamed({"Label1"});
-  Inspector->activateWindow();
-  ASSERT_TRUE(TestInput::WaitUntil([&] { return Inspector->isActiveWindow(); }));
-  auto* caption = qobject_cast<QLineEdit*>(Inspector->Editor("Caption"));
+  PropertyGrid->activateWindow();
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return PropertyGrid->isActiveWindow(); }));
+  auto* caption = qobject_cast<QLineEdit*>(PropertyGrid->Editor("Caption"));
   caption->setFocus();
   caption->selectAll();
   QTest::keyClicks(caption, "Bye");
   TestInput::ProcessEvents();
   EXPECT_TRUE(Page->Edits.empty());
-  Inspector->Editor("Hint")->setFocus();
+  PropertyGrid->Editor("Hint")->setFocus();
   TestInput::ProcessEvents();
   EXPECT_EQ(Page->Edits, std::vector<std::string>{"Set Caption"});
   EXPECT_EQ(WrittenProperties(*Page->Root(), "Label1")["Caption"], "Bye");
 }
 
-TEST_F(InspectorTest, StringListsAreEditedInTheirDialog) {
+TEST_F(PropertyGridTest, StringListsAreEditedInTheirDialog) {
   SelectNamed({"Group1"});
   auto* button = qobject_cast<QPushButton*>(ShownEditor("Items"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text().toStdString(), "One \xc2\xb6 Two");
   QTest::mouseClick(button, Qt::LeftButton);
-  auto* dialog = Inspector->findChild<QDialog*>("LinesEditor");
+  auto* dialog = PropertyGrid->findChild<QDialog*>("LinesEditor");
   ASSERT_NE(dialog, nullptr);
   auto* lines = dialog->findChild<QPlainTextEdit*>("Lines");
   EXPECT_EQ(lines->toPlainText(), "One\nTwo\n");
@@ -200,10 +201,10 @@ TEST_F(InspectorTest, StringListsAreEditedInTheirDialog) {
   EXPECT_EQ(WrittenProperties(*Page->Root(), "Group1")["Items"], (QJsonArray{"Alpha", "Beta", "Gamma"}));
 }
 
-TEST_F(InspectorTest, ACustomColourComesFromTheColourDialog) {
+TEST_F(PropertyGridTest, ACustomColourComesFromTheColourDialog) {
   SelectNamed({"Label1"});
   Choose(ShownEditor("Color"), "Custom...");
-  auto* dialog = Inspector->findChild<QColorDialog*>("CustomColor");
+  auto* dialog = PropertyGrid->findChild<QColorDialog*>("CustomColor");
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(Page->Edits.empty());
   dialog->setCurrentColor(QColor(0x30, 0x20, 0x10));
@@ -211,10 +212,10 @@ TEST_F(InspectorTest, ACustomColourComesFromTheColourDialog) {
   TestInput::ProcessEvents();
   EXPECT_EQ(Page->Edits, std::vector<std::string>{"Set Color"});
   EXPECT_EQ(WrittenProperties(*Page->Root(), "Label1")["Color"], 0x00102030);
-  EXPECT_EQ(qobject_cast<QComboBox*>(Inspector->Editor("Color"))->currentText(), "0x00102030");
+  EXPECT_EQ(qobject_cast<QComboBox*>(PropertyGrid->Editor("Color"))->currentText(), "0x00102030");
 }
 
-TEST_F(InspectorTest, AnIntegerOutsideItsRangeNeverReachesTheSetter) {
+TEST_F(PropertyGridTest, AnIntegerOutsideItsRangeNeverReachesTheSetter) {
   SelectNamed({"Group1"});
   auto* spin = qobject_cast<QSpinBox*>(ShownEditor("Columns"));
   ASSERT_NE(spin, nullptr);
@@ -224,79 +225,79 @@ TEST_F(InspectorTest, AnIntegerOutsideItsRangeNeverReachesTheSetter) {
   const std::int64_t columns = std::get<std::int64_t>(*PropertyValue(*Page, *Find("Group1"), "Columns"));
   EXPECT_GE(columns, 1);
   EXPECT_LE(columns, 16);
-  TypeAndEnter(Inspector->Editor("Columns"), "0");
+  TypeAndEnter(PropertyGrid->Editor("Columns"), "0");
   EXPECT_GE(std::get<std::int64_t>(*PropertyValue(*Page, *Find("Group1"), "Columns")), 1);
   EXPECT_TRUE(Application->MessageBoxLog().empty());
 }
 
-TEST_F(InspectorTest, ResetReturnsTheCurrentRowToItsInitialValueInOneEdit) {
+TEST_F(PropertyGridTest, ResetReturnsTheCurrentRowToItsInitialValueInOneEdit) {
   SelectNamed({"Label1"});
-  Inspector->Grid()->setCurrentItem(Inspector->RowItem("Top"));
-  EXPECT_FALSE(Inspector->ResetAction()->isEnabled());
-  Inspector->Grid()->setCurrentItem(Inspector->RowItem("Caption"));
-  ASSERT_TRUE(Inspector->ResetAction()->isEnabled());
-  EXPECT_TRUE(Inspector->RowItem("Caption")->font(0).bold());
-  Inspector->ResetAction()->trigger();
+  PropertyGrid->Grid()->setCurrentItem(PropertyGrid->RowItem("Top"));
+  EXPECT_FALSE(PropertyGrid->ResetAction()->isEnabled());
+  PropertyGrid->Grid()->setCurrentItem(PropertyGrid->RowItem("Caption"));
+  ASSERT_TRUE(PropertyGrid->ResetAction()->isEnabled());
+  EXPECT_TRUE(PropertyGrid->RowItem("Caption")->font(0).bold());
+  PropertyGrid->ResetAction()->trigger();
   TestInput::ProcessEvents();
   EXPECT_EQ(Page->Edits, std::vector<std::string>{"Reset Caption"});
   EXPECT_FALSE(WrittenProperties(*Page->Root(), "Label1").contains("Caption"));
-  EXPECT_FALSE(Inspector->RowItem("Caption")->font(0).bold());
-  EXPECT_EQ(Inspector->Grid()->currentItem(), Inspector->RowItem("Caption"));
+  EXPECT_FALSE(PropertyGrid->RowItem("Caption")->font(0).bold());
+  EXPECT_EQ(PropertyGrid->Grid()->currentItem(), PropertyGrid->RowItem("Caption"));
   // A whole object at once: the written label states no font any more.
   ShownEditor("Font.Height");
-  Inspector->Grid()->setCurrentItem(Inspector->RowItem("Font"));
-  Inspector->ResetAction()->trigger();
+  PropertyGrid->Grid()->setCurrentItem(PropertyGrid->RowItem("Font"));
+  PropertyGrid->ResetAction()->trigger();
   TestInput::ProcessEvents();
   EXPECT_EQ(Page->Edits.back(), "Reset Font");
   EXPECT_FALSE(WrittenProperties(*Page->Root(), "Label1").contains("Font"));
 }
 
-TEST_F(InspectorTest, AnEditOfSeveralComponentsAppliesToAllInOneStep) {
+TEST_F(PropertyGridTest, AnEditOfSeveralComponentsAppliesToAllInOneStep) {
   SelectNamed({"Label1", "Label2"});
-  EXPECT_EQ(Inspector->RowItem("Name"), nullptr);
-  EXPECT_NE(Inspector->RowItem("Alignment"), nullptr);
-  EXPECT_EQ(qobject_cast<QSpinBox*>(Inspector->Editor("Left"))->value(), 10);
-  EXPECT_EQ(qobject_cast<QLineEdit*>(Inspector->Editor("Caption"))->text(), "");
-  TypeAndEnter(Inspector->Editor("Top"), "77");
+  EXPECT_EQ(PropertyGrid->RowItem("Name"), nullptr);
+  EXPECT_NE(PropertyGrid->RowItem("Alignment"), nullptr);
+  EXPECT_EQ(qobject_cast<QSpinBox*>(PropertyGrid->Editor("Left"))->value(), 10);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(PropertyGrid->Editor("Caption"))->text(), "");
+  TypeAndEnter(PropertyGrid->Editor("Top"), "77");
   EXPECT_EQ(Page->Edits, std::vector<std::string>{"Set Top"});
   EXPECT_EQ(WrittenProperties(*Page->Root(), "Label1")["Top"], 77);
   EXPECT_EQ(WrittenProperties(*Page->Root(), "Label2")["Top"], 77);
   // Leaving an editor untouched changes nothing.
-  QTest::keyClick(Inspector->Editor("Caption"), Qt::Key_Return);
+  QTest::keyClick(PropertyGrid->Editor("Caption"), Qt::Key_Return);
   TestInput::ProcessEvents();
   EXPECT_EQ(Page->Edits.size(), 1u);
   EXPECT_EQ(WrittenProperties(*Page->Root(), "Label2")["Caption"], QJsonValue());
 }
 
-TEST_F(InspectorTest, ARenameToATakenNameIsRefusedAndTheGridReadsTheRestoredPage) {
+TEST_F(PropertyGridTest, ARenameToATakenNameIsRefusedAndTheGridReadsTheRestoredPage) {
   SelectNamed({"Label1"});
   const TComponent* before = Page->Root();
-  TypeAndEnter(Inspector->Editor("Name"), "Group1");
+  TypeAndEnter(PropertyGrid->Editor("Name"), "Group1");
   ASSERT_EQ(Application->MessageBoxLog().size(), 1u);
   EXPECT_EQ(Application->MessageBoxLog()[0].Text,
             "The page already has a component named Group1; names must be unique");
   EXPECT_NE(Page->Root(), before);  // the page was read back
-  EXPECT_EQ(qobject_cast<QLineEdit*>(Inspector->Editor("Name"))->text(), "Label1");
-  TypeAndEnter(Inspector->Editor("Name"), "Greeting");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(PropertyGrid->Editor("Name"))->text(), "Label1");
+  TypeAndEnter(PropertyGrid->Editor("Name"), "Greeting");
   EXPECT_EQ(Page->Edits, std::vector<std::string>{"Rename to Greeting"});
   EXPECT_EQ(Find("Greeting"), Page->Selection().at(0));
 }
 
 // A designer refreshes its windows as soon as the page changes, while the
 // editor that asked is still in its own handler.
-TEST_F(InspectorTest, ARefreshFromInsideTheEditIsSafeAndShowsTheResult) {
-  Page->Changed = [this] { Inspector->Refresh(); };
+TEST_F(PropertyGridTest, ARefreshFromInsideTheEditIsSafeAndShowsTheResult) {
+  Page->Changed = [this] { PropertyGrid->Refresh(); };
   SelectNamed({"Label1"});
-  TypeAndEnter(Inspector->Editor("Caption"), "Bye");
+  TypeAndEnter(PropertyGrid->Editor("Caption"), "Bye");
   EXPECT_EQ(Page->Edits, std::vector<std::string>{"Set Caption"});
-  EXPECT_EQ(qobject_cast<QLineEdit*>(Inspector->Editor("Caption"))->text(), "Bye");
-  TypeAndEnter(Inspector->Editor("Name"), "Label2");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(PropertyGrid->Editor("Caption"))->text(), "Bye");
+  TypeAndEnter(PropertyGrid->Editor("Name"), "Label2");
   EXPECT_EQ(Application->MessageBoxLog().size(), 1u);
-  EXPECT_EQ(qobject_cast<QLineEdit*>(Inspector->Editor("Name"))->text(), "Label1");
-  EXPECT_EQ(qobject_cast<QLineEdit*>(Inspector->Editor("Caption"))->text(), "Bye");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(PropertyGrid->Editor("Name"))->text(), "Label1");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(PropertyGrid->Editor("Caption"))->text(), "Bye");
 }
 
-class BoardInspectorTest : public InspectorTest {
+class BoardPropertyGridTest : public PropertyGridTest {
 protected:
   void SetUp() override {
     Application->SetMessageBoxHook([](const TMessageBoxRequest&) { return IDOK; });
@@ -305,38 +306,38 @@ protected:
   TBoardPageFiles Files;
 };
 
-TEST_F(BoardInspectorTest, ACirclesRadioPanelOffersRadioPanelsOnly) {
+TEST_F(BoardPropertyGridTest, ACirclesRadioPanelOffersRadioPanelsOnly) {
   SelectNamed({"InHighlight"});
-  EXPECT_EQ(ComboEntries(Inspector->Editor("RadioPanel")),
+  EXPECT_EQ(ComboEntries(PropertyGrid->Editor("RadioPanel")),
             (std::vector<std::string>{"", "InPanel", "V3Panel", "ProgPanel", "CalPanel", "PosPanel"}));
-  EXPECT_EQ(qobject_cast<QComboBox*>(Inspector->Editor("RadioPanel"))->currentText(), "InPanel");
+  EXPECT_EQ(qobject_cast<QComboBox*>(PropertyGrid->Editor("RadioPanel"))->currentText(), "InPanel");
   SelectNamed({"BoardImage1"});
   EXPECT_EQ(
-      ComboEntries(Inspector->Editor("First")),
+      ComboEntries(PropertyGrid->Editor("First")),
       (std::vector<std::string>{"", "InHighlight", "ProgHighlight", "V3Highlight", "CalHighlight", "PosHighlight"}));
 }
 
-TEST_F(BoardInspectorTest, EventsOfferTheMainFormsHandlersThatFit) {
+TEST_F(BoardPropertyGridTest, EventsOfferTheMainFormsHandlersThatFit) {
   SelectNamed({"V3Jumper"});
-  EXPECT_EQ(ComboEntries(Inspector->Editor("OnClick")),
+  EXPECT_EQ(ComboEntries(PropertyGrid->Editor("OnClick")),
             (std::vector<std::string>{"", "Exit2Click", "FormCreate", "Howtousethisprogram1Click", "PosRadiosClick",
                                       "TechnicalSupport1Click", "V3JumperClick", "V3RadioClick"}));
-  EXPECT_EQ(qobject_cast<QComboBox*>(Inspector->Editor("OnClick"))->currentText(), "V3JumperClick");
-  EXPECT_EQ(ComboEntries(Inspector->Editor("OnMouseDown")), std::vector<std::string>{""});
+  EXPECT_EQ(qobject_cast<QComboBox*>(PropertyGrid->Editor("OnClick"))->currentText(), "V3JumperClick");
+  EXPECT_EQ(ComboEntries(PropertyGrid->Editor("OnMouseDown")), std::vector<std::string>{""});
   SelectNamed({"InJumper"});
-  EXPECT_FALSE(Inspector->RowItem("OnClick")->font(0).bold());
-  Choose(Inspector->Editor("OnClick"), "V3RadioClick");
+  EXPECT_FALSE(PropertyGrid->RowItem("OnClick")->font(0).bold());
+  Choose(PropertyGrid->Editor("OnClick"), "V3RadioClick");
   EXPECT_EQ(Page->Edits, std::vector<std::string>{"Set OnClick"});
   EXPECT_EQ(WrittenProperties(*Page->Root(), "InJumper")["OnClick"], "V3RadioClick");
-  EXPECT_TRUE(Inspector->RowItem("OnClick")->font(0).bold());
-  Choose(Inspector->Editor("OnClick"), "");
+  EXPECT_TRUE(PropertyGrid->RowItem("OnClick")->font(0).bold());
+  Choose(PropertyGrid->Editor("OnClick"), "");
   EXPECT_FALSE(WrittenProperties(*Page->Root(), "InJumper").contains("OnClick"));
 }
 
-TEST_F(BoardInspectorTest, ThePhotographsNameIsShownReadOnly) {
+TEST_F(BoardPropertyGridTest, ThePhotographsNameIsShownReadOnly) {
   SelectNamed({"BoardImage1"});
-  ASSERT_NE(Inspector->RowItem("Picture"), nullptr);
-  EXPECT_EQ(Inspector->RowItem("Picture")->text(1), "BoardPhoto.jpg");
-  EXPECT_EQ(Inspector->Editor("Picture"), nullptr);
-  EXPECT_TRUE(Inspector->RowItem("Picture")->font(0).bold());
+  ASSERT_NE(PropertyGrid->RowItem("Picture"), nullptr);
+  EXPECT_EQ(PropertyGrid->RowItem("Picture")->text(1), "BoardPhoto.jpg");
+  EXPECT_EQ(PropertyGrid->Editor("Picture"), nullptr);
+  EXPECT_TRUE(PropertyGrid->RowItem("Picture")->font(0).bold());
 }

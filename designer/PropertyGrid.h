@@ -1,5 +1,5 @@
 #pragma once
-// The object inspector: the published properties of the selected components,
+// The property grid: the published properties of the selected components,
 // one row each (nested objects and set members below their property), with an
 // editor per kind of value. A value that differs from its class's initial one
 // is bold; the context menu's Reset puts it back. Every change is one Edit of
@@ -19,12 +19,12 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TDesignPage;
 
-class TInspector : public QWidget {
+class TPropertyGrid : public QWidget {
 public:
-  explicit TInspector(TDesignPage& Page, QWidget* Parent = nullptr);
-  ~TInspector() override;
-  TInspector(const TInspector&) = delete;
-  TInspector& operator=(const TInspector&) = delete;
+  explicit TPropertyGrid(TDesignPage& Page, QWidget* Parent = nullptr);
+  ~TPropertyGrid() override;
+  TPropertyGrid(const TPropertyGrid&) = delete;
+  TPropertyGrid& operator=(const TPropertyGrid&) = delete;
 
   // Reads the selection and every value again. Call it after any change of
   // the page, an undo, or a new root: no component pointer is kept past it.
