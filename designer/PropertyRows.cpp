@@ -142,7 +142,7 @@ private:
       if (!value) continue;
       if (first)
         row.Value = *value;
-      else if (!SameValue(row.Value, *value))
+      else if (!SamePropValue(row.Value, *value))
         row.Agreed = false;
       first = false;
       if (DiffersFromInitial(FPage, FInitial, *c, Path)) row.Differs = true;
@@ -235,18 +235,6 @@ std::string ValueText(const TPropInfo& Info, const TPropValue& Value) {
   return {};
 }
 
-bool SameValue(const TPropValue& A, const TPropValue& B) {
-  if (A.index() != B.index()) return false;
-  if (auto* a = std::get_if<TMethodValue>(&A)) return a->Handler == std::get<TMethodValue>(B).Handler;
-  if (auto* a = std::get_if<bool>(&A)) return *a == std::get<bool>(B);
-  if (auto* a = std::get_if<std::int64_t>(&A)) return *a == std::get<std::int64_t>(B);
-  if (auto* a = std::get_if<double>(&A)) return *a == std::get<double>(B);
-  if (auto* a = std::get_if<std::string>(&A)) return *a == std::get<std::string>(B);
-  if (auto* a = std::get_if<std::vector<std::string>>(&A)) return *a == std::get<std::vector<std::string>>(B);
-  if (auto* a = std::get_if<TComponent*>(&A)) return *a == std::get<TComponent*>(B);
-  return true;
-}
-
 std::optional<TPropValue> PropertyValue(TDesignPage& Page, TComponent& Component, const std::string& Path) {
   if (Path == NameRowPath) return Component.Name();
   std::optional<TPropertyTarget> target = Resolve(Component, Component.ClassName(), Path);
@@ -281,7 +269,7 @@ bool DiffersFromInitial(TDesignPage& Page, TInitialValues& Initial, TComponent& 
   // Without a fresh instance to compare with, every value the page would
   // have to state counts as changed.
   if (!initial) return HasValue(*value);
-  return !SameValue(*value, *initial);
+  return !SamePropValue(*value, *initial);
 }
 
 std::vector<TComponent*> LinkCandidates(TComponent& Root, const TPropInfo& Info) {

@@ -60,8 +60,6 @@ std::vector<TPropertyRow> PropertyRows(TDesignPage& Page, const std::vector<TCom
 // name, "(TFont)" for a nested object.
 std::string ValueText(const TPropInfo& Info, const TPropValue& Value);
 std::string ColorText(std::int64_t Color);
-// Equal values; events compare by the handler they are bound to.
-bool SameValue(const TPropValue& A, const TPropValue& B);
 
 // The property at Path of the component as the property grid reads it (an event
 // as its handler by name); nullopt when the component has no such property.

@@ -807,25 +807,13 @@ private:
         }
         default: {
           TPropValue v = p->Get(Object);
-          if (fresh && SameValue(p->Get(*fresh), v)) break;
+          if (fresh && SamePropValue(p->Get(*fresh), v)) break;
           props[p->Name] = ToJson(*p, v, where);
           break;
         }
       }
     }
     return props;
-  }
-
-  // Plain values only (events and links are compared by the caller).
-  static bool SameValue(const TPropValue& A, const TPropValue& B) {
-    if (A.index() != B.index()) return false;
-    if (auto* a = std::get_if<bool>(&A)) return *a == std::get<bool>(B);
-    if (auto* a = std::get_if<std::int64_t>(&A)) return *a == std::get<std::int64_t>(B);
-    if (auto* a = std::get_if<double>(&A)) return *a == std::get<double>(B);
-    if (auto* a = std::get_if<std::string>(&A)) return *a == std::get<std::string>(B);
-    if (auto* a = std::get_if<std::vector<std::string>>(&A)) return *a == std::get<std::vector<std::string>>(B);
-    if (auto* a = std::get_if<TComponent*>(&A)) return *a == std::get<TComponent*>(B);
-    return std::holds_alternative<std::monostate>(A);
   }
 
   static Json ToJson(const TPropInfo& P, const TPropValue& V, const std::string& Where) {

@@ -64,3 +64,15 @@ TComponent* CreateFreshInstance(std::string_view ClassName, TComponent* Owner) {
   }
   return nullptr;
 }
+
+bool SamePropValue(const TPropValue& A, const TPropValue& B) {
+  if (A.index() != B.index()) return false;
+  if (auto* a = std::get_if<TMethodValue>(&A)) return a->Handler == std::get<TMethodValue>(B).Handler;
+  if (auto* a = std::get_if<bool>(&A)) return *a == std::get<bool>(B);
+  if (auto* a = std::get_if<std::int64_t>(&A)) return *a == std::get<std::int64_t>(B);
+  if (auto* a = std::get_if<double>(&A)) return *a == std::get<double>(B);
+  if (auto* a = std::get_if<std::string>(&A)) return *a == std::get<std::string>(B);
+  if (auto* a = std::get_if<std::vector<std::string>>(&A)) return *a == std::get<std::vector<std::string>>(B);
+  if (auto* a = std::get_if<TComponent*>(&A)) return *a == std::get<TComponent*>(B);
+  return true;  // both empty
+}

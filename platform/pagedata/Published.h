@@ -125,6 +125,8 @@ std::vector<std::string> RegisteredClassNames();
 // (unless a class below it declares it again).
 std::vector<const TPropInfo*> AllProperties(std::string_view ClassName);
 const TPropInfo* FindProperty(std::string_view ClassName, std::string_view PropName);
+// Equal property values; events compare by the handler they are bound to.
+bool SamePropValue(const TPropValue& A, const TPropValue& B);
 // A fresh instance of the class, or of its nearest creatable ancestor, owned
 // by Owner: what a page leaves out is what it has. nullptr when none is.
 TComponent* CreateFreshInstance(std::string_view ClassName, TComponent* Owner);
