@@ -134,7 +134,8 @@ std::string ScreenshotDir() {
 }
 
 std::unique_ptr<TBitmap> Screenshot(const std::string& Name) {
-  const std::string ppm = ScreenshotDir() + "/last-screen.ppm";
+  // One file per process: real-display tests run side by side and share the folder.
+  const std::string ppm = ScreenshotDir() + "/last-screen-" + std::to_string(getpid()) + ".ppm";
   // import composes every window in its own visual (xwd -root shows some
   // windows black).
   Run("import -silent -window root -depth 8 ppm:" + ppm);
@@ -165,6 +166,8 @@ std::unique_ptr<TBitmap> Screenshot(const std::string& Name) {
     }
   }
   if (!in) throw std::runtime_error("short screenshot " + ppm);
+  in.close();
+  std::remove(ppm.c_str());
   return screen;
 }
 }  // namespace XDisplay
