@@ -64,6 +64,7 @@ public:
       throw;
     }
     Syncing = false;
+    FMemo->Invalidate();
   }
 
 private:
@@ -122,6 +123,7 @@ void TMemo::LinesChanged(TObject*) {
   edit->setPlainText(QString::fromStdString(text));
   edit->setProperty(kHtmlProperty, QVariant());
   lines.Syncing = false;
+  Invalidate();
 }
 
 void TMemo::SetReadOnly(bool Value) {

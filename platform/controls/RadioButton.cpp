@@ -44,6 +44,7 @@ void TRadioButton::SetChecked(bool Value) {
   FChecked = Value;
   SetTabStop(Value);
   if (TRadioButtonWidget* r = RadioOf(this); r && !r->OnFirstShow) r->setChecked(Value);
+  Invalidate();
   if (!Value) return;
   if (TWinControl* parent = Parent())
     for (int i = 0; i < parent->ControlCount(); ++i) {

@@ -72,6 +72,7 @@ void TRadioGroup::SetItemIndex(int Value) {
   FItemIndex = Value;
   const auto buttons = ButtonsOf(this);
   for (size_t i = 0; i < buttons.size(); ++i) buttons[i]->setChecked(static_cast<int>(i) == FItemIndex);
+  Invalidate();
   Click();
 }
 
@@ -155,4 +156,5 @@ void TRadioGroup::Loaded() {
   if (FItemIndex >= FItems->Count()) FItemIndex = FItems->Count() - 1;
   const auto buttons = ButtonsOf(this);
   for (size_t i = 0; i < buttons.size(); ++i) buttons[i]->setChecked(static_cast<int>(i) == FItemIndex);
+  Invalidate();
 }

@@ -9,6 +9,7 @@
 
 #include "platform/controls/TWinControl.h"
 #include "platform/controls/WindowSystem.h"
+#include "platform/qt/KeptPicture.h"
 #include "platform/qt/WidgetHandle.h"
 
 // ---- TSizeConstraints ----
@@ -357,7 +358,10 @@ void TControl::Invalidate() {
   if (!FParent || !FVisible) return;
   ++FInvalidations;
   TWidgetHandle* h = FParent->Widget();
-  if (h && h->Client) h->Client->update(QRect(FLeft, FTop, FWidth, FHeight));
+  if (!h || !h->Client) return;
+  // A hidden window takes no repaint requests; its kept picture goes instead.
+  TKeptPicture::DropFor(*h->Client);
+  h->Client->update(QRect(FLeft, FTop, FWidth, FHeight));
 }
 
 void TControl::Update() {

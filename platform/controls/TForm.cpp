@@ -199,23 +199,18 @@ void TForm::ChildBoundsChanged() {
     if (TFormWindowBase* w = Window(this)) w->LayoutSoon();
 }
 
-namespace {
-// Every widget of a window being shown asks for its repaint later. Taken at
-// once, those requests go into the window's first picture, instead of
-// painting the whole window again right after it appeared. None of these
-// widgets is painting now (the window was hidden), so none asks again.
-void TakeRepaintRequests(QWidget& Widget) {
-  QCoreApplication::sendPostedEvents(&Widget, QEvent::UpdateLater);
-  for (QObject* child : Widget.children())
-    if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) TakeRepaintRequests(*w);
-}
-}  // namespace
-
 void TForm::SetVisible(bool Value) {
   TFormWindowBase* w = Window(this);
   if (!w) return;
   if (Value == Visible() && Value == w->isVisible()) return;
-  TControl::SetVisible(Value);
+  if (!Value) w->Picture.Keep(*w);
+  {
+    // Coming and going, the form asks to be repainted whole: that changes
+    // nothing its kept picture shows.
+    TKeptPicture::TPause pause(w->Picture);
+    TControl::SetVisible(Value);
+  }
+  if (Value) w->Picture.Shown();
   if (Value && HasState(csDesigning)) {
     // A form being designed shows where and as large as its page says, in
     // the normal state: placing, filling the work area or maximising it would

@@ -17,6 +17,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
+#include "platform/qt/KeptPicture.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/TextRecorder.h"
 #include "platform/qt/WidgetHandle.h"
@@ -155,7 +156,9 @@ void TWinControl::SetEnabled(bool Value) {
 
 void TWinControl::Invalidate() {
   ++FInvalidations;
-  if (FWidget && FWidget->Client) FWidget->Client->update();
+  if (!FWidget || !FWidget->Client) return;
+  TKeptPicture::DropFor(*FWidget->Client);
+  FWidget->Client->update();
 }
 
 void TWinControl::Update() {

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "platform/qt/KeptPicture.h"
+
 class TForm;
 class QMenuBar;
 class QScrollBar;
@@ -47,6 +49,8 @@ public:
   // into the window (its controls have set themselves up at their first paint).
   virtual void ClientPainted() = 0;
   bool FirstPaintDone = false;
+  // What the window showed when it was last hidden, for its next show.
+  TKeptPicture Picture;
 
 protected:
   TFormWindowBase() : QWidget(nullptr, Qt::Window) {}

@@ -17,6 +17,7 @@
 #include "platform/qt/ControlHints.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/HostWidget.h"
+#include "platform/qt/KeptPicture.h"
 #include "platform/qt/PointerRouter.h"
 #include "platform/system/Display.h"
 #include "platform/system/ExceptionBoundary.h"
@@ -26,7 +27,10 @@ TApplication* Application = nullptr;
 
 // ---- TApplication ----
 
-TApplication::TApplication() : TComponent(nullptr), FPointerRouter(std::make_unique<TPointerRouter>()) {
+TApplication::TApplication()
+    : TComponent(nullptr),
+      FPointerRouter(std::make_unique<TPointerRouter>()),
+      FPictureWatch(std::make_unique<TPictureWatch>()) {
   Install(this);
   Platform::SetBoundaryHandler([this](TObject* Sender) { HandleException(Sender); });
 }

@@ -12,6 +12,7 @@
 #include "platform/system/TScreen.h"
 
 class TPointerRouter;
+class TPictureWatch;
 
 using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
 
@@ -105,6 +106,7 @@ private:
   unsigned long long FIdleCount = 0;
   bool FWakeAfterIdle = false;
   std::unique_ptr<TPointerRouter> FPointerRouter;
+  std::unique_ptr<TPictureWatch> FPictureWatch;  // form windows shown again from their kept pictures
   TMessageBoxHook FMessageBoxHook;
   std::vector<TMessageBoxRequest> FMessageBoxLog;
 };

@@ -145,8 +145,9 @@ protected:
 
 // Every widget of a window being shown asks for a repaint; those requests
 // belong to the window's first picture. A window shown from the pointer's
-// event (the toolkit exposes it in the same pass), or shown again after
-// hiding, paints each control once.
+// event (the toolkit exposes it in the same pass) paints each control once;
+// shown again with nothing changed it shows its kept picture and paints none,
+// and after a change it paints each control once again.
 TEST(WindowPaintTest, AWindowShownPaintsEachControlOnce) {
   TForm host(nullptr);
   host.SetPosition(poDesigned);
@@ -168,15 +169,16 @@ TEST(WindowPaintTest, AWindowShownPaintsEachControlOnce) {
   const TPoint away = {1000, 900};
   TestInput::MoveMouse(away);
   TestInput::Idle();
-  for (int show = 1; show <= 2; ++show) {
-    SCOPED_TRACE(show == 1 ? "first show" : "shown again");
+  for (int show = 1; show <= 3; ++show) {
+    SCOPED_TRACE(show == 1 ? "first show" : show == 2 ? "shown again" : "shown again after a change");
+    if (show == 3) panel->SetColor(clBlue);
     const int panelBefore = panel->Paints, innerBefore = inner->Paints;
     TestInput::MoveMouse(TestInput::CenterOf(trigger));
     ASSERT_TRUE(form.Visible());
     TestInput::Idle();
     TestInput::Idle();
-    EXPECT_EQ(panel->Paints - panelBefore, 1);
-    EXPECT_EQ(inner->Paints - innerBefore, 1);
+    EXPECT_EQ(panel->Paints - panelBefore, show == 2 ? 0 : 1);
+    EXPECT_EQ(inner->Paints - innerBefore, show == 2 ? 0 : 1);
     form.SetVisible(false);
     TestInput::MoveMouse(away);
     TestInput::Idle();

@@ -1,0 +1,188 @@
+// A window shown again shows the picture it had when it was hidden, unless
+// something it draws changed in between: then it is painted anew.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "Probes.h"
+
+namespace {
+
+// Counts its paints; a plain coloured box.
+class TCountingBox : public TCustomControl {
+  T_CLASS(TCountingBox, TCustomControl)
+  using TCustomControl::TCustomControl;
+  int Paints = 0;
+
+protected:
+  void Paint() override {
+    ++Paints;
+    Canvas()->Brush.Color = Color();
+    Canvas()->FillRect(Rect(0, 0, Width(), Height()));
+  }
+};
+
+// Shows a window when the pointer comes in, as a circle shows its popup.
+class TShowOnEnterBox : public TCustomControl {
+  T_CLASS(TShowOnEnterBox, TCustomControl)
+  using TCustomControl::TCustomControl;
+  TForm* Shows = nullptr;
+
+protected:
+  void WndProc(TMessage& Message) override {
+    if (Message.Msg == CM_MOUSEENTER && Shows) Shows->SetVisible(true);
+    TCustomControl::WndProc(Message);
+  }
+};
+
+template <class T> T* Place(TWinControl* Parent, const char* Name, int L, int T_, int W, int H) {
+  auto* c = new T(Parent);
+  c->SetName(Name);
+  c->SetParent(Parent);
+  c->SetBounds(L, T_, W, H);
+  return c;
+}
+
+int DifferingPixels(const TBitmap& A, const TBitmap& B) {
+  if (A.Width() != B.Width() || A.Height() != B.Height()) return -1;
+  int differing = 0;
+  for (int y = 0; y < A.Height(); ++y)
+    for (int x = 0; x < A.Width(); ++x) differing += A.Pixel(x, y) != B.Pixel(x, y);
+  return differing;
+}
+
+// A window of every standard control, a circle-like trigger on another window
+// showing it from the pointer's enter, as a board shows its popups.
+class KeptPictureTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Form = std::make_unique<TForm>(nullptr);
+    PlaceForm(*Form, "Kept", 300, 40, 260, 230);
+    Box = Place<TCountingBox>(Form.get(), "Box", 8, 8, 40, 30);
+    Box->SetColor(clNavy);
+    Label = Place<TLabel>(Form.get(), "Label", 56, 8, 120, 16);
+    Label->SetCaption("Jumper J3");
+    Button = Place<TButton>(Form.get(), "Button", 8, 190, 75, 25);
+    Button->SetCaption("Next");
+    Memo = Place<TMemo>(Form.get(), "Memo", 8, 120, 240, 60);
+    Memo->Lines()->Add("Two pins closed: 3.3 V from the bus.");
+    Group = Place<TRadioGroup>(Form.get(), "Group", 8, 40, 150, 70);
+    Group->Items()->Add("Internal");
+    Group->Items()->Add("External");
+    Group->SetItemIndex(0);
+    Radio = Place<TRadioButton>(Form.get(), "Radio", 170, 40, 80, 20);
+    Radio->SetCaption("Spare");
+    Host = std::make_unique<TForm>(nullptr);
+    PlaceForm(*Host, "Host", 0, 0, 200, 150);
+    Trigger = Place<TShowOnEnterBox>(Host.get(), "Trigger", 20, 20, 60, 40);
+    Trigger->Shows = Form.get();
+    Host->SetVisible(true);
+    TestInput::MoveMouse(Away);
+    TestInput::Idle();
+  }
+  void TearDown() override {
+    TestInput::MoveMouse(Away);
+    Host.reset();
+    Form.reset();
+    TestInput::ProcessEvents();
+  }
+
+  // Shows the window from the pointer and lets it settle.
+  void ShowFromPointer() {
+    TestInput::MoveMouse(TestInput::CenterOf(Trigger));
+    ASSERT_TRUE(Form->Visible());
+    TestInput::Idle();
+    TestInput::Idle();
+  }
+  void HideAndMoveAway() {
+    Form->SetVisible(false);
+    TestInput::MoveMouse(Away);
+    TestInput::Idle();
+  }
+  // What the window shows, and what painting it now gives.
+  void ShownAndPainted(TBitmap& Shown, TBitmap& Painted) {
+    TestInput::ShownClient(Form.get(), Shown);
+    TestInput::GrabClient(Form.get(), Rect(0, 0, Form->ClientWidth(), Form->ClientHeight()), Painted);
+  }
+
+public:
+  const TPoint Away{1000, 900};
+  std::unique_ptr<TForm> Form, Host;
+  TCountingBox* Box = nullptr;
+  TLabel* Label = nullptr;
+  TButton* Button = nullptr;
+  TMemo* Memo = nullptr;
+  TRadioGroup* Group = nullptr;
+  TRadioButton* Radio = nullptr;
+  TShowOnEnterBox* Trigger = nullptr;
+};
+
+TEST_F(KeptPictureTest, AWindowShownAgainUnchangedShowsItsPictureWithoutPainting) {
+  ShowFromPointer();
+  ASSERT_EQ(Box->Paints, 1);
+  TBitmap before, painted;
+  ShownAndPainted(before, painted);
+  ASSERT_GT(before.Width(), 0);
+  ASSERT_EQ(DifferingPixels(before, painted), 0);
+  for (int show = 2; show <= 4; ++show) {
+    SCOPED_TRACE(show);
+    HideAndMoveAway();
+    const int paints = Box->Paints;
+    ShowFromPointer();
+    EXPECT_EQ(Box->Paints, paints);
+    TBitmap shown;
+    ShownAndPainted(shown, painted);
+    EXPECT_EQ(DifferingPixels(shown, before), 0);
+    EXPECT_EQ(DifferingPixels(shown, painted), 0);
+  }
+}
+
+// Every change made while the window is hidden reaches the screen at its next
+// show: what it shows then is what painting it gives, and differs from before.
+TEST_F(KeptPictureTest, WhatChangesWhileTheWindowIsHiddenIsShownAtItsNextShow) {
+  struct TChange {
+    const char* What;
+    std::function<void(KeptPictureTest&)> Make;
+  };
+  const TChange changes[] = {
+      {"a custom control's colour", [](KeptPictureTest& T) { T.Box->SetColor(clMaroon); }},
+      {"a label's text", [](KeptPictureTest& T) { T.Label->SetCaption("Jumper J4"); }},
+      {"a label's font", [](KeptPictureTest& T) { T.Label->Font()->SetSize(14); }},
+      {"a button's caption", [](KeptPictureTest& T) { T.Button->SetCaption("Done"); }},
+      {"a button disabled", [](KeptPictureTest& T) { T.Button->SetEnabled(false); }},
+      {"the memo's text", [](KeptPictureTest& T) { T.Memo->Lines()->Add("Open: from the card's regulator."); }},
+      {"the radio group's choice", [](KeptPictureTest& T) { T.Group->SetItemIndex(1); }},
+      {"the radio group's caption", [](KeptPictureTest& T) { T.Group->SetCaption("Source"); }},
+      {"a radio button checked", [](KeptPictureTest& T) { T.Radio->SetChecked(true); }},
+      {"a control moved", [](KeptPictureTest& T) { T.Button->SetLeft(100); }},
+      {"a graphic control moved", [](KeptPictureTest& T) { T.Label->SetTop(20); }},
+      {"a control hidden", [](KeptPictureTest& T) { T.Group->SetVisible(false); }},
+      {"a control added",
+       [](KeptPictureTest& T) {
+         auto* extra = Place<TCountingBox>(T.Form.get(), "Extra", 200, 8, 40, 30);
+         extra->SetColor(clGreen);
+       }},
+      {"the form's colour", [](KeptPictureTest& T) { T.Form->SetColor(clYellow); }},
+  };
+  for (const TChange& change : changes) {
+    SCOPED_TRACE(change.What);
+    if (&change != changes) {
+      TearDown();
+      SetUp();
+    }
+    ShowFromPointer();
+    HideAndMoveAway();  // kept once,
+    ShowFromPointer();  // shown from the kept picture,
+    TBitmap before, shown, painted;
+    TestInput::ShownClient(Form.get(), before);
+    HideAndMoveAway();  // and kept again
+    change.Make(*this);
+    ShowFromPointer();
+    ShownAndPainted(shown, painted);
+    EXPECT_EQ(DifferingPixels(shown, painted), 0);
+    EXPECT_GT(DifferingPixels(shown, before), 0);
+  }
+}
+
+}  // namespace
