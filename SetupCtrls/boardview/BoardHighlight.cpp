@@ -324,6 +324,8 @@ void TBoardHighlight::ShowPopup() {
   Popup->SetAutoScroll(false);
   Popup->SetBorderStyle(bsSizeToolWin);
   Popup->SetFormStyle(fsStayOnTop);
+  // Hovering shows and hides the popup again and again.
+  Popup->SetKeepsPictureWhenHidden(true);
   FPinned = false;
 
   TRadioPanel* Panel = FRadioPanel;

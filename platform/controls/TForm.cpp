@@ -203,7 +203,7 @@ void TForm::SetVisible(bool Value) {
   TFormWindowBase* w = Window(this);
   if (!w) return;
   if (Value == Visible() && Value == w->isVisible()) return;
-  if (!Value) w->Picture.Keep(*w);
+  if (!Value && FKeepsPictureWhenHidden) w->Picture.Keep(*w);
   {
     // Coming and going, the form asks to be repainted whole: that changes
     // nothing its kept picture shows.

@@ -68,6 +68,12 @@ class TForm : public TCustomControl {
   // area's right or bottom edge (aligned controls follow the client area).
   bool AutoScroll() const { return FAutoScroll; }
   void SetAutoScroll(bool Value);
+  // True: a window that comes and goes often (a hover popup) keeps its
+  // picture when hidden and shows it again at once, unless something it
+  // draws has changed meanwhile. It costs a copy of the window's pixels at
+  // each hide and their memory while hidden.
+  bool KeepsPictureWhenHidden() const { return FKeepsPictureWhenHidden; }
+  void SetKeepsPictureWhenHidden(bool Value) { FKeepsPictureWhenHidden = Value; }
   // The largest right and bottom edges of the visible unaligned controls.
   TPoint ScrollExtent() const;
   void ChildBoundsChanged() override;
@@ -126,6 +132,7 @@ private:
   int FPixelsPerInch = 96;
   int FTextHeight = 13;
   bool FKeyPreview = false;
+  bool FKeepsPictureWhenHidden = false;
   bool FPlaced = false;      // Position has been applied at the first show
   bool FCreateDone = false;  // OnCreate has run
   bool FFitting = false;     // AutoSize is moving the children

@@ -59,6 +59,7 @@ protected:
   void SetUp() override {
     Form = std::make_unique<TForm>(nullptr);
     PlaceForm(*Form, "Kept", 300, 40, 260, 230);
+    Form->SetKeepsPictureWhenHidden(true);
     Box = Place<TCountingBox>(Form.get(), "Box", 8, 8, 40, 30);
     Box->SetColor(clNavy);
     Label = Place<TLabel>(Form.get(), "Label", 56, 8, 120, 16);
@@ -136,6 +137,16 @@ TEST_F(KeptPictureTest, AWindowShownAgainUnchangedShowsItsPictureWithoutPainting
     EXPECT_EQ(DifferingPixels(shown, before), 0);
     EXPECT_EQ(DifferingPixels(shown, painted), 0);
   }
+}
+
+// A window that is not asked to keep its picture (a large one, or one seldom
+// hidden) paints again at every show and holds no copy while hidden.
+TEST_F(KeptPictureTest, AWindowNotKeepingItsPicturePaintsAgainAtEveryShow) {
+  Form->SetKeepsPictureWhenHidden(false);
+  ShowFromPointer();
+  HideAndMoveAway();
+  ShowFromPointer();
+  EXPECT_EQ(Box->Paints, 2);
 }
 
 // Every change made while the window is hidden reaches the screen at its next

@@ -159,6 +159,7 @@ TEST(WindowPaintTest, AWindowShownPaintsEachControlOnce) {
   TForm form(nullptr);
   form.SetPosition(poDesigned);
   form.SetBounds(300, 0, 160, 100);
+  form.SetKeepsPictureWhenHidden(true);
   auto* panel = new TStripePanel(&form);
   panel->SetParent(&form);
   panel->SetBounds(10, 10, 60, 40);
