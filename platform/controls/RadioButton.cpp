@@ -2,6 +2,7 @@
 #include "platform/qt/RadioButtonWidget.h"
 
 #include "platform/controls/RadioButton.h"
+#include "platform/controls/WindowSystem.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/WidgetHandle.h"
 #include "platform/system/ExceptionBoundary.h"
@@ -14,9 +15,10 @@ TRadioButtonWidget* RadioOf(const TWinControl* Control) {
 
 TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
   auto* radio = new TRadioButtonWidget;
-  // Text and check mark go to the button when it is first shown: changing
-  // either wakes the toolkit's accessibility bridge, whose connection to the
-  // desktop bus would otherwise be waited for while the page is still read.
+  // Text and check mark go to the button when it is first shown, or at an
+  // idle moment before: changing either wakes the toolkit's accessibility
+  // bridge, whose connection to the desktop bus would otherwise be waited
+  // for while the page is still read.
   radio->OnFirstShow = [this] {
     if (TRadioButtonWidget* r = RadioOf(this)) {
       r->setText(QString::fromStdString(Caption()));
@@ -25,6 +27,7 @@ TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
   };
   radio->setFont(ToQFont(*Font()));
   SetWidget(std::make_unique<TWidgetHandle>(radio));
+  if (TWindowSystem* system = TWindowSystem::Current()) system->PrepareWhenIdle(*this);
   SetBounds(Left(), Top(), 113, 17);
   // A user click on an unchecked button checks it; on a checked one it does nothing.
   QObject::connect(radio, &QRadioButton::clicked, radio, [this] {
@@ -32,6 +35,10 @@ TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
       if (!FChecked) SetChecked(true);
     });
   });
+}
+
+void TRadioButton::PrepareForShow() {
+  if (TRadioButtonWidget* r = RadioOf(this)) r->RunFirstShowWork();
 }
 
 void TRadioButton::SetCaption(const std::string& Value) {

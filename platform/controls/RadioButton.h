@@ -11,6 +11,7 @@ class TRadioButton : public TWinControl {
   void SetCaption(const std::string& Value) override;
   bool Checked() const { return FChecked; }
   void SetChecked(bool Value);
+  void PrepareForShow() override;
 
 protected:
   void FontChanged() override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/controls/RadioGroup.h"
+#include "platform/controls/WindowSystem.h"
 #include "platform/qt/FirstShowWidget.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/RadioButtonWidget.h"
@@ -42,13 +43,14 @@ TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner), FItems(std::
   SetWidget(std::make_unique<TWidgetHandle>(box));
   SetBounds(Left(), Top(), 185, 105);
   FItems->OnChange = TNotifyEvent::Of(this, &TRadioGroup::ItemsChanged);
+  if (TWindowSystem* system = TWindowSystem::Current()) system->PrepareWhenIdle(*this);
 }
 
 TRadioGroup::~TRadioGroup() { FItems->OnChange.Clear(); }
 
 // The title and the item buttons cost font and style work: a group that is
-// not shown yet (inside a hidden panel) gets them when it is first shown, or
-// when something asks for a button before that.
+// not shown yet (inside a hidden panel) gets them at an idle moment, when it
+// is first shown, or when something asks for a button before that.
 void TRadioGroup::Materialize() {
   if (FMaterialized) return;
   FMaterialized = true;

@@ -19,6 +19,7 @@ class TRadioGroup : public TWinControl {
   void SetColumns(int Value);
   // The screen rectangle of button Index, for pointer-driven tests.
   TRect ButtonScreenRect(int Index) const;
+  void PrepareForShow() override { Materialize(); }
 
 protected:
   void FontChanged() override;

@@ -32,6 +32,10 @@ public:
   virtual void GraphicFocusMoved(TWinControl& Host, TGraphicControl& Child) = 0;
   // The control's Cursor changed (the pointer's shape may follow).
   virtual void CursorChanged(TControl& Control) = 0;
+  // The control left work for its first show (a group inside a hidden
+  // panel): it is done at an idle moment instead (PrepareForShow), so that
+  // the first show, a popup's at the pointer's arrival, does not wait for it.
+  virtual void PrepareWhenIdle(TControl& Control) = 0;
 
   // The form list: every form from its creation to its end, and which came
   // to the top last.

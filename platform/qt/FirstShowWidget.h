@@ -10,14 +10,17 @@ template <class Base> class TFirstShowWidget : public Base {
 public:
   using Base::Base;
   std::function<void()> OnFirstShow;
+  // Runs the first-show work now, if it has not run yet.
+  void RunFirstShowWork() {
+    if (!OnFirstShow) return;
+    const std::function<void()> first = std::move(OnFirstShow);
+    OnFirstShow = nullptr;
+    first();
+  }
 
 protected:
   bool event(QEvent* Event) override {
-    if (Event->type() == QEvent::Show && OnFirstShow) {
-      const std::function<void()> first = std::move(OnFirstShow);
-      OnFirstShow = nullptr;
-      first();
-    }
+    if (Event->type() == QEvent::Show) RunFirstShowWork();
     return Base::event(Event);
   }
 };

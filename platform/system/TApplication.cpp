@@ -33,9 +33,11 @@ TApplication::TApplication()
       FPictureWatch(std::make_unique<TPictureWatch>()) {
   Install(this);
   Platform::SetBoundaryHandler([this](TObject* Sender) { HandleException(Sender); });
+  TControl::AddGoneObserver(this);
 }
 
 TApplication::~TApplication() {
+  TControl::RemoveGoneObserver(this);
   BeginDestroy();
   DestroyComponents();
   Platform::SetBoundaryHandler(nullptr);
@@ -62,6 +64,19 @@ void TApplication::GraphicFocusMoved(TWinControl& Host, TGraphicControl& Child) 
 }
 
 void TApplication::CursorChanged(TControl& Control) { Platform::CursorChanged(&Control); }
+
+void TApplication::PrepareWhenIdle(TControl& Control) { FToPrepare.push_back(&Control); }
+
+void TApplication::ControlGone(TControl* Control) { std::erase(FToPrepare, Control); }
+
+void TApplication::PrepareControls() {
+  // One at a time from the front: a control's work may make or free others.
+  while (!FToPrepare.empty()) {
+    TControl* control = FToPrepare.front();
+    FToPrepare.erase(FToPrepare.begin());
+    Platform::Guarded(control, [control] { control->PrepareForShow(); });
+  }
+}
 
 void TApplication::FormCreated(TForm& Form) {
   if (Screen) Screen->FormCreated(&Form);
@@ -126,6 +141,9 @@ void TApplication::DoIdle() {
       HandleException(this);
     }
   }
+  // Then what the controls left for their first show: the page's own idle
+  // work (and the first picture, which idle moments wait for) comes first.
+  PrepareControls();
   FInIdle = false;
   // Done = false asks for another idle call without waiting for an event.
   if (!done || FWakeAfterIdle)

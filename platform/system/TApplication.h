@@ -33,7 +33,7 @@ using TMessageBoxHook = std::function<int(const TMessageBoxRequest&)>;
 
 // The program: its message loop, idle moments, message boxes and exception
 // reports; and the controls' window system, which it installs for its lifetime.
-class TApplication : public TComponent, public TWindowSystem {
+class TApplication : public TComponent, public TWindowSystem, private TControlGoneObserver {
   T_CLASS(TApplication, TComponent)
   TApplication();
   ~TApplication() override;
@@ -88,6 +88,7 @@ class TApplication : public TComponent, public TWindowSystem {
   void AccessibleChanged(const TControl& Control) override;
   void GraphicFocusMoved(TWinControl& Host, TGraphicControl& Child) override;
   void CursorChanged(TControl& Control) override;
+  void PrepareWhenIdle(TControl& Control) override;
   void FormCreated(TForm& Form) override;
   void FormRaised(TForm& Form) override;
   void FormGone(TForm& Form) override;
@@ -106,7 +107,11 @@ private:
   unsigned long long FIdleCount = 0;
   bool FWakeAfterIdle = false;
   std::unique_ptr<TPointerRouter> FPointerRouter;
-  std::unique_ptr<TPictureWatch> FPictureWatch;  // form windows shown again from their kept pictures
+  std::unique_ptr<TPictureWatch> FPictureWatch;
+  // Controls whose first-show work waits for an idle moment.
+  std::vector<TControl*> FToPrepare;
+  void ControlGone(TControl* Control) override;
+  void PrepareControls();  // form windows shown again from their kept pictures
   TMessageBoxHook FMessageBoxHook;
   std::vector<TMessageBoxRequest> FMessageBoxLog;
 };

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Probes.h"
+#include "tests/fixtures/ChildTest.h"
 
 namespace {
 
@@ -137,6 +138,34 @@ TEST_F(KeptPictureTest, AWindowShownAgainUnchangedShowsItsPictureWithoutPainting
     EXPECT_EQ(DifferingPixels(shown, before), 0);
     EXPECT_EQ(DifferingPixels(shown, painted), 0);
   }
+}
+
+// At a scale factor of 2 the kept picture holds device pixels and is shown
+// at the window's scale: what the window system shows is what it showed.
+using KeptPictureChild = KeptPictureTest;
+TEST_F(KeptPictureChild, DISABLED_AtScaleTwoTheKeptPictureShowsEveryDevicePixel) {
+  ShowFromPointer();
+  TBitmap before, shown;
+  TestInput::ShownClient(Form.get(), before);
+  ASSERT_GT(before.Width(), 0);
+  HideAndMoveAway();
+  const int paints = Box->Paints;
+  ShowFromPointer();
+  EXPECT_EQ(Box->Paints, paints);
+  TestInput::ShownClient(Form.get(), shown);
+  EXPECT_EQ(DifferingPixels(shown, before), 0);
+  // A change while hidden is painted at the device scale as ever.
+  HideAndMoveAway();
+  Label->SetCaption("Jumper J4");
+  ShowFromPointer();
+  TestInput::ShownClient(Form.get(), shown);
+  EXPECT_GT(DifferingPixels(shown, before), 0);
+}
+
+TEST_F(KeptPictureTest, AtScaleTwoTheKeptPictureShowsEveryDevicePixel) {
+  const TChildResult child = RunChildTest(
+      {"KeptPictureChild.DISABLED_AtScaleTwoTheKeptPictureShowsEveryDevicePixel", {{"QT_SCALE_FACTOR", "2"}}});
+  EXPECT_TRUE(child.Passed) << child.Output;
 }
 
 // A window that is not asked to keep its picture (a large one, or one seldom

@@ -283,6 +283,26 @@ TEST_F(StdCtrlsTest, RadioGroupInAHiddenPanelShowsWhatWasSetMeanwhile) {
   EXPECT_EQ(group->ItemIndex(), 1);
 }
 
+// The buttons of a group inside a hidden panel are made at an idle moment,
+// before the panel is first shown: that show (a popup's, as the pointer
+// arrives) does not wait for them.
+TEST_F(StdCtrlsTest, AHiddenGroupsButtonsAreMadeAtAnIdleMoment) {
+  Panel->SetVisible(false);
+  ShowForm();
+  auto* group = Make<TRadioGroup>(Panel, 104, 8, 81, 89);
+  group->Items()->SetItems({"1st", "2nd", "3rd"});
+  group->SetItemIndex(2);
+  const int before = TestInput::LiveWidgetCount();
+  TestInput::Idle();
+  EXPECT_EQ(TestInput::LiveWidgetCount() - before, 3);
+  Panel->SetVisible(true);
+  ProcessEvents();
+  EXPECT_EQ(TestInput::LiveWidgetCount() - before, 3);
+  group->SetItemIndex(0);
+  Click(CenterOf(group));  // the middle button
+  EXPECT_EQ(group->ItemIndex(), 1);
+}
+
 TEST_F(StdCtrlsTest, RadioGroupClicksWhenItsIndexChangesExceptWhileLoading) {
   auto* group = Make<TRadioGroup>(Panel, 104, 8, 81, 89);
   group->SetCaption("Position");
