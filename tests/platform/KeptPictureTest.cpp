@@ -24,19 +24,6 @@ protected:
   }
 };
 
-// Shows a window when the pointer comes in, as a circle shows its popup.
-class TShowOnEnterBox : public TCustomControl {
-  T_CLASS(TShowOnEnterBox, TCustomControl)
-  using TCustomControl::TCustomControl;
-  TForm* Shows = nullptr;
-
-protected:
-  void WndProc(TMessage& Message) override {
-    if (Message.Msg == CM_MOUSEENTER && Shows) Shows->SetVisible(true);
-    TCustomControl::WndProc(Message);
-  }
-};
-
 template <class T> T* Place(TWinControl* Parent, const char* Name, int L, int T_, int W, int H) {
   auto* c = new T(Parent);
   c->SetName(Name);
@@ -77,7 +64,7 @@ protected:
     Radio->SetCaption("Spare");
     Host = std::make_unique<TForm>(nullptr);
     PlaceForm(*Host, "Host", 0, 0, 200, 150);
-    Trigger = Place<TShowOnEnterBox>(Host.get(), "Trigger", 20, 20, 60, 40);
+    Trigger = Place<TShowOnEnter>(Host.get(), "Trigger", 20, 20, 60, 40);
     Trigger->Shows = Form.get();
     Host->SetVisible(true);
     TestInput::MoveMouse(Away);
@@ -117,7 +104,7 @@ public:
   TMemo* Memo = nullptr;
   TRadioGroup* Group = nullptr;
   TRadioButton* Radio = nullptr;
-  TShowOnEnterBox* Trigger = nullptr;
+  TShowOnEnter* Trigger = nullptr;
 };
 
 TEST_F(KeptPictureTest, AWindowShownAgainUnchangedShowsItsPictureWithoutPainting) {

@@ -49,6 +49,19 @@ using TProbeGraphic = TProbe<TGraphicControl>;
 using TProbePanel = TProbe<TCustomPanel>;
 using TProbeForm = TProbe<TForm>;
 
+// Shows a window when the pointer comes in, as a circle shows its popup.
+class TShowOnEnter : public TCustomControl {
+  T_CLASS(TShowOnEnter, TCustomControl)
+  using TCustomControl::TCustomControl;
+  TForm* Shows = nullptr;
+
+protected:
+  void WndProc(TMessage& Message) override {
+    if (Message.Msg == CM_MOUSEENTER && Shows) Shows->SetVisible(true);
+    TCustomControl::WndProc(Message);
+  }
+};
+
 // A form placed exactly where the test says, shown without being raised.
 inline void PlaceForm(TForm& Form, const char* Name, int L, int T, int W, int H) {
   Form.SetName(Name);

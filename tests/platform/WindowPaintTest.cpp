@@ -130,19 +130,6 @@ TEST(WindowPaintTest, ShownFormPaintsThroughThePipeline) {
   Application->SetMessageBoxHook(nullptr);
 }
 
-// Shows a window when the pointer comes in, as a circle shows its popup.
-class TShowOnEnter : public TCustomControl {
-  T_CLASS(TShowOnEnter, TCustomControl)
-  using TCustomControl::TCustomControl;
-  TForm* Shows = nullptr;
-
-protected:
-  void WndProc(TMessage& Message) override {
-    if (Message.Msg == CM_MOUSEENTER && Shows) Shows->SetVisible(true);
-    TCustomControl::WndProc(Message);
-  }
-};
-
 // Every widget of a window being shown asks for a repaint; those requests
 // belong to the window's first picture. A window shown from the pointer's
 // event (the toolkit exposes it in the same pass) paints each control once;
