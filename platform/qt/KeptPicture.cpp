@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
@@ -176,7 +175,6 @@ void TKeptPicture::Answer(QWidget& Widget, QWidget& Window) {
   QPainter painter(&Widget);
   painter.drawImage(QPointF(0, 0), FPicture,
                     QRectF(at.x() * ratio, at.y() * ratio, Widget.width() * ratio, Widget.height() * ratio));
-  ++FAnswered;
 }
 
 TPictureWatch::TPictureWatch() { QCoreApplication::instance()->installEventFilter(this); }

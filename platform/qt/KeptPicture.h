@@ -9,7 +9,6 @@
 #include <QSize>
 
 class QEvent;
-class QPaintEvent;
 class QWidget;
 
 // Every widget of a window being shown asks for its repaint later (and one
@@ -46,10 +45,6 @@ public:
   // before it is delivered; Serial counts the events that were not paints.
   // Returns true when the event was a paint answered from the kept picture.
   bool Filter(QWidget& Widget, QWidget& Window, QEvent& Event, unsigned Serial);
-  // Whether a picture is kept or about to be shown (for tests).
-  bool Holding() const { return FState == TState::Kept || FState == TState::Armed; }
-  // How many paint events the kept picture has answered (for tests).
-  unsigned Answered() const { return FAnswered; }
 
 private:
   // What the window's widgets draw by besides their own state: a kept
@@ -76,7 +71,6 @@ private:
   TLook FLook;
   unsigned FSerial = 0;             // the pass being answered
   QPointer<QWidget> FPaintsItself;  // in that pass, with its children
-  unsigned FAnswered = 0;
   bool FPaintedSinceShown = false;  // the window has painted since it was last shown
   bool FPaused = false;
 };

@@ -107,11 +107,12 @@ private:
   unsigned long long FIdleCount = 0;
   bool FWakeAfterIdle = false;
   std::unique_ptr<TPointerRouter> FPointerRouter;
+  // Form windows shown again from their kept pictures.
   std::unique_ptr<TPictureWatch> FPictureWatch;
   // Controls whose first-show work waits for an idle moment.
   std::vector<TControl*> FToPrepare;
   void ControlGone(TControl* Control) override;
-  void PrepareControls();  // form windows shown again from their kept pictures
+  void PrepareControls();
   TMessageBoxHook FMessageBoxHook;
   std::vector<TMessageBoxRequest> FMessageBoxLog;
 };
