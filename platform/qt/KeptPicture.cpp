@@ -42,7 +42,7 @@ TKeptPicture::TLook TKeptPicture::LookOf(QWidget& Window) {
 
 void TKeptPicture::Keep(QWidget& Window) {
   FState = TState::None;
-  if (!FPaintedSinceShown || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
   const QWindow* handle = Window.windowHandle();
   if (!Window.isVisible() || !handle || !handle->isExposed() || !Window.testAttribute(Qt::WA_Mapped)) return;
   // The repaints the window still owes go into the backing store first.
@@ -73,7 +73,6 @@ void TKeptPicture::DropFor(const QWidget& Widget) {
 }
 
 void TKeptPicture::Shown() {
-  FPaintedSinceShown = false;
   if (FState == TState::Kept) FState = TState::Armed;
 }
 
@@ -127,7 +126,6 @@ bool TKeptPicture::Filter(QWidget& Widget, QWidget& Window, QEvent& Event, unsig
     if ((FState == TState::Kept || FState == TState::Armed) && !Harmless(Widget, Window, Event)) Drop();
     return false;
   }
-  FPaintedSinceShown = true;
   switch (FState) {
     case TState::Armed: {
       // A shown window is painted whole: its first paint, in the look the

@@ -71,7 +71,6 @@ private:
   TLook FLook;
   unsigned FSerial = 0;             // the pass being answered
   QPointer<QWidget> FPaintsItself;  // in that pass, with its children
-  bool FPaintedSinceShown = false;  // the window has painted since it was last shown
   bool FPaused = false;
 };
 

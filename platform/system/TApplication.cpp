@@ -38,6 +38,7 @@ TApplication::TApplication()
 
 TApplication::~TApplication() {
   TControl::RemoveGoneObserver(this);
+  FToPrepare.clear();  // from here on, controls that go no longer say so
   BeginDestroy();
   DestroyComponents();
   Platform::SetBoundaryHandler(nullptr);

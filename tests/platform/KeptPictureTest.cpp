@@ -24,14 +24,6 @@ protected:
   }
 };
 
-template <class T> T* Place(TWinControl* Parent, const char* Name, int L, int T_, int W, int H) {
-  auto* c = new T(Parent);
-  c->SetName(Name);
-  c->SetParent(Parent);
-  c->SetBounds(L, T_, W, H);
-  return c;
-}
-
 int DifferingPixels(const TBitmap& A, const TBitmap& B) {
   if (A.Width() != B.Width() || A.Height() != B.Height()) return -1;
   int differing = 0;
@@ -48,23 +40,23 @@ protected:
     Form = std::make_unique<TForm>(nullptr);
     PlaceForm(*Form, "Kept", 300, 40, 260, 230);
     Form->SetKeepsPictureWhenHidden(true);
-    Box = Place<TCountingBox>(Form.get(), "Box", 8, 8, 40, 30);
+    Box = MakeControl<TCountingBox>(Form.get(), "Box", 8, 8, 40, 30);
     Box->SetColor(clNavy);
-    Label = Place<TLabel>(Form.get(), "Label", 56, 8, 120, 16);
+    Label = MakeControl<TLabel>(Form.get(), "Label", 56, 8, 120, 16);
     Label->SetCaption("Jumper J3");
-    Button = Place<TButton>(Form.get(), "Button", 8, 190, 75, 25);
+    Button = MakeControl<TButton>(Form.get(), "Button", 8, 190, 75, 25);
     Button->SetCaption("Next");
-    Memo = Place<TMemo>(Form.get(), "Memo", 8, 120, 240, 60);
+    Memo = MakeControl<TMemo>(Form.get(), "Memo", 8, 120, 240, 60);
     Memo->Lines()->Add("Two pins closed: 3.3 V from the bus.");
-    Group = Place<TRadioGroup>(Form.get(), "Group", 8, 40, 150, 70);
+    Group = MakeControl<TRadioGroup>(Form.get(), "Group", 8, 40, 150, 70);
     Group->Items()->Add("Internal");
     Group->Items()->Add("External");
     Group->SetItemIndex(0);
-    Radio = Place<TRadioButton>(Form.get(), "Radio", 170, 40, 80, 20);
+    Radio = MakeControl<TRadioButton>(Form.get(), "Radio", 170, 40, 80, 20);
     Radio->SetCaption("Spare");
     Host = std::make_unique<TForm>(nullptr);
     PlaceForm(*Host, "Host", 0, 0, 200, 150);
-    Trigger = Place<TShowOnEnter>(Host.get(), "Trigger", 20, 20, 60, 40);
+    Trigger = MakeControl<TShowOnEnter>(Host.get(), "Trigger", 20, 20, 60, 40);
     Trigger->Shows = Form.get();
     Host->SetVisible(true);
     TestInput::MoveMouse(Away);
@@ -187,7 +179,7 @@ TEST_F(KeptPictureTest, WhatChangesWhileTheWindowIsHiddenIsShownAtItsNextShow) {
       {"a control hidden", [](KeptPictureTest& T) { T.Group->SetVisible(false); }},
       {"a control added",
        [](KeptPictureTest& T) {
-         auto* extra = Place<TCountingBox>(T.Form.get(), "Extra", 200, 8, 40, 30);
+         auto* extra = MakeControl<TCountingBox>(T.Form.get(), "Extra", 200, 8, 40, 30);
          extra->SetColor(clGreen);
        }},
       {"the form's colour", [](KeptPictureTest& T) { T.Form->SetColor(clYellow); }},

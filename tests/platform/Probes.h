@@ -1,6 +1,7 @@
 #pragma once
 // Small recording controls for the platform's own tests.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Vcl.h"
@@ -69,9 +70,14 @@ inline void PlaceForm(TForm& Form, const char* Name, int L, int T, int W, int H)
   Form.SetBounds(L, T, W, H);
 }
 
+// A probe records into Log; any other control is made with its parent as owner.
 template <class T>
 T* MakeControl(TWinControl* Parent, const char* Name, int L, int T_, int W, int H, TLog* Log = nullptr) {
-  auto* c = new T(Parent, Log);
+  T* c = nullptr;
+  if constexpr (std::is_constructible_v<T, TWinControl*, TLog*>)
+    c = new T(Parent, Log);
+  else
+    c = new T(Parent);
   c->SetName(Name);
   c->SetParent(Parent);
   c->SetBounds(L, T_, W, H);
