@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
 # Runs one command on a private virtual X display (1280 x 1024 x 24, or
-# XVFB_SCREEN, e.g. 2560x2048x24 for a high-DPI look) with the
-# openbox window manager: maximised windows and frames need a manager.
-#   run-on-xvfb.sh COMMAND [ARGS...]
+# XVFB_SCREEN, e.g. 2560x2048x24 for a high-DPI look) with a window manager:
+# maximised windows and frames need one. XVFB_WM chooses it: openbox (the
+# default), xfwm4 (Xfce's, compositor off, with a session bus of its own for
+# its settings daemon) or metacity (the GNOME-style one, compositor off).
+#   [XVFB_WM=openbox|xfwm4|metacity] run-on-xvfb.sh COMMAND [ARGS...]
 # The display number is chosen by the server itself (-displayfd), so parallel
 # runs never collide. Exit code 77 (skipped) when the X tools are missing.
 set -u
 
-for tool in Xvfb openbox xdotool xwininfo xprop import; do
+wm=${XVFB_WM:-openbox}
+case $wm in
+  openbox) wm_command=(openbox) ;;
+  xfwm4) wm_command=(xfwm4 --compositor=off) ;;
+  metacity) wm_command=(metacity --compositor=none --sm-disable) ;;
+  *) echo "FAIL: unknown window manager XVFB_WM=$wm"; exit 1 ;;
+esac
+tools=(Xvfb "${wm_command[0]}" xdotool xwininfo xprop import timeout)
+[ "$wm" = xfwm4 ] && tools+=(dbus-daemon)
+for tool in "${tools[@]}"; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed (./build.sh installs it)"
     exit 77
@@ -15,10 +26,11 @@ for tool in Xvfb openbox xdotool xwininfo xprop import; do
 done
 
 workdir=$(mktemp -d)
-xvfb_pid="" wm_pid="" command_pid=""
+xvfb_pid="" wm_pid="" bus_pid="" command_pid=""
 cleanup() {
   [ -n "$command_pid" ] && kill "$command_pid" 2>/dev/null
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
   rm -rf "$workdir"
@@ -28,27 +40,38 @@ trap cleanup EXIT
 # A test runner's timeout ends the script with a signal: clean up then too.
 trap 'exit 143' TERM INT
 
-# Starts Xvfb and openbox; returns 1 (leaving nothing running) when either
-# fails, which happens now and then on a busy machine.
+# xfwm4 reads its settings through xfconf, which needs a session bus; the
+# program itself keeps the unusable address that checks.sh gives it.
+start_bus() {
+  [ "$wm" = xfwm4 ] || return 0
+  timeout 10 dbus-daemon --session --fork --nopidfile --print-address=4 --print-pid=5 \
+    4>"$workdir/bus-address" 5>"$workdir/bus-pid" || return 1
+  bus_pid=$(head -n1 "$workdir/bus-pid")
+  wm_command=(env "DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$workdir/bus-address")" "${wm_command[@]}")
+}
+
+# Starts Xvfb and the window manager; returns 1 (leaving nothing running)
+# when either fails, which happens now and then on a busy machine.
 start_display() {
   Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   if wait_for 10 test -s "$workdir/display"; then
     export DISPLAY=":$(head -n1 "$workdir/display")"
     if wait_for 10 xprop -root; then
-      openbox >"$workdir/openbox.log" 2>&1 &
+      "${wm_command[@]}" >"$workdir/wm.log" 2>&1 &
       wm_pid=$!
       # The manager is ready once it has announced itself on the root window.
       wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' && return 0
     fi
   fi
-  echo "display ${DISPLAY:-?} did not come up:"; cat "$workdir/xvfb.log" "$workdir/openbox.log" 2>/dev/null
+  echo "display ${DISPLAY:-?} did not come up with $wm:"; cat "$workdir/xvfb.log" "$workdir/wm.log" 2>/dev/null
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null
   xvfb_pid="" wm_pid=""
-  rm -f "$workdir/display" "$workdir/openbox.log"
+  rm -f "$workdir/display" "$workdir/wm.log"
   return 1
 }
+start_bus || { echo "FAIL: no session bus for $wm"; exit 1; }
 started=0
 for attempt in 1 2 3; do
   if start_display; then started=1; break; fi
@@ -61,7 +84,8 @@ export SETTINGS_REAL_DISPLAY=1
 # Sanitizer builds: system libraries of the X11 platform keep some memory to exit.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export XDG_RUNTIME_DIR="$workdir"
-echo "display $DISPLAY with openbox"
+export XVFB_WM=$wm
+echo "display $DISPLAY with $wm"
 "$@" &
 command_pid=$!
 wait "$command_pid"
