@@ -55,8 +55,10 @@ QAction* EntryAction(const TMenuItem* Item) {
 
 void TMenuItem::SetCaption(const std::string& Value) {
   FCaption = Value;
-  FImpl->Action->setText(MenuText(Value));
-  FImpl->Action->setSeparator(Value == "-");
+  // A separator is a line only: the style draws an action's text beside it.
+  const bool line = Value == "-";
+  FImpl->Action->setSeparator(line);
+  FImpl->Action->setText(line ? QString() : MenuText(Value));
   if (FImpl->Menu) FImpl->Menu->setTitle(MenuText(Value));
 }
 
