@@ -193,6 +193,12 @@ void TBoardHighlight::PrepareImages() {
 
 void TBoardHighlight::Prepare() {
   PrepareImages();
+  JoinMenu();
+}
+
+void TBoardHighlight::JoinMenu() {
+  if (FMenuJoined) return;
+  FMenuJoined = true;
   if (TBoardImage* Board = BoardParent()) {
     FMainMenu = Board->Menu();
     if (FMainMenu) FMainMenu->FreeNotification(this);

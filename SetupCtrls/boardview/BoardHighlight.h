@@ -2,8 +2,10 @@
 // A glowing highlight circle over one feature of the card photograph. Hovering
 // lights it (and its linked circles: same Title and HighlightType on the same
 // board image) and opens its popup; a click pins the popup open. At its first
-// run-time paint it captures the photograph beneath it, builds its three ring
-// images once and adds its entry to the board image's main menu.
+// run-time paint it captures the photograph beneath it and builds its three
+// ring images once. Its entry in the board image's main menu comes at the
+// board image's first paint, shown or not, or at its own first paint when it
+// was hidden then.
 #include <memory>
 #include <string>
 
@@ -13,7 +15,7 @@
 class TPopupForm;
 class TRadioPanel;
 
-class TBoardHighlight : public TGraphicControl, public TWalkthroughStart {
+class TBoardHighlight : public TGraphicControl, public TWalkthroughStart, public TBoardFirstPaint {
   T_CLASS(TBoardHighlight, TGraphicControl)
   explicit TBoardHighlight(TComponent* AOwner);
   ~TBoardHighlight() override;
@@ -58,6 +60,8 @@ class TBoardHighlight : public TGraphicControl, public TWalkthroughStart {
   // The board image's walkthrough: enter, click, leave with the received
   // message, so the popup opens pinned.
   void StartWalkthrough(TMessage& Message) override;
+  // The board image's first paint: the circle's menu entry.
+  void BoardFirstPainted() override { JoinMenu(); }
 
   // For assistive technology: a button named by the plain title and kind,
   // pressed while its popup is pinned; the action is what its menu entry does.
@@ -92,6 +96,8 @@ protected:
 private:
   void PrepareImages();
   void Prepare();
+  // Takes the board image's menu and adds the entry, once.
+  void JoinMenu();
   void SetPopupActive(bool Active, bool ReachLinked);
   // The parent when it is exactly a board image, else nullptr.
   TBoardImage* BoardParent() const;
@@ -118,6 +124,7 @@ private:
   std::string FTitleIdent;
   TMainMenu* FMainMenu = nullptr;
   bool FPrepared = false;
+  bool FMenuJoined = false;
   bool FCreatePopup = true;
   bool FPinned = false;
   TRadioPanel* FRadioPanel = nullptr;

@@ -83,7 +83,8 @@ TRect TBoardImage::PictureRect() const {
 void TBoardImage::Paint() {
   // The page's position, before centring moves the panel; the popups are
   // placed relative to it.
-  if (!FDesignCaptured) {
+  const bool FirstPaint = !FDesignCaptured;
+  if (FirstPaint) {
     FDesignLeft = Left();
     FDesignTop = Top();
     FDesignCaptured = true;
@@ -97,6 +98,7 @@ void TBoardImage::Paint() {
     const int NewLeft = (Parent()->Width() - Width()) / 2, NewTop = (Parent()->Height() - Height()) / 2;
     if (NewLeft != Left() || NewTop != Top()) SetBounds(NewLeft, NewTop, Width(), Height());
   }
+  if (FirstPaint && !Designing) TellFirstPaint();
   TCanvas& Surface = *Canvas();
   if (Designing) {
     if (FScale) SetHeight(static_cast<int>(std::nearbyint(Width() * FAspectRatio)));
@@ -175,4 +177,15 @@ void TBoardImage::WndProc(TMessage& Message) {
 
 void TBoardImage::WMStartWalkthrough(TMessage& Message) {
   if (auto* Start = dynamic_cast<TWalkthroughStart*>(FFirst)) Start->StartWalkthrough(Message);
+}
+
+// A child the window cuts off or scrolls out of view is never painted; its
+// part in the first paint must not wait for that.
+void TBoardImage::TellFirstPaint() {
+  const int Count = ControlCount();
+  for (int I = 0; I < Count && I < ControlCount(); ++I) {
+    TControl* Child = Controls(I);
+    if (auto* Listener = dynamic_cast<TBoardFirstPaint*>(Child); Listener && Child->Visible())
+      Listener->BoardFirstPainted();
+  }
 }

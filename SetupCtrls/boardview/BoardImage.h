@@ -18,6 +18,17 @@ protected:
   ~TWalkthroughStart() = default;
 };
 
+// A child control that takes part in the board image's first run-time paint.
+// Each visible one hears of it in child order, before any child paints and
+// whether or not the window shows that child.
+class TBoardFirstPaint {
+public:
+  virtual void BoardFirstPainted() = 0;
+
+protected:
+  ~TBoardFirstPaint() = default;
+};
+
 class TBoardImage : public TCustomPanel {
   T_CLASS(TBoardImage, TCustomPanel)
   explicit TBoardImage(TComponent* AOwner);
@@ -66,6 +77,8 @@ private:
   void PictureChanged(TObject* Sender);
   bool QueryParentPalette();
   void WMStartWalkthrough(TMessage& Message);
+  // Tells the visible children of the first run-time paint.
+  void TellFirstPaint();
 
   std::unique_ptr<TPicture> FPicture;
   bool FStretch = false;

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# The menu entries of the circles and the walkthrough through them, on one
+# virtual display (run through run-on-xvfb.sh): every circle of the board page
+# has its entry under "&Settings" even where the window shows only part of the
+# board, Next walks through all of them in order, and the File menu's
+# separator is a line with no text beside it.
+#   wm-menu-entries.sh PATH/TO/Settings
+set -u
+program=$1
+app_pid=""
+. "$(dirname "$0")/checks.sh"
+trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null' EXIT
+for tool in convert awk; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+scale=${QT_SCALE_FACTOR:-1}
+shot=$(mktemp --suffix=.png)
+trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; rm -f "$shot"' EXIT
+
+read -r screen_w screen_h < <(timeout 5 xwininfo -root | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print w, h}')
+# "X Y W H" of a window's client area on the screen.
+client() {
+  timeout 5 xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+    /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'
+}
+# The shown popup among these titles ("none" when none is).
+shown_popup() {
+  local title
+  for title in "In 2" "3.3 Volt Source" "Position In Stack"; do
+    visible "$title" && { echo "$title"; return; }
+  done
+  echo none
+}
+only_shown() { [ "$(shown_popup)" = "$1" ] && ! visible "$2"; }
+# Clicks a popup's Next button: centred, above the 19-pixel status bar, 25 high.
+click_next() {
+  local id x y w h
+  id=$(window_of "$1")
+  read -r x y w h < <(client "$id")
+  timeout 5 xdotool mousemove $((x + w / 2)) "$(awk -v y="$y" -v h="$h" -v s="$scale" 'BEGIN{printf "%d", y + h - 31.5 * s}')" click 1
+  # Off the popups and circles, onto the main window's margin left of the board.
+  timeout 5 xdotool mousemove 0 $((screen_h - 1))
+}
+next_opens() {
+  local from=$1 to=$2
+  visible "$from" || { fail "\"$from\" is not open for its Next (shown: $(shown_popup))"; return; }
+  click_next "$from"
+  if wait_for 5 only_shown "$to" "$from"; then pass "Next in \"$from\" opened \"$to\""
+  else fail "Next in \"$from\" opened \"$(shown_popup)\", not \"$to\""; fi
+}
+
+timeout 5 xdotool mousemove 0 $((screen_h - 1))
+"$program" &
+app_pid=$!
+wait_for 10 visible "Setup" || { fail "no main window"; exit 1; }
+wait_for 10 visible "Instructions for Settings utility" || { fail "the help window did not appear"; exit 1; }
+wait_for 5 active_is "Instructions for Settings utility" || fail "the help window is not active"
+
+# Esc presses the help window's Start: the walkthrough opens "In 2". Next
+# goes through the Settings entries in their order and wraps to the first.
+timeout 5 xdotool key Escape
+wait_for 5 visible "In 2" || { fail "Esc in the help window did not start the walkthrough"; exit 1; }
+next_opens "In 2" "3.3 Volt Source"
+next_opens "3.3 Volt Source" "Position In Stack"
+next_opens "Position In Stack" "In 2"
+# Esc presses the popup's Done.
+wait_for 5 active_is "In 2" || timeout 5 xdotool windowactivate "$(window_of "In 2")"
+wait_for 5 active_is "In 2"
+timeout 5 xdotool key Escape
+wait_for 5 sh -c '! xdotool search --onlyvisible --name "^In 2\$"' || fail "Esc did not close \"In 2\""
+
+# Alt+S lists every entry: each one's key opens its popup.
+main=$(window_of "Setup")
+for entry in "i:In 2" "3:3.3 Volt Source" "p:Position In Stack"; do
+  key=${entry%%:*} title=${entry#*:}
+  timeout 5 xdotool windowactivate "$main" 2>/dev/null
+  wait_for 5 active_is "Setup"
+  timeout 5 xdotool key alt+s; sleep 0.3; timeout 5 xdotool key "$key"
+  if wait_for 5 visible "$title"; then
+    pass "Settings > \"$title\" opened its popup"
+    wait_for 5 active_is "$title" && timeout 5 xdotool key Escape
+    wait_for 5 sh -c "! xdotool search --onlyvisible --name '^$title\$'" || fail "Esc did not close \"$title\""
+  else
+    fail "Settings has no entry \"$title\" (key $key opened nothing)"
+  fi
+done
+
+# The File menu's separator: a line, nothing drawn left of it. The open menu
+# is the program's one window of a menu type; its picture is cut from the
+# screen.
+menu_window() {
+  local id
+  for id in $(timeout 5 xwininfo -root -children | awk '/^ +0x/{print $1}'); do
+    timeout 5 xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU' || continue
+    timeout 5 xwininfo -id "$id" | grep -q 'IsViewable' && { echo "$id"; return 0; }
+  done
+  return 1
+}
+timeout 5 xdotool windowactivate "$main" 2>/dev/null
+wait_for 5 active_is "Setup"
+timeout 5 xdotool key alt+f
+if wait_for 5 menu_window; then
+  sleep 0.3
+  read -r mx my mw mh < <(client "$(menu_window)")
+  timeout 20 import -window root -crop "${mw}x$mh+$mx+$my" "$shot"
+  # A separator row is a thin run of non-background pixels across more than
+  # half the menu (a highlighted entry is a thick one). Left of its start, in
+  # the rows around it, every pixel is the background's but for the frame.
+  verdict=$(convert "$shot" txt:- | awk -F'[ ,:()]+' -v s="$scale" '
+    NR > 1 { x = $1; y = $2; p[x, y] = $3 + 0 " " $4 + 0 " " $5 + 0; count[p[x, y]]++
+             if (x + 1 > w) w = x + 1; if (y + 1 > h) h = y + 1 }
+    function differs(a, b,   u, v) { split(a, u, " "); split(b, v, " ")
+      return (u[1] - v[1])^2 + (u[2] - v[2])^2 + (u[3] - v[3])^2 > 40^2 }
+    function longrun(y,   x, run, best) { if (y < 0 || y >= h) return 0; run = 0; best = 0
+      for (x = 0; x < w; x++) { if (differs(p[x, y], bg)) { if (++run > best) { best = run; start[y] = x - run + 1 } } else run = 0 }
+      return best > w / 2 }
+    END {
+      for (c in count) if (count[c] > most) { most = count[c]; bg = c }
+      gap = int(3 * s + 0.5); frame = int(2 * s + 0.5)
+      for (y = 0; y < h; y++) long[y] = longrun(y)
+      for (y = gap; y < h - gap; y++) if (long[y] && !long[y - gap] && !long[y + gap] && !(y - 1 in line)) {
+        line[y] = 1; lines++
+        for (r = y - gap; r <= y + gap; r++) for (x = frame; x < start[y]; x++)
+          if (differs(p[x, r], bg)) stray[y]++
+        if (stray[y]) bad = bad " row " y ": " stray[y] " pixels left of the line (starts at " start[y] ")"
+      }
+      if (lines != 1) print "found " lines + 0 " separator lines, not 1"
+      else if (bad != "") print bad
+      else print "ok"
+    }')
+  if [ "$verdict" = ok ]; then pass "the File menu's separator is a line with nothing beside it"
+  else fail "the File menu's separator: $verdict (${mw}x$mh menu at $mx,$my)"; fi
+  timeout 5 xdotool key Escape
+else
+  fail "Alt+F opened no menu"
+fi
+
+if [ $failures -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
+echo "all checks passed"
