@@ -111,13 +111,11 @@ else
 fi
 
 # The "Position In Stack" popup from its menu entry: pinned, wholly on the
-# screen. (At a scale of 2 the screen is too small to show that circle.)
-if [ "${QT_SCALE_FACTOR:-1}" = 1 ]; then
-  wait_for 5 active_is "Setup" || xdotool mousemove 0 $((screen_h - 1)) click 1
-  xdotool key alt+s; sleep 0.3; xdotool key p
-  if wait_for 5 visible "Position In Stack"; then check_on_screen "Position In Stack"
-  else fail "the \"Position In Stack\" entry opened no popup"; fi
-fi
+# screen, also where the window shows only part of the board.
+wait_for 5 active_is "Setup" || xdotool mousemove 0 $((screen_h - 1)) click 1
+xdotool key alt+s; sleep 0.3; xdotool key p
+if wait_for 5 visible "Position In Stack"; then check_on_screen "Position In Stack"
+else fail "the \"Position In Stack\" entry opened no popup"; fi
 
 # Un-maximised, the main window fills the work area: title bar and menu on the screen.
 wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
