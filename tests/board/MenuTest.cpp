@@ -45,6 +45,56 @@ TEST_F(HighlightMenu, BoardPageEntriesNamesAndOrder) {
   for (TBoardHighlight* C : Circles) EXPECT_EQ(C->Popup(), nullptr);  // painting opens nothing
 }
 
+// A window too small for the board cuts circles off, or leaves them scrolled
+// out of view: a visible circle has its entry from the board image's first
+// paint all the same, in child order, and makes its rings only when it is
+// painted itself. A hidden circle adds its entry when it first paints.
+TEST_F(HighlightMenu, CirclesOutOfViewHaveTheirEntriesInChildOrder) {
+  struct TCase {
+    const char* Name;
+    bool CenterOnForm;  // centred: the window cuts the board off on all sides
+  };
+  for (const TCase& Case : {TCase{"clipped", true}, TCase{"scrolled", false}}) {
+    SCOPED_TRACE(Case.Name);
+    TearDown();
+    SetUp();
+    Circles.clear();
+    Form->SetBounds(0, 0, 500, 400);
+    Board->SetCenterOnForm(Case.CenterOnForm);
+    TBoardHighlight* Low = AddCircle("", "&Low", htSettings, 250, 490);
+    TBoardHighlight* Shown = AddCircle("", "&Shown", htSettings, 200, 100);
+    TBoardHighlight* Corner = AddCircle("", "&Corner", htCalibration, 560, 0, 40, 40);
+    TBoardHighlight* Hidden = AddCircle("", "&Hidden", htSettings, 200, 180);
+    Hidden->SetVisible(false);
+    Form->Show();
+    ASSERT_TRUE(TestInput::WaitUntil([&] { return Board->DesignCaptured() && Shown->Prepared(); }));
+    TestInput::ProcessEvents();
+    ASSERT_FALSE(Low->Prepared());  // the case holds: the window shows neither
+    ASSERT_FALSE(Corner->Prepared());
+    EXPECT_EQ(Low->IdleImage().Width(), 0);
+    EXPECT_EQ(BarCaptions(), (std::vector<std::string>{"&File", "&Settings", "&Calibration", "&Help"}));
+    EXPECT_EQ(Captions(TopMenu("&Settings")), (std::vector<std::string>{"&Low", "&Shown"}));
+    EXPECT_EQ(Captions(TopMenu("&Calibration")), (std::vector<std::string>{"&Corner"}));
+    EXPECT_EQ(Low->MainMenu(), Menu);
+    EXPECT_EQ(Hidden->MainMenu(), nullptr);
+    // The entry of a circle the window does not show opens its popup pinned.
+    TestInput::ChooseMenu(TopMenu("&Settings")->Items(0));
+    ASSERT_TRUE(Open(Low));
+    EXPECT_TRUE(Low->Pinned());
+    Low->Popup()->Close();
+    // Shown later, the hidden circle adds its entry at its own first paint.
+    Hidden->SetVisible(true);
+    ASSERT_TRUE(TestInput::WaitUntil([&] { return Hidden->Prepared(); }));
+    EXPECT_EQ(Captions(TopMenu("&Settings")), (std::vector<std::string>{"&Low", "&Shown", "&Hidden"}));
+    if (Case.CenterOnForm) continue;
+    // Scrolled into view, a circle makes its rings; its entry stays the one.
+    TestInput::Wheel(Board->ClientToScreen({200, 50}), -20);
+    ASSERT_TRUE(TestInput::WaitUntil([&] { return Low->Prepared(); }));
+    EXPECT_GT(Low->IdleImage().Width(), 0);
+    EXPECT_EQ(Captions(TopMenu("&Settings")), (std::vector<std::string>{"&Low", "&Shown", "&Hidden"}));
+  }
+}
+
 TEST_F(HighlightMenu, TopLevelOrderIsTheSameInAnyArrivalOrder) {
   std::vector<THighlightType> Types{htSettings, htCalibration, htOptions};
   std::sort(Types.begin(), Types.end());

@@ -576,8 +576,8 @@ TEST_F(BoardPageTest, DisabledJumpersIgnoreClicks) {
   EXPECT_FALSE(Form->InJumper->Closed());
 }
 
-TEST_F(BoardPageTest, MenuBarAfterTheFirstPaint) {
-  ShowAndPaint();
+// The circles' entries as the board page's first paint leaves them.
+void ExpectBoardPageMenuBar(TMainForm* Form) {
   TMenuItem* bar = Form->MainMenu1->Items();
   const char* captions[] = {"&File", "&Settings", "&Calibration", "&Options", "&Help"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(bar->Items(i)->Caption(), captions[i]) << i;
@@ -608,6 +608,28 @@ TEST_F(BoardPageTest, MenuBarAfterTheFirstPaint) {
   // The page's own entries are untouched.
   EXPECT_EQ(Form->File1->Count(), 1);
   EXPECT_EQ(Form->Help1->Count(), 2);
+}
+
+TEST_F(BoardPageTest, MenuBarAfterTheFirstPaint) {
+  ShowAndPaint();
+  ExpectBoardPageMenuBar(Form);
+}
+
+// A window too small for the board (as on a small screen or at a large
+// scale) cuts "&Position In Stack" off: its entry is there all the same, in
+// its place, and its rings wait until it is shown. (The window leaves the
+// work area for a size of its own.)
+TEST_F(BoardPageTest, MenuBarOfAWindowTooSmallForTheBoard) {
+  Form->SetAlign(alNone);
+  Form->SetWindowState(wsNormal);
+  Form->SetBounds(0, 0, 800, 350);
+  Form->Show();
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Form->BoardImage1->DesignCaptured() && Form->V3Highlight->Prepared(); }));
+  TestInput::ProcessEvents();
+  ASSERT_EQ(Form->WindowState(), wsNormal);
+  ASSERT_LT(Form->ClientHeight(), 559);
+  ASSERT_FALSE(Form->PosHighlight->Prepared());
+  ExpectBoardPageMenuBar(Form);
 }
 
 TEST_F(BoardPageTest, ShownMaximisedDespiteTheStoredSize) {
