@@ -624,7 +624,8 @@ TEST_F(BoardPageTest, MenuBarOfAWindowTooSmallForTheBoard) {
   Form->SetWindowState(wsNormal);
   Form->SetBounds(0, 0, 800, 350);
   Form->Show();
-  ASSERT_TRUE(TestInput::WaitUntil([&] { return Form->BoardImage1->DesignCaptured() && Form->V3Highlight->Prepared(); }));
+  ASSERT_TRUE(
+      TestInput::WaitUntil([&] { return Form->BoardImage1->DesignCaptured() && Form->V3Highlight->Prepared(); }));
   TestInput::ProcessEvents();
   ASSERT_EQ(Form->WindowState(), wsNormal);
   ASSERT_LT(Form->ClientHeight(), 559);
