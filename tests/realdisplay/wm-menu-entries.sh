@@ -9,7 +9,6 @@ set -u
 program=$1
 app_pid=""
 . "$(dirname "$0")/checks.sh"
-trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null' EXIT
 for tool in convert awk; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -17,7 +16,7 @@ scale=${QT_SCALE_FACTOR:-1}
 shot=$(mktemp --suffix=.png)
 trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; rm -f "$shot"' EXIT
 
-read -r screen_w screen_h < <(timeout 5 xwininfo -root | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print w, h}')
+screen_h=$(timeout 5 xwininfo -root | awk '/^ *Height:/{print $NF}')
 # "X Y W H" of a window's client area on the screen.
 client() {
   timeout 5 xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
@@ -31,7 +30,9 @@ shown_popup() {
   done
   echo none
 }
-only_shown() { [ "$(shown_popup)" = "$1" ] && ! visible "$2"; }
+# No visible window has this title (a search that finds nothing ends with 1).
+gone() { timeout 5 xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; [ $? -eq 1 ]; }
+only_shown() { [ "$(shown_popup)" = "$1" ] && gone "$2"; }
 # Clicks a popup's Next button: centred, above the 19-pixel status bar, 25 high.
 click_next() {
   local id x y w h
@@ -67,7 +68,7 @@ next_opens "Position In Stack" "In 2"
 wait_for 5 active_is "In 2" || timeout 5 xdotool windowactivate "$(window_of "In 2")"
 wait_for 5 active_is "In 2"
 timeout 5 xdotool key Escape
-wait_for 5 sh -c '! xdotool search --onlyvisible --name "^In 2\$"' || fail "Esc did not close \"In 2\""
+wait_for 5 gone "In 2" || fail "Esc did not close \"In 2\""
 
 # Alt+S lists every entry: each one's key opens its popup.
 main=$(window_of "Setup")
@@ -79,7 +80,7 @@ for entry in "i:In 2" "3:3.3 Volt Source" "p:Position In Stack"; do
   if wait_for 5 visible "$title"; then
     pass "Settings > \"$title\" opened its popup"
     wait_for 5 active_is "$title" && timeout 5 xdotool key Escape
-    wait_for 5 sh -c "! xdotool search --onlyvisible --name '^$title\$'" || fail "Esc did not close \"$title\""
+    wait_for 5 gone "$title" || fail "Esc did not close \"$title\""
   else
     fail "Settings has no entry \"$title\" (key $key opened nothing)"
   fi
@@ -135,5 +136,5 @@ else
   fail "Alt+F opened no menu"
 fi
 
-if [ $failures -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
+if [ "$failures" -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
 echo "all checks passed"
