@@ -83,6 +83,7 @@ for entry in "i:In 2" "3:3.3 Volt Source" "p:Position In Stack"; do
     wait_for 5 gone "$title" || fail "Esc did not close \"$title\""
   else
     fail "Settings has no entry \"$title\" (key $key opened nothing)"
+    timeout 5 xdotool key Escape  # the menu stays open on a key it has no entry for
   fi
 done
 
