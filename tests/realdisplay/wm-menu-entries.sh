@@ -42,6 +42,19 @@ click_next() {
   # Off the popups and circles, onto the main window's margin left of the board.
   timeout 5 xdotool mousemove 0 $((screen_h - 1))
 }
+# The open menu: the program's one mapped window that no window manager
+# frames. (Shown again, a menu is a new window whose type says only "normal".)
+menu_window() {
+  local id info
+  for id in $(timeout 5 xwininfo -root -children | awk '/^ +0x/{print $1}'); do
+    info=$(timeout 5 xwininfo -id "$id")
+    [[ $info == *"Override Redirect State: yes"* && $info == *IsViewable* ]] || continue
+    timeout 5 xprop -id "$id" WM_CLASS | grep -q '"Settings"' && { echo "$id"; return 0; }
+  done
+  return 1
+}
+# Opens a menu with its key and waits until it shows.
+open_menu() { timeout 5 xdotool key "$1" && wait_for 5 menu_window; }
 next_opens() {
   local from=$1 to=$2
   visible "$from" || { fail "\"$from\" is not open for its Next (shown: $(shown_popup))"; return; }
@@ -76,7 +89,8 @@ for entry in "i:In 2" "3:3.3 Volt Source" "p:Position In Stack"; do
   key=${entry%%:*} title=${entry#*:}
   timeout 5 xdotool windowactivate "$main" 2>/dev/null
   wait_for 5 active_is "Setup"
-  timeout 5 xdotool key alt+s; sleep 0.3; timeout 5 xdotool key "$key"
+  open_menu alt+s || fail "Alt+S opened no menu"
+  timeout 5 xdotool key "$key"
   if wait_for 5 visible "$title"; then
     pass "Settings > \"$title\" opened its popup"
     wait_for 5 active_is "$title" && timeout 5 xdotool key Escape
@@ -87,22 +101,12 @@ for entry in "i:In 2" "3:3.3 Volt Source" "p:Position In Stack"; do
   fi
 done
 
-# The File menu's separator: a line, nothing drawn left of it. The open menu
-# is the program's one window of a menu type; its picture is cut from the
-# screen.
-menu_window() {
-  local id
-  for id in $(timeout 5 xwininfo -root -children | awk '/^ +0x/{print $1}'); do
-    timeout 5 xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU' || continue
-    timeout 5 xwininfo -id "$id" | grep -q 'IsViewable' && { echo "$id"; return 0; }
-  done
-  return 1
-}
+# The File menu's separator: a line, nothing drawn left of it. The open
+# menu's picture is cut from the screen.
 timeout 5 xdotool windowactivate "$main" 2>/dev/null
 wait_for 5 active_is "Setup"
-timeout 5 xdotool key alt+f
-if wait_for 5 menu_window; then
-  sleep 0.3
+if open_menu alt+f; then
+  sleep 0.3  # the menu's first picture drawn
   read -r mx my mw mh < <(client "$(menu_window)")
   timeout 20 import -window root -crop "${mw}x$mh+$mx+$my" "$shot"
   # A separator row is a thin run of non-background pixels across more than
