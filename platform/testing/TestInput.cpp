@@ -195,7 +195,8 @@ std::vector<std::string> ShownMenuEntries(const TMenuItem* Item) {
   if (!container) return out;
   for (QAction* a : container->actions()) {
     if (!a->isVisible()) continue;
-    std::string text = a->isSeparator() ? "-" : a->text().toStdString();
+    // A separator is "-", followed by any text the style would draw beside its line.
+    std::string text = a->isSeparator() ? "-" + a->text().toStdString() : a->text().toStdString();
     if (a->isChecked()) text += " [x]";
     if (!a->isEnabled()) text += " [-]";
     out.push_back(text);

@@ -36,8 +36,9 @@ TPoint CenterOf(const TControl* Control);
 // Chooses a menu entry as the user would (fires its click).
 void ChooseMenu(TMenuItem* Item);
 // The entries the toolkit shows in Item's sub-menu (for a main menu's root:
-// the menu bar), captions as given; a checked entry ends in " [x]", a
-// disabled one in " [-]"; hidden entries are left out.
+// the menu bar), captions as given; a separator is "-" (followed by any text
+// drawn beside its line); a checked entry ends in " [x]", a disabled one in
+// " [-]"; hidden entries are left out.
 std::vector<std::string> ShownMenuEntries(const TMenuItem* Item);
 // Presses the title bar's close box of a form.
 void CloseBox(TForm* Form);

@@ -75,8 +75,11 @@ TEST_F(MenuTest, ChangesShowAtOnce) {
   EXPECT_EQ(ShownMenuEntries(settings), (TEntries{"&3.3 Volt Source"}));
   delete in2;
   EXPECT_EQ(settings->Count(), 1);
-  in2 = Item(File, "Sep", "-");
+  // A separator is its line alone; given a caption again, it is an entry.
+  TMenuItem* line = Item(File, "Sep", "-");
   EXPECT_EQ(ShownMenuEntries(File), (TEntries{"&Exit", "-"}));
+  line->SetCaption("&Quit");
+  EXPECT_EQ(ShownMenuEntries(File), (TEntries{"&Exit", "&Quit"}));
 }
 
 TEST_F(MenuTest, EntriesFollowInsertionsAndMoves) {
