@@ -26,6 +26,7 @@ TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
     }
   };
   radio->setFont(ToQFont(*Font()));
+  radio->setFocusPolicy(Qt::ClickFocus);  // no Tab stop until checked or told
   SetWidget(std::make_unique<TWidgetHandle>(radio));
   if (TWindowSystem* system = TWindowSystem::Current()) system->PrepareWhenIdle(*this);
   SetBounds(Left(), Top(), 113, 17);
@@ -60,6 +61,10 @@ void TRadioButton::SetChecked(bool Value) {
         static_cast<TRadioButton*>(sibling)->SetChecked(false);
     }
   Click();
+}
+
+void TRadioButton::TabStopChanged() {
+  if (QRadioButton* r = RadioOf(this)) r->setFocusPolicy(TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TRadioButton::FontChanged() {

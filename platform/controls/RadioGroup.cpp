@@ -72,8 +72,7 @@ void TRadioGroup::SetItemIndex(int Value) {
   if (Value >= FItems->Count()) Value = FItems->Count() - 1;
   if (Value == FItemIndex) return;
   FItemIndex = Value;
-  const auto buttons = ButtonsOf(this);
-  for (size_t i = 0; i < buttons.size(); ++i) buttons[i]->setChecked(static_cast<int>(i) == FItemIndex);
+  ShowItemIndex();
   Invalidate();
   Click();
 }
@@ -114,12 +113,12 @@ void TRadioGroup::RebuildButtons() {
     auto* button = new TRadioButtonWidget(box);
     button->setText(QString::fromStdString(FItems->Get(i)));
     button->setFont(ToQFont(*Font()));
-    button->setChecked(i == FItemIndex);
     // A user click on an item selects it (nothing happens for the selected one).
     QObject::connect(button, &QRadioButton::clicked, button,
                      [this, i] { Platform::Guarded(this, [this, i] { SetItemIndex(i); }); });
     button->show();
   }
+  ShowItemIndex();
   LayoutButtons();
 }
 
@@ -156,7 +155,16 @@ void TRadioGroup::Loaded() {
   TWinControl::Loaded();
   if (FItemIndex < -1) FItemIndex = -1;
   if (FItemIndex >= FItems->Count()) FItemIndex = FItems->Count() - 1;
-  const auto buttons = ButtonsOf(this);
-  for (size_t i = 0; i < buttons.size(); ++i) buttons[i]->setChecked(static_cast<int>(i) == FItemIndex);
+  ShowItemIndex();
   Invalidate();
+}
+
+// The chosen button is checked and is the group's one Tab stop.
+void TRadioGroup::ShowItemIndex() {
+  const auto buttons = ButtonsOf(this);
+  const size_t stop = FItemIndex >= 0 ? static_cast<size_t>(FItemIndex) : 0;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    buttons[i]->setChecked(static_cast<int>(i) == FItemIndex);
+    buttons[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
 }

@@ -6,7 +6,9 @@
 #include "platform/core/TStrings.h"
 
 // A framed group of radio buttons; OnClick fires when ItemIndex changes,
-// except while the page is loading.
+// except while the page is loading. For the keyboard the group is one Tab
+// stop, the chosen button (the first when none is), and the arrow keys
+// choose the next or previous item.
 class TRadioGroup : public TWinControl {
   T_CLASS(TRadioGroup, TWinControl)
   explicit TRadioGroup(TComponent* AOwner);
@@ -31,6 +33,7 @@ private:
   void Materialize();
   void RebuildButtons();
   void LayoutButtons();
+  void ShowItemIndex();
   std::unique_ptr<TStrings> FItems;
   int FItemIndex = -1;
   int FColumns = 1;

@@ -495,7 +495,8 @@ bool TForm::Active() const {
 void TForm::SetFocus() {
   if (TFormWindowBase* w = Window(this)) {
     ActivateWindow(w);
-    w->setFocus(Qt::OtherFocusReason);
+    // The control that holds the focus inside the window keeps it.
+    if (!w->focusWidget()) w->setFocus(Qt::OtherFocusReason);
   }
 }
 

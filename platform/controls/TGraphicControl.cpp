@@ -34,10 +34,11 @@ void TGraphicControl::SetTabStop(bool Value) {
   if (!Value && Parent() && Parent()->FocusedGraphicChild() == this) Parent()->SetFocusedGraphicChild(nullptr);
 }
 
-bool TGraphicControl::CanFocus() const {
-  // A disabled control may hold the focus too, so that its state can be read;
-  // it ignores the keys.
-  return FTabStop && Visible() && Parent() && Parent()->Showing();
+bool TGraphicControl::CanFocus() const { return FTabStop && Enabled() && Visible() && Parent() && Parent()->Showing(); }
+
+void TGraphicControl::EnabledChanged() {
+  TControl::EnabledChanged();
+  if (!Enabled() && Parent() && Parent()->FocusedGraphicChild() == this) Parent()->SetFocusedGraphicChild(nullptr);
 }
 
 void TGraphicControl::SetFocus() {

@@ -10,10 +10,10 @@ class TGraphicControl : public TControl {
   // Called by the parent's painting with Canvas() set up; public so the host can reach it.
   void PaintControl(TCanvas& Canvas);
 
-  // Keyboard focus without a window: a graphic control with TabStop joins
-  // the Tab order through its parent's window, hears WM_KEYDOWN while it is
-  // focused and then shows a dotted frame inside its bounds. The pointer
-  // never moves this focus.
+  // Keyboard focus without a window: an enabled graphic control with TabStop
+  // joins the Tab order through its parent's window, hears WM_KEYDOWN while
+  // it is focused and then shows a dotted frame inside its bounds. The
+  // pointer never moves this focus; a disabled control takes none.
   bool TabStop() const { return FTabStop; }
   void SetTabStop(bool Value);
   bool CanFocus() const;
@@ -25,4 +25,5 @@ private:
 
 protected:
   virtual void Paint() {}
+  void EnabledChanged() override;
 };

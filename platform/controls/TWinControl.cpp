@@ -181,6 +181,7 @@ void TWinControl::SetTabStop(bool Value) {
   FTabStop = Value;
   if (FWidget && FWidget->Widget && dynamic_cast<TDrawnWidget*>(FWidget->Widget.data()))
     FWidget->Widget->setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus);
+  TabStopChanged();
 }
 
 void TWinControl::SetBorderWidth(int Value) {
@@ -229,6 +230,8 @@ void TWinControl::BiDiModeChanged() {
 bool TWinControl::CanFocus() const { return Enabled() && Showing(); }
 
 void TWinControl::SetFocus() {
+  // The control itself takes the focus, not a graphic child it held it for.
+  SetFocusedGraphicChild(nullptr);
   if (FWidget && FWidget->Widget) FWidget->Widget->setFocus(Qt::OtherFocusReason);
 }
 

@@ -104,6 +104,9 @@ protected:
   void BoundsChanged() override;
   void FontChanged() override;
   virtual void ControlsChanged() {}
+  // TabStop was written (a control whose toolkit widget takes the focus by
+  // itself makes it follow).
+  virtual void TabStopChanged() {}
   // The width of the edge the control draws around its client area (its
   // border); aligned children stay inside it.
   virtual int EdgeWidth() const { return 0; }

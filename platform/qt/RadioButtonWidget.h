@@ -16,4 +16,6 @@ protected:
   void nextCheckState() override {}
   // The whole control answers the pointer, not only the circle and the text.
   bool hitButton(const QPoint& Pos) const override { return rect().contains(Pos); }
+  // The arrow keys move through the group, choosing as they go.
+  void keyPressEvent(QKeyEvent* Event) override;
 };

@@ -59,31 +59,32 @@ TEST_F(A11yTest, TabWalksThePopupsControlsBothWays) {
   TPopupForm* v3 = OpenPinned(Form->V3Highlight);
   ASSERT_NE(v3, nullptr);
   const std::string jumper = "INT 3.3V PCI jumper, right pair (3.3V and PCI)";
-  // The panel's painted jumper first, then the toolkit's own controls; the
-  // memo (no name of its own) last, and round again.
-  const std::vector<std::string> forward = {
-      jumper, "Create 3.3V Internally", "Take 3.3V From PCI Bus", "Previous", "Next", "Done", "", jumper};
-  EXPECT_EQ(FocusWalk(v3, "Tab", 8), forward);
-  const std::vector<std::string> back = {
-      "", "Done", "Next", "Previous", "Take 3.3V From PCI Bus", "Create 3.3V Internally", jumper};
-  EXPECT_EQ(FocusWalk(v3, "Shift+Tab", 7), back);
+  // The panel's painted jumper first, then the toolkit's own controls (the
+  // two radio buttons are one stop, the checked one); the memo (no name of
+  // its own) last, and round again.
+  const std::vector<std::string> forward = {jumper, "Take 3.3V From PCI Bus", "Previous", "Next", "Done", "", jumper};
+  EXPECT_EQ(FocusWalk(v3, "Tab", 7), forward);
+  const std::vector<std::string> back = {"", "Done", "Next", "Previous", "Take 3.3V From PCI Bus", jumper};
+  EXPECT_EQ(FocusWalk(v3, "Shift+Tab", 6), back);
   EXPECT_TRUE(v3->Showing());
 }
 
-TEST_F(A11yTest, TabVisitsEveryJumperOfAPanelInReadingOrder) {
+TEST_F(A11yTest, DisabledJumpersTakeNoFocusButAreStillRead) {
   TPopupForm* prog = OpenPinned(Form->ProgHighlight);
   ASSERT_NE(prog, nullptr);
-  const std::vector<std::string> forward = {"VCC TDO TDI jumper, open", "TMS GND TCK jumper, open", "Previous"};
+  // Both factory jumpers are disabled: Tab goes past them to the buttons.
   TestAccessibility::RecordChanges();
-  EXPECT_EQ(FocusWalk(prog, "Tab", 3), forward);
-  // A screen reader hears each painted jumper take the focus.
-  const std::vector<std::string> changes = TestAccessibility::Changes();
-  EXPECT_NE(std::find(changes.begin(), changes.end(), "Focus VCC TDO TDI jumper, open"), changes.end());
-  EXPECT_NE(std::find(changes.begin(), changes.end(), "Focus TMS GND TCK jumper, open"), changes.end());
-  const std::vector<std::string> back = {"TMS GND TCK jumper, open", "VCC TDO TDI jumper, open"};
-  EXPECT_EQ(FocusWalk(prog, "Shift+Tab", 2), back);
-  EXPECT_TRUE(Form->ThreeJumper1->Focused());
+  EXPECT_EQ(FocusWalk(prog, "Tab", 2), (std::vector<std::string>{"Previous", "Next"}));
+  for (const std::string& change : TestAccessibility::Changes())
+    EXPECT_EQ(change.find("Focus "), std::string::npos) << change;
+  EXPECT_FALSE(Form->ThreeJumper1->Focused());
   EXPECT_FALSE(Form->ThreeJumper2->Focused());
+  // A screen reader still finds them and their state, marked disabled.
+  for (const char* name : {"VCC TDO TDI jumper, open", "TMS GND TCK jumper, open"}) {
+    EXPECT_TRUE(Node(prog, name).Has("disabled")) << name;
+    EXPECT_FALSE(Node(prog, name).Has("focused")) << name;
+  }
+  EXPECT_TRUE(prog->Showing());
 }
 
 TEST_F(A11yTest, SpaceStepsTheFocusedJumperAndTheRadioButtonsFollow) {
@@ -109,20 +110,6 @@ TEST_F(A11yTest, SpaceStepsTheFocusedJumperAndTheRadioButtonsFollow) {
     EXPECT_EQ(TestAccessibility::FocusedName(v3), step.Name);
   }
   EXPECT_TRUE(v3->Showing());
-}
-
-TEST_F(A11yTest, DisabledJumperHoldsTheFocusButIgnoresSpace) {
-  TPopupForm* prog = OpenPinned(Form->ProgHighlight);
-  ASSERT_NE(prog, nullptr);
-  TestInput::PressKey("Tab");
-  ASSERT_TRUE(Form->ThreeJumper1->Focused());
-  EXPECT_TRUE(Node(prog, "VCC TDO TDI jumper").Has("focused"));
-  EXPECT_TRUE(Node(prog, "VCC TDO TDI jumper").Has("disabled"));
-  TestInput::PressKey("Space");
-  TestInput::PressKey("Return");
-  EXPECT_EQ(Form->ThreeJumper1->JumperState(), jsOpen);
-  EXPECT_EQ(Form->ThreeJumper2->JumperState(), jsOpen);
-  EXPECT_TRUE(prog->Showing());
 }
 
 TEST_F(A11yTest, FocusFrameShowsOnlyWhileTheJumperHoldsTheFocus) {
