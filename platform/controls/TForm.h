@@ -147,6 +147,13 @@ private:
   // The outer frame takes the desktop's work area.
   void FillWorkArea();
   void SetOwnerWindow();
+  // Shows the window as belonging to the main window.
+  void ShowOwnedWindow();
+  // The main window was minimised or came back: an owned window showing goes
+  // with it and comes back with it, where it was. Not every window manager
+  // does this itself (xfwm4 leaves transient windows on the screen).
+  void FollowMainWindow(bool Minimised);
+  bool FMinimisedWithMain = false;  // minimised by FollowMainWindow, to come back with the main window
 };
 
 // The form that contains the control (its top-level window), or nullptr.
