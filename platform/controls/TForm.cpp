@@ -237,8 +237,12 @@ void TForm::SetVisible(bool Value) {
     w->Sync();
     if (OnShow) OnShow(this);
   } else {
-    FMinimisedWithMain = false;
     w->hide();
+    // Minimised only along with the main window: shown again, it shows normally.
+    if (std::exchange(FMinimisedWithMain, false)) {
+      FWindowState = wsNormal;
+      w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    }
   }
   TellWindowsChanged();
 }

@@ -4,6 +4,7 @@
 // window, and, in child processes, the end of the run and the first idle moment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -741,6 +742,28 @@ TEST(BoardPageChild, DISABLED_FirstIdleBuildsOnceAndHelpCommandsShowTheSameWindo
   EXPECT_EQ(sup->HelpForm(), help);
   EXPECT_EQ(sup->TechForm(), tech);
   EXPECT_EQ(Screen->FormCount(), forms);
+
+  // Minimised (as by its title bar's button), a window comes back through its command, active.
+  for (TCase c : {TCase{help, MainForm->Howtousethisprogram1}, TCase{tech, MainForm->TechnicalSupport1}}) {
+    SCOPED_TRACE(c.Window->ClassName());
+    ASSERT_TRUE(c.Window->Visible());
+    c.Window->SetWindowState(wsMinimized);
+    ASSERT_TRUE(TestInput::WaitUntil([&] { return c.Window->WindowState() == wsMinimized; }));
+    TestInput::ChooseMenu(c.Command);
+    EXPECT_TRUE(TestInput::WaitUntil([&] { return c.Window->WindowState() == wsNormal; }));
+    EXPECT_TRUE(c.Window->Visible());
+    EXPECT_TRUE(TestInput::WaitUntil([&] { return c.Window->Active(); }));
+  }
+  // Both showing, the support window in front: the help command leaves the help window behind it.
+  tech->Show();
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return tech->Active(); }));
+  TestInput::ChooseMenu(MainForm->Howtousethisprogram1);
+  TestInput::ProcessEvents();
+  const std::vector<TForm*> order = Screen->FormsInZOrder();
+  const auto at = [&](TForm* f) { return std::find(order.begin(), order.end(), f) - order.begin(); };
+  EXPECT_LT(at(tech), at(help));
+  EXPECT_TRUE(tech->Active());
+
   // Esc in the support window, active from its command, presses Close.
   ASSERT_TRUE(TestInput::WaitUntil([&] { return tech->Active(); }));
   TestInput::PressKey("Escape");
