@@ -238,11 +238,10 @@ void TForm::SetVisible(bool Value) {
     if (OnShow) OnShow(this);
   } else {
     w->hide();
-    // Minimised only along with the main window: shown again, it shows normally.
-    if (std::exchange(FMinimisedWithMain, false)) {
-      FWindowState = wsNormal;
-      w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-    }
+    // Minimised only along with the main window: shown again, it shows
+    // normally (the show clears the toolkit's state; changing it now would
+    // map the hidden window on X11).
+    if (std::exchange(FMinimisedWithMain, false)) FWindowState = wsNormal;
   }
   TellWindowsChanged();
 }
