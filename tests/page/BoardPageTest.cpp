@@ -770,6 +770,40 @@ TEST(BoardPageChild, DISABLED_FirstIdleBuildsOnceAndHelpCommandsShowTheSameWindo
   EXPECT_FALSE(tech->Visible());
 }
 
+// The walkthrough's pinned popup goes with the minimised main window and comes
+// back with it, pinned, where it was; the help window, hidden by Start, stays hidden.
+TEST(BoardPageChild, DISABLED_PinnedPopupGoesAndComesBackWithTheMainWindow) {
+  if (!InChild()) GTEST_SKIP();
+  CreateMainForm();
+  MainForm->Show();
+  TestInput::Idle();
+  THelpForm* help = MainForm->SetSup->HelpForm();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return help->Active(); }, 3000));
+  TestInput::PressKey("Escape");
+  TBoardHighlight* circle = MainForm->InHighlight;
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return circle->Popup() && circle->Popup()->Showing(); }));
+  TPopupForm* popup = circle->Popup();
+  ASSERT_TRUE(circle->Pinned());
+  TestInput::ProcessEvents();
+  const TRect place = popup->BoundsRect();
+
+  MainForm->SetWindowState(wsMinimized);
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return popup->WindowState() == wsMinimized; }));
+  MainForm->SetWindowState(wsMaximized);
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return popup->WindowState() == wsNormal; }));
+  EXPECT_TRUE(popup->Showing());
+  EXPECT_TRUE(circle->Pinned());
+  EXPECT_EQ(popup->BoundsRect(), place);
+  EXPECT_FALSE(help->Visible());
+}
+
+TEST(BoardPageProgram, PinnedPopupFollowsTheMainWindow) {
+  TChildResult r =
+      RunChildTest({"BoardPageChild.DISABLED_PinnedPopupGoesAndComesBackWithTheMainWindow", {{"PAGE_CHILD", "1"}}});
+  EXPECT_TRUE(r.Passed) << r.Output;
+}
+
 TEST(BoardPageProgram, FirstIdleAndHelpCommands) {
   TChildResult r = RunChildTest(
       {"BoardPageChild.DISABLED_FirstIdleBuildsOnceAndHelpCommandsShowTheSameWindows", {{"PAGE_CHILD", "1"}}});
