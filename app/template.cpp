@@ -43,8 +43,6 @@ void TMainForm::FormCreate(TObject*) {
 
 void TMainForm::Exit2Click(TObject*) { Close(); }
 
-// Before the first idle moment the supporter's windows do not exist yet; the
-// command then does nothing (the help window shows by itself moments later).
 namespace {
 // A Help command shows its window, leaving one already showing where it is
 // among the others; a window the user has minimised is restored (and so
@@ -58,6 +56,8 @@ void ShowFromHelpCommand(TForm* Window) {
 }
 }  // namespace
 
+// Before the first idle moment the supporter's windows do not exist yet; the
+// command then does nothing (the help window shows by itself moments later).
 void TMainForm::Howtousethisprogram1Click(TObject*) { ShowFromHelpCommand(SetSup->HelpForm()); }
 
 void TMainForm::TechnicalSupport1Click(TObject*) { ShowFromHelpCommand(SetSup->TechForm()); }

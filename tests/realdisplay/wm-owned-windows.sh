@@ -97,11 +97,20 @@ for i in 0 1 2; do
   fi
 done
 
-# Minimised by itself, the help or support window comes back through its command.
+# Minimised by itself, the help or support window comes back through its
+# command. (openbox minimises a transient window's whole family, the main
+# window first: there the window comes back with the main window.)
 for case in "o:$help:help window:How to use this program" "t:$support:support window:Technical Support"; do
   IFS=: read -r key id name command <<<"$case"
   timeout 5 xdotool windowminimize "$id"
   if ! wait_for 5 unviewable "$id"; then fail "the $name could not be minimised by itself"; continue; fi
+  if unviewable "$main"; then
+    echo "note: ${XVFB_WM:-openbox} minimised the main window along with the $name"
+    timeout 5 wmctrl -i -a "$main"
+    if wait_for 5 viewable "$id"; then pass "restoring the main window brought the minimised $name back"
+    else fail "the minimised $name did not come back with the main window"; fi
+    continue
+  fi
   help_command "$key"
   if wait_for 5 viewable "$id"; then pass "Help > $command brought the minimised $name back"
   else fail "Help > $command did not bring the minimised $name back"; fi
