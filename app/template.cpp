@@ -43,15 +43,24 @@ void TMainForm::FormCreate(TObject*) {
 
 void TMainForm::Exit2Click(TObject*) { Close(); }
 
+namespace {
+// A Help command shows its window, leaving one already showing where it is
+// among the others; a window the user has minimised is restored (and so
+// comes to the front, active), where plainly showing it would do nothing.
+void ShowFromHelpCommand(TForm* Window) {
+  if (!Window) return;
+  if (Window->WindowState() == wsMinimized)
+    Window->Show();
+  else
+    Window->SetVisible(true);
+}
+}  // namespace
+
 // Before the first idle moment the supporter's windows do not exist yet; the
 // command then does nothing (the help window shows by itself moments later).
-void TMainForm::Howtousethisprogram1Click(TObject*) {
-  if (SetSup->HelpForm()) SetSup->HelpForm()->SetVisible(true);
-}
+void TMainForm::Howtousethisprogram1Click(TObject*) { ShowFromHelpCommand(SetSup->HelpForm()); }
 
-void TMainForm::TechnicalSupport1Click(TObject*) {
-  if (SetSup->TechForm()) SetSup->TechForm()->SetVisible(true);
-}
+void TMainForm::TechnicalSupport1Click(TObject*) { ShowFromHelpCommand(SetSup->TechForm()); }
 
 // Left pair (INT-3.3V): the internal regulator; right pair (3.3V-PCI): the bus.
 void TMainForm::V3RadioClick(TObject*) { V3Jumper->SetJumperState(V3Radio0->Checked() ? jsLeft : jsRight); }

@@ -228,8 +228,7 @@ void TForm::SetVisible(bool Value) {
     if (FWindowState == wsMaximized) state |= Qt::WindowMaximized;
     if (FWindowState == wsMinimized) state |= Qt::WindowMinimized;
     w->setWindowState(state);
-    SetOwnerWindow();
-    w->show();
+    ShowOwnedWindow();
     TakeRepaintRequests(*w);
     // The normal show command activates the window (the window manager may
     // leave a stay-on-top tool window inactive unless asked).
@@ -239,6 +238,10 @@ void TForm::SetVisible(bool Value) {
     if (OnShow) OnShow(this);
   } else {
     w->hide();
+    // Minimised only along with the main window: shown again, it shows
+    // normally (the show clears the toolkit's state; changing it now would
+    // map the hidden window on X11).
+    if (std::exchange(FMinimisedWithMain, false)) FWindowState = wsNormal;
   }
   TellWindowsChanged();
 }
@@ -303,6 +306,27 @@ void TForm::SetOwnerWindow() {
   MarkOwnedWindow(*w->windowHandle());
 }
 
+void TForm::ShowOwnedWindow() {
+  TFormWindowBase* w = Window(this);
+  SetOwnerWindow();
+  w->show();
+  if (w->windowHandle()) RestateTransientParent(*w->windowHandle());
+}
+
+void TForm::FollowMainWindow(bool Minimised) {
+  TFormWindowBase* w = Window(this);
+  if (!w || HasState(csDesigning)) return;
+  if (Minimised) {
+    // A window minimised by itself before stays as it is when the main window comes back.
+    if (!Visible() || !w->isVisible() || w->isMinimized()) return;
+    FMinimisedWithMain = true;
+    w->setWindowState(w->windowState() | Qt::WindowMinimized);
+  } else if (std::exchange(FMinimisedWithMain, false) && Visible() && w->isVisible()) {
+    // Restored, not shown anew: the window manager puts it back where it was.
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+  }
+}
+
 bool TForm::Showing() const {
   TFormWindowBase* w = Window(this);
   return w && w->isVisible();
@@ -328,10 +352,7 @@ void TForm::ApplyWindowFlags() {
   w->FlagsChanged();
   // The outer size stays; the client area gives way to the new frame.
   BoundsChanged();
-  if (shown) {
-    SetOwnerWindow();
-    w->show();
-  }
+  if (shown) ShowOwnedWindow();
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle Value) {

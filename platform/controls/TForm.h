@@ -37,7 +37,8 @@ constexpr int ScrollLineStep = 8;
 // ClientWidth and ClientHeight the client area below the menu bar.
 // Setting Visible to True shows the window with the normal show command,
 // which activates it; Show also brings it to the front (and back from
-// minimised). Every form but the main form belongs to the main window. Close runs OnClose with the action caHide (the
+// minimised). Every form but the main form belongs to the main window and is
+// minimised and restored with it. Close runs OnClose with the action caHide (the
 // main form: the program ends); the close box and the system close key go through Close. Activation changes arrive as
 // WM_ACTIVATE (WParam WA_ACTIVE or WA_INACTIVE).
 class TForm : public TCustomControl {
@@ -147,6 +148,13 @@ private:
   // The outer frame takes the desktop's work area.
   void FillWorkArea();
   void SetOwnerWindow();
+  // Shows the window as belonging to the main window.
+  void ShowOwnedWindow();
+  // The main window was minimised or came back: an owned window showing goes
+  // with it and comes back with it, where it was. Not every window manager
+  // does this itself (xfwm4 leaves transient windows on the screen).
+  void FollowMainWindow(bool Minimised);
+  bool FMinimisedWithMain = false;  // minimised by FollowMainWindow, to come back with the main window
 };
 
 // The form that contains the control (its top-level window), or nullptr.

@@ -20,6 +20,7 @@
 
 #include "platform/controls/StdCtrls.h"
 #include "platform/controls/TForm.h"
+#include "platform/controls/WindowSystem.h"
 #include "platform/qt/GraphicFocus.h"
 #include "platform/qt/PointerRouter.h"
 #include "platform/qt/WidgetHandle.h"
@@ -271,6 +272,7 @@ void TFormWindow::changeEvent(QEvent* Event) {
                        : (state & Qt::WindowMaximized) ? wsMaximized
                                                        : wsNormal;
   const auto* change = static_cast<QWindowStateChangeEvent*>(Event);
+  if (bool(state & Qt::WindowMinimized) != bool(change->oldState() & Qt::WindowMinimized)) MinimisedChanged();
   if (form->FWindowState == wsNormal && (change->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
       form->Align() == alClient) {
     // The window manager restores its own size in steps (one per axis, its
@@ -279,6 +281,16 @@ void TFormWindow::changeEvent(QEvent* Event) {
     FRefillUntilMs = NowMs() + 1000;
     FRefill.start();
   }
+}
+
+void TFormWindow::MinimisedChanged() {
+  TWindowSystem* system = TWindowSystem::Current();
+  if (!Screen || !system || system->MainForm() != Form) return;
+  const bool minimised = isMinimized();
+  // By index: the list is read afresh at each step.
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (TForm* form = Screen->Forms(i); form != Form)
+      Platform::Guarded(form, [form, minimised] { form->FollowMainWindow(minimised); });
 }
 
 void TFormWindow::RefillWorkArea() {

@@ -62,5 +62,7 @@ private:
   qint64 FRefillUntilMs = 0;
   QTimer FRefill;
   void RefillWorkArea();
+  // As the main window, it takes its owned windows along when minimised and restored.
+  void MinimisedChanged();
   void FrameArrived(QMargins Assumed, QMargins Real);
 };

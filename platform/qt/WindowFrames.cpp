@@ -136,6 +136,19 @@ void MarkOwnedWindow(QWindow& Window) {
     AddNetWmStates(Window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
 }
 
+void RestateTransientParent(QWindow& Window) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || Window.type() != Qt::Window) return;
+  const QWindow* parent = Window.transientParent();
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!parent || !parent->handle() || !Window.handle() || !x11 || !x11->connection()) return;
+  xcb_connection_t* c = x11->connection();
+  const auto owner = static_cast<xcb_window_t>(parent->winId());
+  // The manager also hears of the change on a window it has just mapped.
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(Window.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                      XCB_ATOM_WINDOW, 32, 1, &owner);
+  xcb_flush(c);
+}
+
 std::optional<QMargins> TWindowFrames::Published(const QWindow& Window) {
   if (QGuiApplication::platformName() != QLatin1String("xcb") || !Window.handle()) return std::nullopt;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -38,3 +38,8 @@ private:
 // one and wants no taskbar or pager entry of its own (X11; elsewhere the
 // transient parent alone says so).
 void MarkOwnedWindow(QWindow& Window);
+// Right after a show: tells the window manager again that a window of the
+// normal type belongs to its transient parent (X11's WM_TRANSIENT_FOR). The
+// toolkit writes that property at each show only for dialog-like window types
+// and deletes it for the others.
+void RestateTransientParent(QWindow& Window);

@@ -4,6 +4,7 @@
 // window, and, in child processes, the end of the run and the first idle moment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -764,10 +765,66 @@ TEST(BoardPageChild, DISABLED_FirstIdleBuildsOnceAndHelpCommandsShowTheSameWindo
   EXPECT_EQ(sup->HelpForm(), help);
   EXPECT_EQ(sup->TechForm(), tech);
   EXPECT_EQ(Screen->FormCount(), forms);
+
+  // Minimised (as by its title bar's button), a window comes back through its command, active.
+  for (TCase c : {TCase{help, MainForm->Howtousethisprogram1}, TCase{tech, MainForm->TechnicalSupport1}}) {
+    SCOPED_TRACE(c.Window->ClassName());
+    ASSERT_TRUE(c.Window->Visible());
+    c.Window->SetWindowState(wsMinimized);
+    ASSERT_TRUE(TestInput::WaitUntil([&] { return c.Window->WindowState() == wsMinimized; }));
+    TestInput::ChooseMenu(c.Command);
+    EXPECT_TRUE(TestInput::WaitUntil([&] { return c.Window->WindowState() == wsNormal; }));
+    EXPECT_TRUE(c.Window->Visible());
+    EXPECT_TRUE(TestInput::WaitUntil([&] { return c.Window->Active(); }));
+  }
+  // Both showing, the support window in front: the help command leaves the help window behind it.
+  tech->Show();
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return tech->Active(); }));
+  TestInput::ChooseMenu(MainForm->Howtousethisprogram1);
+  TestInput::ProcessEvents();
+  const std::vector<TForm*> order = Screen->FormsInZOrder();
+  const auto at = [&](TForm* f) { return std::find(order.begin(), order.end(), f) - order.begin(); };
+  EXPECT_LT(at(tech), at(help));
+  EXPECT_TRUE(tech->Active());
+
   // Esc in the support window, active from its command, presses Close.
   ASSERT_TRUE(TestInput::WaitUntil([&] { return tech->Active(); }));
   TestInput::PressKey("Escape");
   EXPECT_FALSE(tech->Visible());
+}
+
+// The walkthrough's pinned popup goes with the minimised main window and comes
+// back with it, pinned, where it was; the help window, hidden by Start, stays hidden.
+TEST(BoardPageChild, DISABLED_PinnedPopupGoesAndComesBackWithTheMainWindow) {
+  if (!InChild()) GTEST_SKIP();
+  CreateMainForm();
+  MainForm->Show();
+  TestInput::Idle();
+  THelpForm* help = MainForm->SetSup->HelpForm();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return help->Active(); }, 3000));
+  TestInput::PressKey("Escape");
+  TBoardHighlight* circle = MainForm->InHighlight;
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return circle->Popup() && circle->Popup()->Showing(); }));
+  TPopupForm* popup = circle->Popup();
+  ASSERT_TRUE(circle->Pinned());
+  TestInput::ProcessEvents();
+  const TRect place = popup->BoundsRect();
+
+  MainForm->SetWindowState(wsMinimized);
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return popup->WindowState() == wsMinimized; }));
+  MainForm->SetWindowState(wsMaximized);
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return popup->WindowState() == wsNormal; }));
+  EXPECT_TRUE(popup->Showing());
+  EXPECT_TRUE(circle->Pinned());
+  EXPECT_EQ(popup->BoundsRect(), place);
+  EXPECT_FALSE(help->Visible());
+}
+
+TEST(BoardPageProgram, PinnedPopupFollowsTheMainWindow) {
+  TChildResult r =
+      RunChildTest({"BoardPageChild.DISABLED_PinnedPopupGoesAndComesBackWithTheMainWindow", {{"PAGE_CHILD", "1"}}});
+  EXPECT_TRUE(r.Passed) << r.Output;
 }
 
 TEST(BoardPageProgram, FirstIdleAndHelpCommands) {

@@ -413,4 +413,78 @@ TEST_F(FormTest, OtherFormsBelongToTheMainWindow) {
   delete main;
   Application->ResetTerminatedForTesting();
 }
+
+// The windows showing when the main window is minimised go with it and come
+// back with it, where they were; a window minimised by itself stays
+// minimised, and one hidden meanwhile stays hidden and later shows normally.
+TEST_F(FormTest, OwnedWindowsGoAndComeBackWithTheMainWindow) {
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  ASSERT_EQ(Application->MainForm(), main);
+  main->SetBounds(0, 0, 900, 700);
+  main->Show();
+  enum TBefore { Showing, MinimisedAlone, Hidden, HiddenMeanwhile };
+  struct TCase {
+    const char* Name;
+    TFormBorderStyle Border;
+    TBefore Before;
+    bool VisibleAfter;
+    TWindowState StateAfter;
+  };
+  const TCase cases[] = {
+      {"a sizeable window showing", bsSizeable, Showing, true, wsNormal},
+      {"a tool window showing", bsSizeToolWin, Showing, true, wsNormal},
+      {"a window minimised by itself", bsSizeable, MinimisedAlone, true, wsMinimized},
+      {"a hidden window", bsSizeable, Hidden, false, wsNormal},
+      {"a window hidden while the main window is minimised", bsSizeToolWin, HiddenMeanwhile, false, wsNormal},
+  };
+  std::vector<std::unique_ptr<TForm>> forms;
+  for (const TCase& c : cases) {
+    auto& form = forms.emplace_back(std::make_unique<TForm>(nullptr));
+    form->SetBorderStyle(c.Border);
+    form->SetFormStyle(fsStayOnTop);
+    form->SetPosition(poDesigned);
+    form->SetBounds(100 + 40 * static_cast<int>(forms.size()), 120, 300, 200);
+    if (c.Before != Hidden) form->Show();
+    if (c.Before == MinimisedAlone) form->SetWindowState(wsMinimized);
+  }
+  ProcessEvents();
+  std::vector<TRect> places;
+  for (const auto& form : forms) places.push_back(form->BoundsRect());
+
+  main->SetWindowState(wsMinimized);
+  for (size_t i = 0; i < forms.size(); ++i) {
+    SCOPED_TRACE(cases[i].Name);
+    TForm* form = forms[i].get();
+    if (cases[i].Before == Hidden) {
+      EXPECT_FALSE(form->Visible());
+      continue;
+    }
+    EXPECT_TRUE(WaitUntil([&] { return form->WindowState() == wsMinimized; }));
+    EXPECT_TRUE(form->Visible());
+    if (cases[i].Before == HiddenMeanwhile) form->Hide();
+  }
+
+  main->SetWindowState(wsNormal);
+  ASSERT_TRUE(WaitUntil([&] { return main->WindowState() == wsNormal; }));
+  RunFor(30);
+  for (size_t i = 0; i < forms.size(); ++i) {
+    SCOPED_TRACE(cases[i].Name);
+    TForm* form = forms[i].get();
+    EXPECT_EQ(form->Visible(), cases[i].VisibleAfter);
+    if (cases[i].VisibleAfter) {
+      EXPECT_TRUE(WaitUntil([&] { return form->WindowState() == cases[i].StateAfter; }));
+      EXPECT_EQ(form->BoundsRect(), places[i]);
+    }
+  }
+  // Shown again, the window hidden meanwhile is not minimised.
+  TForm* hiddenMeanwhile = forms[4].get();
+  hiddenMeanwhile->SetVisible(true);
+  RunFor(30);
+  EXPECT_EQ(hiddenMeanwhile->WindowState(), wsNormal);
+  EXPECT_TRUE(hiddenMeanwhile->Showing());
+  forms.clear();
+  delete main;
+  Application->ResetTerminatedForTesting();
+}
 }  // namespace

@@ -124,6 +124,35 @@ TEST_F(InstalledCardsChild, DISABLED_LoadedOnce) {
   EXPECT_EQ(Driver::GetNumCards(), 2);
 }
 
+// The installed-cards window belongs to the main window: it goes and comes
+// back with it, and its menu entry restores it when minimised by itself.
+TEST_F(InstalledCardsChild, DISABLED_WindowBelongsToTheMainWindow) {
+  TForm* mainForm = TestMainForm();
+  mainForm->Show();
+  TSetupSupporter* sup = BuildWithCards({"QX-400A at bus 2, slot 1"});
+  TPCIForm* pci = sup->PCIForm();
+  ASSERT_NE(pci, nullptr);
+  ASSERT_TRUE(pci->Visible());
+  EXPECT_TRUE(TestInput::WindowBelongsTo(*pci, *mainForm));
+  TestInput::ProcessEvents();
+  const TRect place = pci->BoundsRect();
+
+  mainForm->SetWindowState(wsMinimized);
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return pci->WindowState() == wsMinimized; }));
+  mainForm->SetWindowState(wsNormal);
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return pci->WindowState() == wsNormal; }));
+  EXPECT_TRUE(pci->Visible());
+  EXPECT_EQ(pci->BoundsRect(), place);
+
+  pci->SetWindowState(wsMinimized);
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return pci->WindowState() == wsMinimized; }));
+  TMenuItem* entry = mainForm->Menu()->Items()->Items(0)->Items(0);
+  ASSERT_EQ(entry->Name(), "DisplayPCI");
+  TestInput::ChooseMenu(entry);
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return pci->WindowState() == wsNormal; }));
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return pci->Active(); }));
+}
+
 TEST(InstalledCards, ThroughTheDriverLibrary) {
   const std::string dir = FAKE_BUSKIT_DIR;
   const char* inherited = std::getenv("LD_LIBRARY_PATH");
@@ -143,6 +172,7 @@ TEST(InstalledCards, ThroughTheDriverLibrary) {
       {"DriverUnusable", dir + "/lacking", "3", true},  // one entry point missing
       {"CardTextExceptionEndsSetUp", dir + "/complete", "1", false},
       {"LoadedOnce", dir + "/complete", "2", false},
+      {"WindowBelongsToTheMainWindow", dir + "/complete", "1", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Test) + " in " + c.LibraryDir + " with " + c.Cards);
