@@ -1,6 +1,7 @@
 #include "platform/qt/WindowFrames.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -136,12 +137,47 @@ void MarkOwnedWindow(QWindow& Window) {
     AddNetWmStates(Window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
 }
 
-std::optional<QMargins> TWindowFrames::Published(const QWindow& Window) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || !Window.handle()) return std::nullopt;
+namespace {
+xcb_connection_t* X11Connection(const QWindow& Window) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !Window.handle()) return nullptr;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !x11->connection()) return std::nullopt;
+  return x11 ? x11->connection() : nullptr;
+}
+
+// Logical to device pixels as the toolkit scales: about the screen's origin,
+// which both measures share.
+QPoint DevicePoint(const QWindow& Window, QPoint Logical) {
+  const QPoint origin = Window.screen() ? Window.screen()->geometry().topLeft() : QPoint();
+  return origin + (QPointF(Logical - origin) * Window.devicePixelRatio()).toPoint();
+}
+}  // namespace
+
+std::optional<bool> TWindowFrames::Viewable(const QWindow& Window) const {
+  xcb_connection_t* c = X11Connection(Window);
+  if (!c) return std::nullopt;
+  xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(
+      c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(Window.winId())), nullptr);
+  const bool viewable = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(r);
+  return viewable;
+}
+
+void PlaceWithdrawnWindow(QWindow& Window, QPoint ClientTopLeft) {
+  xcb_connection_t* c = X11Connection(Window);
+  if (!c) return;
+  const QPoint at = DevicePoint(Window, ClientTopLeft);
+  // Sent before the map: a manager still busy withdrawing the window handles
+  // the move first and then frames the window where it is.
+  const uint32_t values[] = {static_cast<uint32_t>(at.x()), static_cast<uint32_t>(at.y())};
+  xcb_configure_window(c, static_cast<xcb_window_t>(Window.winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                       values);
+  xcb_flush(c);
+}
+
+std::optional<QMargins> TWindowFrames::Published(const QWindow& Window) {
+  xcb_connection_t* c = X11Connection(Window);
+  if (!c) return std::nullopt;
   // Asked on every move and resize: the atom is looked up once.
-  if (!FExtentsAtom) FExtentsAtom = Atom(x11->connection(), "_NET_FRAME_EXTENTS");
-  return ExtentsProperty(x11->connection(), static_cast<xcb_window_t>(Window.winId()), FExtentsAtom,
-                         Window.devicePixelRatio());
+  if (!FExtentsAtom) FExtentsAtom = Atom(c, "_NET_FRAME_EXTENTS");
+  return ExtentsProperty(c, static_cast<xcb_window_t>(Window.winId()), FExtentsAtom, Window.devicePixelRatio());
 }

@@ -2,6 +2,7 @@
 // Platform-internal: the frame that the window system puts around a top-level
 // window, known before the window is first shown.
 #include <QMargins>
+#include <QPoint>
 #include <Qt>
 #include <cstdint>
 #include <map>
@@ -25,6 +26,11 @@ public:
   // _NET_FRAME_EXTENTS), current as soon as the manager has changed it; the
   // toolkit's own reading can lag behind a change of state.
   std::optional<QMargins> Published(const QWindow& Window);
+  // Whether the window system shows the window at this moment (X11: mapped
+  // and viewable); unknown elsewhere. A window hidden and shown again within
+  // one handler is withdrawn until the manager maps it again, and its frame
+  // reads as none meanwhile (openbox publishes 0, 0, 0, 0 on it).
+  std::optional<bool> Viewable(const QWindow& Window) const;
   // The one record of the application (frames belong to the desktop, not to a window).
   static TWindowFrames& Instance();
 
@@ -38,3 +44,11 @@ private:
 // one and wants no taskbar or pager entry of its own (X11; elsewhere the
 // transient parent alone says so).
 void MarkOwnedWindow(QWindow& Window);
+
+// Puts a withdrawn window's client area at ClientTopLeft (logical pixels)
+// before the window is mapped again, whatever the toolkit believes its
+// position to be (X11). Some managers (metacity) leave a withdrawn window at
+// its frame's origin, ignoring its gravity, and then frame it from there: the
+// toolkit may have taken that place as the window's own, or not have heard of
+// it yet when the window is shown again at once.
+void PlaceWithdrawnWindow(QWindow& Window, QPoint ClientTopLeft);
