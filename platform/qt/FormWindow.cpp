@@ -207,8 +207,8 @@ void TFormWindow::Sync() {
   if (!form) return;
   if (NowMs() < FRefillUntilMs && windowState() == Qt::WindowNoState) FRefill.start();
   LayoutFrame();
-  const QMargins real = FrameNow();
-  if (isVisible() && windowHandle() && Framed(real)) {
+  if (const std::optional<QMargins> framed = ScreenFrame()) {
+    const QMargins real = *framed;
     // A maximised window's frame is not that of its kind.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
       TWindowFrames::Instance().Learn(windowFlags(), real);
@@ -242,12 +242,20 @@ void TFormWindow::Sync() {
   }
 }
 
-bool TFormWindow::Framed(QMargins Real) const {
+std::optional<QMargins> TFormWindow::ScreenFrame() const {
+  if (!isVisible() || !windowHandle()) return std::nullopt;
+  QMargins real;
+  if (const std::optional<TWindowFrames::THold> hold = TWindowFrames::Instance().Hold(*windowHandle())) {
+    // A withdrawn window has no frame to learn, whatever its frame reads as.
+    if (!hold->Held) return std::nullopt;
+    real = hold->Published ? *hold->Published : FrameNow();
+  } else {
+    real = FrameNow();
+  }
   // The frame is the window system's once the window is on the screen, or
   // as soon as the toolkit reads one (the window manager has reparented it).
-  // Never while the window is withdrawn, whatever its frame reads as.
-  if (std::optional<bool> viewable = TWindowFrames::Instance().Viewable(*windowHandle())) return *viewable;
-  return windowHandle()->isExposed() || !Real.isNull();
+  if (windowHandle()->isExposed() || !real.isNull()) return real;
+  return std::nullopt;
 }
 
 void TFormWindow::ClientPainted() {

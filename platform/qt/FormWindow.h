@@ -63,8 +63,9 @@ private:
   QTimer FRefill;
   void RefillWorkArea();
   void FrameArrived(QMargins Assumed, QMargins Real);
-  // The window is on the screen with a frame of the window system's (Real: as read now).
-  bool Framed(QMargins Real) const;
+  // The frame the window system has put around the window, once the window
+  // is on the screen.
+  std::optional<QMargins> ScreenFrame() const;
   bool FWithdrawn = false;  // hidden by the program since it was last shown
   // Shown again: puts the window back at the form's place.
   void ReturnToForm();

@@ -15,6 +15,8 @@
 
 #include <xcb/xcb.h>
 
+#include "platform/controls/TForm.h"
+
 namespace {
 xcb_atom_t Atom(xcb_connection_t* C, const char* Name) {
   xcb_intern_atom_reply_t* r =
@@ -144,33 +146,43 @@ xcb_connection_t* X11Connection(const QWindow& Window) {
   return x11 ? x11->connection() : nullptr;
 }
 
-// Logical to device pixels as the toolkit scales: about the screen's origin,
-// which both measures share.
-QPoint DevicePoint(const QWindow& Window, QPoint Logical) {
+TPoint DevicePoint(const QWindow& Window, QPoint Logical) {
   const QPoint origin = Window.screen() ? Window.screen()->geometry().topLeft() : QPoint();
-  return origin + (QPointF(Logical - origin) * Window.devicePixelRatio()).toPoint();
+  return DevicePixels({Logical.x(), Logical.y()}, {origin.x(), origin.y()}, Window.devicePixelRatio());
 }
 }  // namespace
 
-std::optional<bool> TWindowFrames::Viewable(const QWindow& Window) const {
+std::optional<TWindowFrames::THold> TWindowFrames::Hold(const QWindow& Window) {
   xcb_connection_t* c = X11Connection(Window);
   if (!c) return std::nullopt;
-  xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(
-      c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(Window.winId())), nullptr);
-  const bool viewable = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
-  std::free(r);
-  return viewable;
+  const auto window = static_cast<xcb_window_t>(Window.winId());
+  // Read in one moment: the manager may withdraw the window or take it back
+  // between any two of our requests otherwise.
+  xcb_grab_server(c);
+  xcb_get_window_attributes_reply_t* a =
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+  xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+  THold hold;
+  hold.Published = Published(Window);
+  xcb_ungrab_server(c);
+  xcb_flush(c);
+  // Taking a window back, the manager frames it before it publishes the new
+  // extents: until it maps the window, empty extents are the withdrawn ones.
+  const bool framed = t && t->parent != t->root && hold.Published && !hold.Published->isNull();
+  hold.Held = (a && a->map_state == XCB_MAP_STATE_VIEWABLE) || framed;
+  std::free(a);
+  std::free(t);
+  return hold;
 }
 
 void PlaceWithdrawnWindow(QWindow& Window, QPoint ClientTopLeft) {
   xcb_connection_t* c = X11Connection(Window);
   if (!c) return;
-  const QPoint at = DevicePoint(Window, ClientTopLeft);
+  const TPoint at = DevicePoint(Window, ClientTopLeft);
   // Sent before the map: a manager still busy withdrawing the window handles
   // the move first and then frames the window where it is.
-  const uint32_t values[] = {static_cast<uint32_t>(at.x()), static_cast<uint32_t>(at.y())};
-  xcb_configure_window(c, static_cast<xcb_window_t>(Window.winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
-                       values);
+  const uint32_t values[] = {static_cast<uint32_t>(at.X), static_cast<uint32_t>(at.Y)};
+  xcb_configure_window(c, static_cast<xcb_window_t>(Window.winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
   xcb_flush(c);
 }
 

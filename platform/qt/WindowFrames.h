@@ -26,11 +26,18 @@ public:
   // _NET_FRAME_EXTENTS), current as soon as the manager has changed it; the
   // toolkit's own reading can lag behind a change of state.
   std::optional<QMargins> Published(const QWindow& Window);
-  // Whether the window system shows the window at this moment (X11: mapped
-  // and viewable); unknown elsewhere. A window hidden and shown again within
-  // one handler is withdrawn until the manager maps it again, and its frame
-  // reads as none meanwhile (openbox publishes 0, 0, 0, 0 on it).
-  std::optional<bool> Viewable(const QWindow& Window) const;
+  // Whether a window manager holds the window at this moment (X11: the
+  // window is mapped, or sits in a frame of the manager's that it has
+  // published extents for), and the frame it publishes for it at that same
+  // moment; unknown elsewhere. A withdrawn window is held by none, and its
+  // frame reads as none (openbox publishes 0, 0, 0, 0 on it): a window hidden
+  // and shown again within one handler is withdrawn until the manager takes
+  // it back.
+  struct THold {
+    bool Held = false;
+    std::optional<QMargins> Published;
+  };
+  std::optional<THold> Hold(const QWindow& Window);
   // The one record of the application (frames belong to the desktop, not to a window).
   static TWindowFrames& Instance();
 

@@ -80,11 +80,11 @@ done_with() {
   wait_for 5 gone "$2" || fail "Done did not close \"$2\""
 }
 
-# The popup's client rectangle, "X Y W H", against where it was first.
+# A popup's client rectangle, "X Y W H", against the one it should have.
 same_place() {
-  local what=$1 now=$2 first=$3
-  if [ "$now" = "$first" ]; then pass "$what: \"$now\" as first shown"
-  else fail "$what: \"$now\", first shown at \"$first\""; fi
+  local what=$1 now=$2 expected=$3 where=$4
+  if [ "$now" = "$expected" ]; then pass "$what: \"$now\", $where"
+  else fail "$what: \"$now\", $where: \"$expected\""; fi
 }
 
 # A popup just built: the smallest size it allows is the size it was built with.
@@ -103,7 +103,7 @@ for round in 1 2 3; do
   done_with "$in2" "In 2"
   menu s i
   id=$(shown_window "In 2") || { fail "Settings > In 2 did not show the popup again"; break; }
-  same_place "\"In 2\" after Done and its menu entry (round $round)" "$(client "$id")" "$first"
+  same_place "\"In 2\" after Done and its menu entry (round $round)" "$(client "$id")" "$first" "as first shown"
 done
 done_with "$in2" "In 2"
 
@@ -116,7 +116,7 @@ for step in next previous; do
   click_button "$prog" $step
   if wait_for 5 reframed "$prog" "$before"; then
     wait_for 3 settled "$prog"
-    same_place "\"Factory Programming\" after its $step" "$(client "$prog")" "$first"
+    same_place "\"Factory Programming\" after its $step" "$(client "$prog")" "$first" "as first shown"
   else
     fail "\"Factory Programming\" was not shown again by its $step"
   fi
@@ -147,11 +147,11 @@ prog=$(shown_window "Factory Programming") || { fail "Options > Factory Programm
 done_with "$prog" "Factory Programming"
 menu c c
 cal=$(shown_window "Temperature Calibration") || { fail "Calibration > Temperature Calibration showed no popup"; exit 1; }
-same_place "\"Temperature Calibration\" built after a Next" "$cal_after" "$(client "$cal")"
+same_place "\"Temperature Calibration\" built after a Next" "$cal_after" "$(client "$cal")" "as built without it"
 done_with "$cal" "Temperature Calibration"
 menu s 3
 v3=$(shown_window "3.3 Volt Source") || { fail "Settings > 3.3 Volt Source showed no popup"; exit 1; }
-same_place "\"3.3 Volt Source\" built after a Previous" "$v3_after" "$(client "$v3")"
+same_place "\"3.3 Volt Source\" built after a Previous" "$v3_after" "$(client "$v3")" "as built without it"
 stop
 
 if [ $failures -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
