@@ -43,14 +43,14 @@ shown_window() {
 # A popup's buttons, by their places in the client area (logical pixels
 # 58 x 25, 44 above the bottom edge); clicked, the pointer goes back to rest.
 click_button() {
-  local id=$1 which=$2 x y w h bx
+  local id=$1 which=$2 x y w h at
   read -r x y w h < <(client "$id")
-  case $which in
-    previous) bx=$((x + 35 * scale)) ;;
-    next) bx=$((x + ((w / scale - 58) / 2 + 29) * scale)) ;;
-    done) bx=$((x + w - 35 * scale)) ;;
-  esac
-  timeout 5 xdotool mousemove "$bx" $((y + h - 32 * scale)) click 1 $(rest)
+  # The middle of the button, in device pixels.
+  at=$(awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" -v s="$scale" -v b="$which" 'BEGIN {
+    cw = w / s
+    bx = b == "previous" ? 6 : b == "next" ? int((cw - 58) / 2) : cw - 64
+    printf "%d %d", x + (bx + 29) * s, y + h - 32 * s }')
+  timeout 5 xdotool mousemove $at click 1 $(rest)
 }
 
 # Chooses a menu entry with the main window active: ALT+KEY, then ENTRY.
