@@ -161,7 +161,13 @@ qint64 NowMs() {
 }  // namespace
 
 bool TFormWindow::event(QEvent* Event) {
-  if (Event->type() == QEvent::Show) ShownAtMs = NowMs();
+  if (Event->type() == QEvent::Show) {
+    ShownAtMs = NowMs();
+    // Before the window is mapped: it comes back where the form says.
+    if (FWithdrawn && !Event->spontaneous()) ReturnToForm();
+    FWithdrawn = false;
+  }
+  if (Event->type() == QEvent::Hide && !Event->spontaneous()) FWithdrawn = true;
   if (Form && (Event->type() == QEvent::WindowActivate || Event->type() == QEvent::WindowDeactivate)) {
     const bool active = Event->type() == QEvent::WindowActivate;
     if (active && Screen) Screen->FormRaised(Form);
@@ -169,6 +175,14 @@ bool TFormWindow::event(QEvent* Event) {
     Platform::Guarded(form, [form, active] { form->Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0); });
   }
   return QWidget::event(Event);
+}
+
+void TFormWindow::ReturnToForm() {
+  // A maximised or minimised window is placed by the window manager.
+  if (!Form || !windowHandle() || windowState() != Qt::WindowNoState) return;
+  const QPoint client = QPoint(Form->Left(), Form->Top()) + QPoint(Frame().left(), Frame().top());
+  if (pos() != client) setGeometry(QRect(client, size()));
+  PlaceWithdrawnWindow(*windowHandle(), client);
 }
 
 int TFormWindow::MsUntilShownWindowsAppear() {
@@ -194,10 +208,8 @@ void TFormWindow::Sync() {
   if (!form) return;
   if (NowMs() < FRefillUntilMs && windowState() == Qt::WindowNoState) FRefill.start();
   LayoutFrame();
-  const QMargins real = FrameNow();
-  // The frame is the window system's once the window is on the screen, or
-  // as soon as the toolkit reads one (the window manager has reparented it).
-  if (isVisible() && windowHandle() && (windowHandle()->isExposed() || !real.isNull())) {
+  if (const std::optional<QMargins> framed = ScreenFrame()) {
+    const QMargins real = *framed;
     // A maximised window's frame is not that of its kind.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
       TWindowFrames::Instance().Learn(windowFlags(), real);
@@ -211,6 +223,9 @@ void TFormWindow::Sync() {
       form->ApplyConstraintsToWindow();
     }
   }
+  // A hidden window stays where the form says: the window system may move a
+  // withdrawn window (metacity leaves it at its frame's origin), the user cannot.
+  if (!isVisible()) return;
   // Keeps the form's fields in step with what the toolkit or the user did to the window.
   const QRect f = OuterGeometry();
   if (f.x() == form->Left() && f.y() == form->Top() && f.width() == form->Width() && f.height() == form->Height())
@@ -226,6 +241,22 @@ void TFormWindow::Sync() {
       if (form->OnResize) form->OnResize(form);
     });
   }
+}
+
+std::optional<QMargins> TFormWindow::ScreenFrame() const {
+  if (!isVisible() || !windowHandle()) return std::nullopt;
+  QMargins real;
+  if (const std::optional<TWindowFrames::THold> hold = TWindowFrames::Instance().Hold(*windowHandle())) {
+    // A withdrawn window has no frame to learn, whatever its frame reads as.
+    if (!hold->Held) return std::nullopt;
+    real = hold->Published ? *hold->Published : FrameNow();
+  } else {
+    real = FrameNow();
+  }
+  // The frame is the window system's once the window is on the screen, or
+  // as soon as the toolkit reads one (the window manager has reparented it).
+  if (windowHandle()->isExposed() || !real.isNull()) return real;
+  return std::nullopt;
 }
 
 void TFormWindow::ClientPainted() {

@@ -65,4 +65,10 @@ private:
   // As the main window, it takes its owned windows along when minimised and restored.
   void MinimisedChanged();
   void FrameArrived(QMargins Assumed, QMargins Real);
+  // The frame the window system has put around the window, once the window
+  // is on the screen.
+  std::optional<QMargins> ScreenFrame() const;
+  bool FWithdrawn = false;  // hidden by the program since it was last shown
+  // Shown again: puts the window back at the form's place.
+  void ReturnToForm();
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/WindowFrames.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include <xcb/xcb.h>
+
+#include "platform/controls/TForm.h"
 
 namespace {
 xcb_atom_t Atom(xcb_connection_t* C, const char* Name) {
@@ -136,12 +139,46 @@ void MarkOwnedWindow(QWindow& Window) {
     AddNetWmStates(Window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
 }
 
-void RestateTransientParent(QWindow& Window) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || Window.type() != Qt::Window) return;
-  const QWindow* parent = Window.transientParent();
+namespace {
+xcb_connection_t* X11Connection(const QWindow& Window) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !Window.handle()) return nullptr;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!parent || !parent->handle() || !Window.handle() || !x11 || !x11->connection()) return;
-  xcb_connection_t* c = x11->connection();
+  return x11 ? x11->connection() : nullptr;
+}
+
+TPoint DevicePoint(const QWindow& Window, QPoint Logical) {
+  const QPoint origin = Window.screen() ? Window.screen()->geometry().topLeft() : QPoint();
+  return DevicePixels({Logical.x(), Logical.y()}, {origin.x(), origin.y()}, Window.devicePixelRatio());
+}
+}  // namespace
+
+std::optional<TWindowFrames::THold> TWindowFrames::Hold(const QWindow& Window) {
+  xcb_connection_t* c = X11Connection(Window);
+  if (!c) return std::nullopt;
+  const auto window = static_cast<xcb_window_t>(Window.winId());
+  // Read in one moment: the manager may withdraw the window or take it back
+  // between any two of our requests otherwise.
+  xcb_grab_server(c);
+  xcb_get_window_attributes_reply_t* a =
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+  xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+  THold hold;
+  hold.Published = Published(Window);
+  xcb_ungrab_server(c);
+  xcb_flush(c);
+  // Taking a window back, the manager frames it before it publishes the new
+  // extents: until it maps the window, empty extents are the withdrawn ones.
+  const bool framed = t && t->parent != t->root && hold.Published && !hold.Published->isNull();
+  hold.Held = (a && a->map_state == XCB_MAP_STATE_VIEWABLE) || framed;
+  std::free(a);
+  std::free(t);
+  return hold;
+}
+
+void RestateTransientParent(QWindow& Window) {
+  xcb_connection_t* c = X11Connection(Window);
+  const QWindow* parent = Window.transientParent();
+  if (!c || Window.type() != Qt::Window || !parent || !parent->handle()) return;
   const auto owner = static_cast<xcb_window_t>(parent->winId());
   // The manager also hears of the change on a window it has just mapped.
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(Window.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
@@ -149,12 +186,21 @@ void RestateTransientParent(QWindow& Window) {
   xcb_flush(c);
 }
 
+void PlaceWithdrawnWindow(QWindow& Window, QPoint ClientTopLeft) {
+  xcb_connection_t* c = X11Connection(Window);
+  if (!c) return;
+  const TPoint at = DevicePoint(Window, ClientTopLeft);
+  // Sent before the map: a manager still busy withdrawing the window handles
+  // the move first and then frames the window where it is.
+  const uint32_t values[] = {static_cast<uint32_t>(at.X), static_cast<uint32_t>(at.Y)};
+  xcb_configure_window(c, static_cast<xcb_window_t>(Window.winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+  xcb_flush(c);
+}
+
 std::optional<QMargins> TWindowFrames::Published(const QWindow& Window) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || !Window.handle()) return std::nullopt;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !x11->connection()) return std::nullopt;
+  xcb_connection_t* c = X11Connection(Window);
+  if (!c) return std::nullopt;
   // Asked on every move and resize: the atom is looked up once.
-  if (!FExtentsAtom) FExtentsAtom = Atom(x11->connection(), "_NET_FRAME_EXTENTS");
-  return ExtentsProperty(x11->connection(), static_cast<xcb_window_t>(Window.winId()), FExtentsAtom,
-                         Window.devicePixelRatio());
+  if (!FExtentsAtom) FExtentsAtom = Atom(c, "_NET_FRAME_EXTENTS");
+  return ExtentsProperty(c, static_cast<xcb_window_t>(Window.winId()), FExtentsAtom, Window.devicePixelRatio());
 }

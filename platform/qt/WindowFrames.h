@@ -2,6 +2,7 @@
 // Platform-internal: the frame that the window system puts around a top-level
 // window, known before the window is first shown.
 #include <QMargins>
+#include <QPoint>
 #include <Qt>
 #include <cstdint>
 #include <map>
@@ -25,6 +26,18 @@ public:
   // _NET_FRAME_EXTENTS), current as soon as the manager has changed it; the
   // toolkit's own reading can lag behind a change of state.
   std::optional<QMargins> Published(const QWindow& Window);
+  // Whether a window manager holds the window at this moment (X11: the
+  // window is mapped, or sits in a frame of the manager's that it has
+  // published extents for), and the frame it publishes for it at that same
+  // moment; unknown elsewhere. A withdrawn window is held by none, and its
+  // frame reads as none (openbox publishes 0, 0, 0, 0 on it): a window hidden
+  // and shown again within one handler is withdrawn until the manager takes
+  // it back.
+  struct THold {
+    bool Held = false;
+    std::optional<QMargins> Published;
+  };
+  std::optional<THold> Hold(const QWindow& Window);
   // The one record of the application (frames belong to the desktop, not to a window).
   static TWindowFrames& Instance();
 
@@ -43,3 +56,11 @@ void MarkOwnedWindow(QWindow& Window);
 // toolkit writes that property at each show only for dialog-like window types
 // and deletes it for the others.
 void RestateTransientParent(QWindow& Window);
+
+// Puts a withdrawn window's client area at ClientTopLeft (logical pixels)
+// before the window is mapped again, whatever the toolkit believes its
+// position to be (X11). Some managers (metacity) leave a withdrawn window at
+// its frame's origin, ignoring its gravity, and then frame it from there: the
+// toolkit may have taken that place as the window's own, or not have heard of
+// it yet when the window is shown again at once.
+void PlaceWithdrawnWindow(QWindow& Window, QPoint ClientTopLeft);

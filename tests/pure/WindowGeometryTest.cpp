@@ -27,6 +27,28 @@ TEST(MoveOntoArea, RightAndBottomEdgesComeInsideWithoutPassingLeftAndTop) {
   }
 }
 
+TEST(DevicePixels, ScaledAboutTheScreensOriginAndRoundedAsTheToolkitRounds) {
+  struct TRow {
+    TPoint Logical, Origin;
+    double Ratio;
+    TPoint Expected;
+  };
+  const TRow rows[] = {
+      {{622, 243}, {0, 0}, 1.0, {622, 243}},       // unscaled
+      {{311, 113}, {0, 0}, 2.0, {622, 226}},       // scale 2
+      {{-3, 0}, {0, 0}, 2.0, {-6, 0}},             // left of the screen
+      {{101, 33}, {0, 0}, 1.25, {126, 41}},        // 126.25, 41.25 round down
+      {{102, 34}, {0, 0}, 1.25, {128, 43}},        // 127.5, 42.5 round up
+      {{1380, 100}, {1280, 0}, 2.0, {1480, 200}},  // a second screen: from its origin
+      {{1280, 0}, {1280, 0}, 1.5, {1280, 0}},      // that origin itself stays
+  };
+  for (const TRow& row : rows) {
+    const TPoint at = DevicePixels(row.Logical, row.Origin, row.Ratio);
+    EXPECT_EQ(at.X, row.Expected.X) << row.Logical.X << "," << row.Logical.Y << " x" << row.Ratio;
+    EXPECT_EQ(at.Y, row.Expected.Y) << row.Logical.X << "," << row.Logical.Y << " x" << row.Ratio;
+  }
+}
+
 TEST(ScrollBarLayout, ABarAppearsWhereTheControlsReachPastTheRoomLeft) {
   struct TRow {
     TPoint Area, Extent;
