@@ -324,6 +324,10 @@ void TForm::FollowMainWindow(bool Minimised) {
   if (Minimised) {
     // A window minimised by itself before stays as it is when the main window comes back.
     if (!Visible() || !w->isVisible() || w->isMinimized()) return;
+    // openbox and metacity hide a transient window with its main window
+    // themselves; asking openbox to minimise one minimises its whole family,
+    // which would undo a restore of the main window that came in meanwhile.
+    if (w->windowHandle() && ViewableNow(*w->windowHandle()) == false) return;
     FMinimisedWithMain = true;
     w->setWindowState(w->windowState() | Qt::WindowMinimized);
   } else if (std::exchange(FMinimisedWithMain, false) && Visible() && w->isVisible()) {

@@ -186,6 +186,16 @@ void RestateTransientParent(QWindow& Window) {
   xcb_flush(c);
 }
 
+std::optional<bool> ViewableNow(const QWindow& Window) {
+  xcb_connection_t* c = X11Connection(Window);
+  if (!c) return std::nullopt;
+  xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+      c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(Window.winId())), nullptr);
+  const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(a);
+  return viewable;
+}
+
 void PlaceWithdrawnWindow(QWindow& Window, QPoint ClientTopLeft) {
   xcb_connection_t* c = X11Connection(Window);
   if (!c) return;

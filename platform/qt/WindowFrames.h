@@ -56,6 +56,10 @@ void MarkOwnedWindow(QWindow& Window);
 // toolkit writes that property at each show only for dialog-like window types
 // and deletes it for the others.
 void RestateTransientParent(QWindow& Window);
+// Whether the window is on the screen now as the X server sees it (mapped and
+// viewable); the toolkit hears of a window manager's unmapping only later.
+// Empty where the window system is not X11.
+std::optional<bool> ViewableNow(const QWindow& Window);
 
 // Puts a withdrawn window's client area at ClientTopLeft (logical pixels)
 // before the window is mapped again, whatever the toolkit believes its
