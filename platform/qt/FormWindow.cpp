@@ -160,14 +160,29 @@ qint64 NowMs() {
 }  // namespace
 
 bool TFormWindow::event(QEvent* Event) {
-  if (Event->type() == QEvent::Show) ShownAtMs = NowMs();
-  if (Form && (Event->type() == QEvent::WindowActivate || Event->type() == QEvent::WindowDeactivate)) {
-    const bool active = Event->type() == QEvent::WindowActivate;
-    if (active && Screen) Screen->FormRaised(Form);
-    TForm* form = Form;
-    Platform::Guarded(form, [form, active] { form->Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0); });
+  switch (Event->type()) {
+    case QEvent::Show:
+      ShownAtMs = NowMs();
+      // The toolkit may still hold the window as active from an activation
+      // that came while it was hidden: it sends no new one now.
+      TellActive(isActiveWindow());
+      break;
+    case QEvent::Hide: TellActive(false); break;
+    // The window manager's answer to an activation asked for at a show can
+    // arrive after a quick hide: a hidden window is never the active one.
+    case QEvent::WindowActivate: TellActive(isVisible()); break;
+    case QEvent::WindowDeactivate: TellActive(false); break;
+    default: break;
   }
   return QWidget::event(Event);
+}
+
+void TFormWindow::TellActive(bool Active) {
+  if (Active == FToldActive || !Form) return;
+  FToldActive = Active;
+  if (Active && Screen) Screen->FormRaised(Form);
+  TForm* form = Form;
+  Platform::Guarded(form, [form, Active] { form->Perform(WM_ACTIVATE, Active ? WA_ACTIVE : WA_INACTIVE, 0); });
 }
 
 int TFormWindow::MsUntilShownWindowsAppear() {

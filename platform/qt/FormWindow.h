@@ -63,4 +63,7 @@ private:
   QTimer FRefill;
   void RefillWorkArea();
   void FrameArrived(QMargins Assumed, QMargins Real);
+  // The form hears of a change of its activation once (WM_ACTIVATE).
+  bool FToldActive = false;
+  void TellActive(bool Active);
 };
