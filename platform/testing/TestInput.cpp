@@ -223,6 +223,11 @@ void WindowSystemActivates(const TForm& Form) {
   ProcessEvents();
 }
 
+bool WindowStaysOnTop(const TForm& Form) {
+  const QWidget* w = Form.Widget() ? Form.Widget()->Widget.data() : nullptr;
+  return w && w->windowHandle() && (w->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+}
+
 int LiveWidgetCount() { return static_cast<int>(QApplication::allWidgets().size()); }
 
 std::string PointerShapeAt(TPoint Screen) {

@@ -72,4 +72,6 @@ bool WindowBelongsTo(const TForm& Form, const TForm& Owner);
 // does when it answers an activation asked for at a show: its answer can
 // arrive after the window was hidden again.
 void WindowSystemActivates(const TForm& Form);
+// Whether the window system is asked to keep Form's window above the others now.
+bool WindowStaysOnTop(const TForm& Form);
 }  // namespace TestInput
