@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include "platform/controls/StdCtrls.h"
@@ -170,11 +171,36 @@ bool TFormWindow::event(QEvent* Event) {
     case QEvent::Hide: TellActive(false); break;
     // The window manager's answer to an activation asked for at a show can
     // arrive after a quick hide: a hidden window is never the active one.
-    case QEvent::WindowActivate: TellActive(isVisible()); break;
+    case QEvent::WindowActivate:
+      if (!isVisible()) WithdrawSoon();
+      TellActive(isVisible());
+      break;
     case QEvent::WindowDeactivate: TellActive(false); break;
     default: break;
   }
   return QWidget::event(Event);
+}
+
+bool TFormWindow::nativeEvent(const QByteArray& EventType, void* Message, qintptr* Result) {
+  // X's MapNotify (19) for a window the program holds hidden.
+  constexpr std::uint8_t kMapNotify = 19;
+  if (!isVisible() && EventType == "xcb_generic_event_t" && Message &&
+      (*static_cast<const std::uint8_t*>(Message) & 0x7F) == kMapNotify)
+    WithdrawSoon();
+  return QWidget::nativeEvent(EventType, Message, Result);
+}
+
+void TFormWindow::WithdrawSoon() {
+  // Hidden right after its show, the window can still be mapped by a window
+  // manager that had not yet handled the show (xfwm4, metacity): it stays on
+  // the screen, empty, while the program holds it hidden. Its native window
+  // goes; the next show makes a new one.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!isVisible() && windowHandle()) destroy(true, true);
+      },
+      Qt::QueuedConnection);
 }
 
 void TFormWindow::TellActive(bool Active) {

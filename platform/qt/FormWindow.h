@@ -41,6 +41,7 @@ public:
 
 protected:
   bool event(QEvent* Event) override;
+  bool nativeEvent(const QByteArray& EventType, void* Message, qintptr* Result) override;
   void wheelEvent(QWheelEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
@@ -66,4 +67,5 @@ private:
   // The form hears of a change of its activation once (WM_ACTIVATE).
   bool FToldActive = false;
   void TellActive(bool Active);
+  void WithdrawSoon();
 };

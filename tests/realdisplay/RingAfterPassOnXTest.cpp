@@ -7,8 +7,8 @@
 // run-on-xvfb.sh (SETTINGS_REAL_DISPLAY), at any scale factor.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <unistd.h>
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -87,8 +87,8 @@ protected:
 
 TEST_F(RingAfterPassOnX, AQuickPassOverACircleLeavesItsIdleRing) {
   Form->Show();
-  ASSERT_TRUE(WaitFor(
-      [&] { return XDisplay::WindowMaximised("Setup") && Form->MainMenu1->Items()->Count() == 5; }, 10000));
+  ASSERT_TRUE(
+      WaitFor([&] { return XDisplay::WindowMaximised("Setup") && Form->MainMenu1->Items()->Count() == 5; }, 10000));
   TBoardHighlight* circle = Form->InHighlight;
   const TRect area = OnScreen(circle);
   // Before any popup exists the circle shows its idle ring: the picture to
@@ -153,17 +153,17 @@ TEST_F(RingAfterPassOnX, AQuickPassOverACircleLeavesItsIdleRing) {
     // reaches the main window unless a window the pass left open covers it).
     WaitFor([&] { return seen.X == Parking().X && seen.Y == Parking().Y; }, 2000);
     // The popup may have opened and closed again; the window manager may
-    // still answer its activation. The idle ring must come and stay.
+    // still answer its activation. The idle ring must come and stay, and the
+    // closed popup must not stay on the screen.
     const bool idleRing = WaitFor(
         [&] {
           return !circle->Lit() && !circle->PopupActive() && !circle->Popup()->Visible() &&
-                 Crop(*XDisplay::Screenshot(), area) == idle;
+                 !XDisplay::WindowVisible("In 2") && Crop(*XDisplay::Screenshot(), area) == idle;
         },
         3000);
     if (!idleRing) {
       stuck += " " + std::to_string(round) + (circle->PopupActive() ? "(popup active)" : "") +
-               (circle->Lit() ? "(lit)" : "") +
-               (circle->Popup()->Visible() ? "(shown)" : "") +
+               (circle->Lit() ? "(lit)" : "") + (circle->Popup()->Visible() ? "(shown)" : "") +
                (XDisplay::WindowVisible("In 2") ? "(mapped)" : "");
       XDisplay::Screenshot("ring-after-pass-" + std::to_string(round));
     }
