@@ -519,7 +519,9 @@ void TForm::BringToFront() {
 
 bool TForm::Active() const {
   TFormWindowBase* w = Window(this);
-  return w && w->isActiveWindow();
+  // The toolkit can hold a hidden window as active (an activation answered
+  // after the hide); a hidden form never is.
+  return w && w->isVisible() && w->isActiveWindow();
 }
 
 void TForm::SetFocus() {

@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include "platform/controls/StdCtrls.h"
@@ -161,18 +162,28 @@ qint64 NowMs() {
 }  // namespace
 
 bool TFormWindow::event(QEvent* Event) {
-  if (Event->type() == QEvent::Show) {
-    ShownAtMs = NowMs();
-    // Before the window is mapped: it comes back where the form says.
-    if (FWithdrawn && !Event->spontaneous()) ReturnToForm();
-    FWithdrawn = false;
-  }
-  if (Event->type() == QEvent::Hide && !Event->spontaneous()) FWithdrawn = true;
-  if (Form && (Event->type() == QEvent::WindowActivate || Event->type() == QEvent::WindowDeactivate)) {
-    const bool active = Event->type() == QEvent::WindowActivate;
-    if (active && Screen) Screen->FormRaised(Form);
-    TForm* form = Form;
-    Platform::Guarded(form, [form, active] { form->Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0); });
+  switch (Event->type()) {
+    case QEvent::Show:
+      ShownAtMs = NowMs();
+      // Before the window is mapped: it comes back where the form says.
+      if (FWithdrawn && !Event->spontaneous()) ReturnToForm();
+      FWithdrawn = false;
+      // The toolkit may still hold the window as active from an activation
+      // that came while it was hidden: it sends no new one now.
+      TellActive(isActiveWindow());
+      break;
+    case QEvent::Hide:
+      if (!Event->spontaneous()) FWithdrawn = true;
+      TellActive(false);
+      break;
+    // The window manager's answer to an activation asked for at a show can
+    // arrive after a quick hide: a hidden window is never the active one.
+    case QEvent::WindowActivate:
+      if (!isVisible()) WithdrawSoon();
+      TellActive(isVisible());
+      break;
+    case QEvent::WindowDeactivate: TellActive(false); break;
+    default: break;
   }
   return QWidget::event(Event);
 }
@@ -183,6 +194,36 @@ void TFormWindow::ReturnToForm() {
   const QPoint client = QPoint(Form->Left(), Form->Top()) + QPoint(Frame().left(), Frame().top());
   if (pos() != client) setGeometry(QRect(client, size()));
   PlaceWithdrawnWindow(*windowHandle(), client);
+}
+
+bool TFormWindow::nativeEvent(const QByteArray& EventType, void* Message, qintptr* Result) {
+  // X's MapNotify (19) for a window the program holds hidden.
+  constexpr std::uint8_t kMapNotify = 19;
+  if (!isVisible() && EventType == "xcb_generic_event_t" && Message &&
+      (*static_cast<const std::uint8_t*>(Message) & 0x7F) == kMapNotify)
+    WithdrawSoon();
+  return QWidget::nativeEvent(EventType, Message, Result);
+}
+
+void TFormWindow::WithdrawSoon() {
+  // Hidden right after its show, the window can still be mapped by a window
+  // manager that had not yet handled the show (xfwm4, metacity): it stays on
+  // the screen, empty, while the program holds it hidden. Its native window
+  // goes; the next show makes a new one.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!isVisible() && windowHandle()) destroy(true, true);
+      },
+      Qt::QueuedConnection);
+}
+
+void TFormWindow::TellActive(bool Active) {
+  if (Active == FToldActive || !Form) return;
+  FToldActive = Active;
+  if (Active && Screen) Screen->FormRaised(Form);
+  TForm* form = Form;
+  Platform::Guarded(form, [form, Active] { form->Perform(WM_ACTIVATE, Active ? WA_ACTIVE : WA_INACTIVE, 0); });
 }
 
 int TFormWindow::MsUntilShownWindowsAppear() {

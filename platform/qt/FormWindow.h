@@ -41,6 +41,7 @@ public:
 
 protected:
   bool event(QEvent* Event) override;
+  bool nativeEvent(const QByteArray& EventType, void* Message, qintptr* Result) override;
   void wheelEvent(QWheelEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
@@ -71,4 +72,8 @@ private:
   bool FWithdrawn = false;  // hidden by the program since it was last shown
   // Shown again: puts the window back at the form's place.
   void ReturnToForm();
+  // The form hears of a change of its activation once (WM_ACTIVATE).
+  bool FToldActive = false;
+  void TellActive(bool Active);
+  void WithdrawSoon();
 };

@@ -22,6 +22,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/qt/QtGraphics.h"
+#include "platform/qt/StayOnTopPause.h"
 #include "platform/qt/WidgetHandle.h"
 
 namespace {
@@ -39,10 +40,6 @@ QWidget* WindowOf(TForm* Form) {
   if (!Form || !Form->Widget() || !Form->Widget()->Widget) return nullptr;
   return Form->Widget()->Widget->window();
 }
-
-// The help and support windows stay on top; a modal dialog below them would
-// block the program out of sight.
-void KeepAboveOwnWindows(QDialog& Dialog) { Dialog.setWindowFlag(Qt::WindowStaysOnTopHint); }
 
 QFont LineFont(const TDocumentLine& Line, double Points, QPaintDevice* Device) {
   QFont font(QString::fromStdString(PinnedFontFamily("Arial")), 10);
@@ -147,24 +144,33 @@ bool TDocumentOutput::Print(const TDocumentPage& Page, TForm* Parent) {
   printer.setDocName(QString::fromStdString(Page.Title));
   printer.setPageSize(PageSizeOf(LocalePaperSize()));
   printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
-  if (FPrintDialogHook) {
-    TPrintDialogRequest request{Page.Title, {}};
-    if (!FPrintDialogHook(request)) return false;
-    if (!request.OutputFile.empty()) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(QString::fromStdString(request.OutputFile));
-    }
-  } else {
-    QPrintDialog dialog(&printer, WindowOf(Parent));
-    dialog.setWindowTitle(QStringLiteral("Print Settings Sheet"));
-    KeepAboveOwnWindows(dialog);
-    if (dialog.exec() != QDialog::Accepted) return false;
+  {
+    // The help window and the popups stay on top; a modal dialog below them
+    // would block the program out of sight.
+    TStayOnTopPause pause;
+    if (!AskToPrint(Page, printer, Parent)) return false;
   }
   PaintOn(printer, Page, "printing");
   return true;
 }
 
+bool TDocumentOutput::AskToPrint(const TDocumentPage& Page, QPrinter& Printer, TForm* Parent) {
+  if (FPrintDialogHook) {
+    TPrintDialogRequest request{Page.Title, {}};
+    if (!FPrintDialogHook(request)) return false;
+    if (!request.OutputFile.empty()) {
+      Printer.setOutputFormat(QPrinter::PdfFormat);
+      Printer.setOutputFileName(QString::fromStdString(request.OutputFile));
+    }
+    return true;
+  }
+  QPrintDialog dialog(&Printer, WindowOf(Parent));
+  dialog.setWindowTitle(QStringLiteral("Print Settings Sheet"));
+  return dialog.exec() == QDialog::Accepted;
+}
+
 std::string TDocumentOutput::AskSaveFileName(const TFileDialogRequest& Request, TForm* Parent) {
+  TStayOnTopPause pause;
   if (FFileDialogHook) return FFileDialogHook(Request);
   // A bare name starts in the user's documents (else the home folder), not
   // wherever the program was started.
@@ -178,7 +184,6 @@ std::string TDocumentOutput::AskSaveFileName(const TFileDialogRequest& Request, 
                      QString::fromStdString(Request.Filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  KeepAboveOwnWindows(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst().toStdString();
 }

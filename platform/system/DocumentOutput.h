@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class QPrinter;
 class TBitmap;
 class TForm;
 
@@ -65,6 +66,8 @@ public:
 
 private:
   std::string AskSaveFileName(const TFileDialogRequest& Request, TForm* Parent);
+  // The print dialog (or the hook) chooses the printer; false when cancelled.
+  bool AskToPrint(const TDocumentPage& Page, QPrinter& Printer, TForm* Parent);
   TFileDialogHook FFileDialogHook;
   TPrintDialogHook FPrintDialogHook;
 };

@@ -19,6 +19,7 @@
 #include "platform/qt/HostWidget.h"
 #include "platform/qt/KeptPicture.h"
 #include "platform/qt/PointerRouter.h"
+#include "platform/qt/StayOnTopPause.h"
 #include "platform/system/Display.h"
 #include "platform/system/ExceptionBoundary.h"
 #include "platform/system/WindowRegistry.h"
@@ -158,6 +159,8 @@ void TApplication::SetMessageBoxHook(TMessageBoxHook Hook) {
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags) {
   TMessageBoxRequest request{Text, Caption, Flags};
+  // Above every window of the program, the stay-on-top ones included.
+  TStayOnTopPause pause;
   if (FMessageBoxHook) {
     FMessageBoxLog.push_back(request);
     return FMessageBoxHook(request);

@@ -219,6 +219,16 @@ bool WindowBelongsTo(const TForm& Form, const TForm& Owner) {
   return w && o && w->windowHandle() && o->windowHandle() && w->windowHandle()->transientParent() == o->windowHandle();
 }
 
+void WindowSystemActivates(const TForm& Form) {
+  if (QWidget* w = Form.Widget() ? Form.Widget()->Widget.data() : nullptr) QApplication::setActiveWindow(w->window());
+  ProcessEvents();
+}
+
+bool WindowStaysOnTop(const TForm& Form) {
+  const QWidget* w = Form.Widget() ? Form.Widget()->Widget.data() : nullptr;
+  return w && w->windowHandle() && (w->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+}
+
 int LiveWidgetCount() { return static_cast<int>(QApplication::allWidgets().size()); }
 
 std::string PointerShapeAt(TPoint Screen) {

@@ -69,4 +69,10 @@ std::string ShownToolTip();
 // Whether the window system holds Form's window as belonging to (transient
 // for) Owner's window.
 bool WindowBelongsTo(const TForm& Form, const TForm& Owner);
+// The window system makes Form's window the active one, as a window manager
+// does when it answers an activation asked for at a show: its answer can
+// arrive after the window was hidden again.
+void WindowSystemActivates(const TForm& Form);
+// Whether the window system is asked to keep Form's window above the others now.
+bool WindowStaysOnTop(const TForm& Form);
 }  // namespace TestInput

@@ -273,3 +273,33 @@ TEST_F(Highlight, CircleOffABoardImageReachesNoPartnerAndGetsNoMenuEntry) {
   TestInput::MoveMouse(OffCircles());
   EXPECT_TRUE(Alone->Popup()->Visible());
 }
+
+// A quick pass: the pointer crosses the circle and is gone before the window
+// system has answered the popup's activation. Its late answer (or one that
+// never comes) must not light the ring of a closed popup; shown again, the
+// popup is active and the ring bright.
+TEST_F(Highlight, AnActivationArrivingAfterTheQuickPassLeavesTheIdleRing) {
+  TBoardHighlight* C = AddCircle("Ring", "&Ring", htSettings, 100, 100);
+  ShowPage();
+  for (int Round = 0; Round < 2; ++Round) {
+    SCOPED_TRACE(Round);
+    TestInput::MoveMouse(On(C));
+    ASSERT_NE(C->Popup(), nullptr);
+    TestInput::MoveMouse(OffCircles());
+    ASSERT_FALSE(C->Popup()->Visible());
+    TestInput::WindowSystemActivates(*C->Popup());
+    TestInput::Idle();
+    EXPECT_FALSE(C->Popup()->Active());
+    EXPECT_NE(Screen->ActiveForm(), C->Popup());
+    EXPECT_FALSE(C->PopupActive());
+    EXPECT_EQ(BoardPixel(100 + 32, 100 + 4), kIdlePeak);
+
+    TestInput::MoveMouse(On(C));
+    ASSERT_TRUE(C->Popup()->Visible());
+    EXPECT_TRUE(TestInput::WaitUntil([&] { return C->PopupActive(); }));
+    EXPECT_EQ(BoardPixel(100 + 32, 100 + 4), kBrightPeak);
+    TestInput::MoveMouse(OffCircles());
+    EXPECT_TRUE(TestInput::WaitUntil([&] { return !C->PopupActive(); }));
+    EXPECT_EQ(BoardPixel(100 + 32, 100 + 4), kIdlePeak);
+  }
+}

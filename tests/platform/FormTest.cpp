@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "Probes.h"
+#include "platform/system/DocumentOutput.h"
 
 namespace {
 using namespace TestInput;
@@ -488,3 +490,71 @@ TEST_F(FormTest, OwnedWindowsGoAndComeBackWithTheMainWindow) {
   Application->ResetTerminatedForTesting();
 }
 }  // namespace
+
+// While a message box or a file or print dialog is open (here answered by its
+// test hook), the shown stay-on-top forms stand with the others, so the box
+// comes above every window of the program; afterwards they are on top again.
+// A hidden stay-on-top form and a plain form are left as they are.
+namespace {
+struct TOnTopDuring {
+  bool Shown = false;   // the shown stay-on-top form
+  bool Hidden = false;  // a hidden one
+  bool Plain = true;    // a plain form
+};
+}  // namespace
+
+TEST_F(FormTest, MessageBoxesAndDialogsComeAboveStayOnTopForms) {
+  TForm main(nullptr), help(nullptr), hidden(nullptr);
+  help.SetFormStyle(fsStayOnTop);
+  hidden.SetFormStyle(fsStayOnTop);
+  main.Show();
+  help.Show();
+  ASSERT_TRUE(WaitUntil([&] { return help.Showing(); }));
+  ASSERT_TRUE(WindowStaysOnTop(help));
+  auto seen = [&] { return TOnTopDuring{WindowStaysOnTop(help), WindowStaysOnTop(hidden), WindowStaysOnTop(main)}; };
+
+  TDocumentOutput output;
+  TDocumentPage page;
+  page.Title = "Sheet";
+  struct TCase {
+    const char* Name;
+    std::function<void(TOnTopDuring&)> Open;
+  };
+  const TCase cases[] = {
+      {"message box",
+       [&](TOnTopDuring& During) {
+         Application->SetMessageBoxHook([&](const TMessageBoxRequest&) {
+           During = seen();
+           return IDOK;
+         });
+         Application->MessageBox("Could not write the file.", "Settings", MB_OK | MB_ICONERROR);
+         Application->SetMessageBoxHook(nullptr);
+       }},
+      {"save dialog",
+       [&](TOnTopDuring& During) {
+         output.SetFileDialogHook([&](const TFileDialogRequest&) {
+           During = seen();
+           return std::string();
+         });
+         output.SavePdf(page, &main, "Save", "sheet.pdf");
+       }},
+      {"print dialog",
+       [&](TOnTopDuring& During) {
+         output.SetPrintDialogHook([&](TPrintDialogRequest&) {
+           During = seen();
+           return false;
+         });
+         output.Print(page, &main);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TOnTopDuring during{true, true, true};
+    c.Open(during);
+    EXPECT_FALSE(during.Shown);
+    EXPECT_TRUE(during.Hidden == WindowStaysOnTop(hidden));
+    EXPECT_FALSE(during.Plain);
+    EXPECT_TRUE(WindowStaysOnTop(help));
+    EXPECT_FALSE(WindowStaysOnTop(main));
+  }
+}

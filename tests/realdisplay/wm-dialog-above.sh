@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Message boxes and dialogs come above every window of the program, the
+# stay-on-top help window included, and take the keyboard; once they are
+# closed the help window stands above the main window again. Run through
+# run-on-xvfb.sh (any window manager, any size):
+#   wm-dialog-above.sh PATH/TO/Settings
+# The PDF's name in the save dialog leads into a folder nobody can write
+# (/proc), so the failed save opens its message box while the help window
+# shows, as at start.
+set -u
+program=$1
+app_pid=""
+. "$(dirname "$0")/checks.sh"
+scratch=$(mktemp -d)
+trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+help_title="Instructions for Settings utility"
+
+# The window at the centre of the visible window titled $1 is that window (or
+# its frame): nothing of the program's hides it.
+on_top() {
+  local id; id=$(window_of "$1")
+  [ -n "$id" ] || return 1
+  local x y w h
+  eval "$(timeout 5 xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x=" $NF} /Absolute upper-left Y/{print "y=" $NF} /Width:/{print "w=" $NF} /Height:/{print "h=" $NF}')"
+  timeout 5 xdotool mousemove $((x + w / 2)) $((y + h / 2))
+  local under; under=$(timeout 5 xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  [ "$under" = "$id" ] || timeout 5 xwininfo -children -id "$under" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$id") "
+}
+gone() { ! visible "$1"; }
+above_again() {
+  timeout 5 xprop -id "$help" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && on_top "$help_title"
+}
+# A box or dialog titled $1 is on top and has the keyboard.
+check_above() {
+  wait_for 5 active_is "$1" && pass "\"$1\" has the keyboard" ||
+    fail "\"$1\" does not have the keyboard (active: $(timeout 5 xdotool getactivewindow getwindowname 2>/dev/null))"
+  wait_for 5 on_top "$1" && pass "\"$1\" is above the program's windows" ||
+    fail "\"$1\" is hidden under another window"
+}
+main_active() {
+  timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null || true
+  wait_for 5 active_is "Setup" || fail "the main window did not become active"
+}
+
+ln -s /proc/card.pdf "$scratch/card.pdf"
+HOME="$scratch" "$program" &
+app_pid=$!
+wait_for 10 visible "Setup" || { fail "no main window \"Setup\""; exit 1; }
+main=$(window_of "Setup")
+wait_for 10 visible "$help_title" || { fail "the help window did not appear"; exit 1; }
+help=$(window_of "$help_title")
+wait_for 5 above_again || fail "the help window is not above the main window at start"
+
+# The save dialog, then the message box of the failed save.
+main_active
+timeout 5 xdotool key ctrl+s
+if wait_for 10 visible "Save Settings Sheet as PDF"; then
+  check_above "Save Settings Sheet as PDF"
+  # The folder goes in front of the name: typed first, it opens the name
+  # completer, which takes keys.
+  timeout 5 xdotool key ctrl+a
+  timeout 10 xdotool type --delay 20 "card.pdf"
+  timeout 5 xdotool key Return
+  wait_for 5 gone "Save Settings Sheet as PDF" || fail "the save dialog stayed open"
+  if wait_for 10 visible "Settings"; then
+    check_above "Settings"
+    timeout 5 xdotool key Return
+    wait_for 5 gone "Settings" && pass "Return closed the message box" || fail "Return left the message box open"
+    wait_for 5 above_again && pass "the help window is above the main window again" ||
+      fail "after the message box the help window is not above the main window"
+  else
+    fail "the failed save showed no message box"
+  fi
+else
+  fail "Ctrl+S opened no save dialog"
+fi
+
+# The print dialog.
+main_active
+timeout 5 xdotool key ctrl+p
+if wait_for 10 visible "Print Settings Sheet"; then
+  check_above "Print Settings Sheet"
+  timeout 5 xdotool key Escape
+  wait_for 5 gone "Print Settings Sheet" || fail "Escape left the print dialog open"
+  wait_for 5 above_again && pass "the help window is above the main window after the print dialog" ||
+    fail "after the print dialog the help window is not above the main window"
+else
+  fail "Ctrl+P opened no print dialog"
+fi
+
+# The help window still answers: Esc presses Start.
+timeout 5 xdotool windowactivate --sync "$help" 2>/dev/null || true
+timeout 5 xdotool key Escape
+wait_for 5 gone "$help_title" && pass "the help window's Start still works" || fail "the help window no longer answers"
+
+kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null; app_pid=""
+if [ $failures -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
+echo "all checks passed"
