@@ -27,9 +27,7 @@ std::string Bounded(const std::string& Command) {
 }
 
 // timeout's exit status for a command it had to end (TERM, then KILL).
-bool TimedOut(int Status) {
-  return WIFEXITED(Status) && (WEXITSTATUS(Status) == 124 || WEXITSTATUS(Status) == 137);
-}
+bool TimedOut(int Status) { return WIFEXITED(Status) && (WEXITSTATUS(Status) == 124 || WEXITSTATUS(Status) == 137); }
 
 void ReportTimeout(const std::string& Command) {
   std::fprintf(stderr, "TIMEOUT: \"%s\" did not finish within %d s\n", Command.c_str(), ClientSeconds);
@@ -48,7 +46,8 @@ std::string Output(const std::string& Command) {
 
 void Run(const std::string& Command) {
   const int status = std::system((Bounded(Command) + " >/dev/null 2>&1").c_str());
-  if (TimedOut(status)) throw std::runtime_error("did not finish within " + std::to_string(ClientSeconds) + " s: " + Command);
+  if (TimedOut(status))
+    throw std::runtime_error("did not finish within " + std::to_string(ClientSeconds) + " s: " + Command);
   if (status != 0) throw std::runtime_error("failed: " + Command);
 }
 
