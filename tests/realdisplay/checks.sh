@@ -36,9 +36,9 @@ bounded() {
   return $status
 }
 # The X clients the scripts use, each call bounded. A query takes
-# milliseconds; on a busy machine a connection to a fresh server was seen
-# left unanswered for good while the server went on serving others, so a
-# query that takes seconds is ended and tried again. Pictures take longer.
+# milliseconds; one that takes seconds is ended and tried again (a client
+# that connected while the server reset was seen left unanswered for good).
+# Pictures take longer.
 query_seconds=${X_QUERY_SECONDS:-5}
 picture_seconds=${X_PICTURE_SECONDS:-30}
 for client in xprop xdotool xwininfo xdpyinfo wmctrl xclip; do

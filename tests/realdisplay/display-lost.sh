@@ -73,9 +73,10 @@ check_end() {
 
 # Starts Xvfb on a display of its own; returns 1 (leaving nothing running)
 # when it does not come up answering, which happens now and then on a busy machine.
+# (-noreset: see run-on-xvfb.sh.)
 start_server() {
   rm -f "$workdir/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   if wait_for 10 test -s "$workdir/display"; then
     display_number=$(head -n1 "$workdir/display")

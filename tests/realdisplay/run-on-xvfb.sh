@@ -65,8 +65,12 @@ manager_ready() {
 }
 # Starts Xvfb and the window manager; returns 1 (leaving nothing running)
 # when either fails, which happens now and then on a busy machine.
+# -noreset: by default the server resets each time its last client leaves
+# (each probe below, and each xdotool before the program has connected); a
+# client that connects during a reset was seen refused, or left unanswered
+# for good.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   if wait_for 10 test -s "$workdir/display"; then
     export DISPLAY=":$(head -n1 "$workdir/display")"
