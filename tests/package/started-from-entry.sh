@@ -7,7 +7,7 @@ set -u
 read -r -a command <<<"$1"
 "${command[@]}" &
 app_pid=$!
-trap 'kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null' EXIT
+trap 'stop_process "$app_pid"' EXIT
 if wait_for 20 visible "Setup"; then
   pass "main window \"Setup\" of $(readlink -f "/proc/$app_pid/exe") is on the screen"
 else

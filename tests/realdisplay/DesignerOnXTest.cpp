@@ -28,7 +28,7 @@ using XDisplay::WaitFor;
 // The titles of the windows on the screen, for failure messages.
 std::string ShownTitles() {
   std::string titles;
-  FILE* pipe = popen("xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null", "r");
+  FILE* pipe = popen("timeout -k 2 15 xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null", "r");
   if (!pipe) return titles;
   char buffer[512];
   while (fgets(buffer, sizeof buffer, pipe)) titles += std::string("[") + std::strtok(buffer, "\n") + "] ";
@@ -150,5 +150,5 @@ TEST(DesignerOnX, APagePlacedWithThePointerRunsInTheProgram) {
     const TRect shown = XDisplay::WindowClientRect("Jumper");
     EXPECT_GE(shown.Right - shown.Left, panel ? 194 : 0);
   }
-  std::system("xdotool search --onlyvisible --name '^Form1$' windowkill >/dev/null 2>&1");
+  std::system("timeout -k 2 15 xdotool search --onlyvisible --name '^Form1$' windowkill >/dev/null 2>&1");
 }

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,19 +18,37 @@
 namespace XDisplay {
 namespace {
 
+// Every X client runs with a bound: a server that accepts the connection and
+// never answers would keep it waiting for ever. A query takes milliseconds.
+constexpr int ClientSeconds = 15;
+
+std::string Bounded(const std::string& Command) {
+  return "timeout -k 2 " + std::to_string(ClientSeconds) + " " + Command;
+}
+
+// timeout's exit status for a command it had to end (TERM, then KILL).
+bool TimedOut(int Status) { return WIFEXITED(Status) && (WEXITSTATUS(Status) == 124 || WEXITSTATUS(Status) == 137); }
+
+void ReportTimeout(const std::string& Command) {
+  std::fprintf(stderr, "TIMEOUT: \"%s\" did not finish within %d s\n", Command.c_str(), ClientSeconds);
+}
+
 std::string Output(const std::string& Command) {
   std::string result;
-  FILE* pipe = popen((Command + " 2>/dev/null").c_str(), "r");
+  FILE* pipe = popen((Bounded(Command) + " 2>/dev/null").c_str(), "r");
   if (!pipe) return result;
   char buffer[4096];
   size_t got;
   while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.append(buffer, got);
-  pclose(pipe);
+  if (TimedOut(pclose(pipe))) ReportTimeout(Command);
   return result;
 }
 
 void Run(const std::string& Command) {
-  if (std::system((Command + " >/dev/null 2>&1").c_str()) != 0) throw std::runtime_error("failed: " + Command);
+  const int status = std::system((Bounded(Command) + " >/dev/null 2>&1").c_str());
+  if (TimedOut(status))
+    throw std::runtime_error("did not finish within " + std::to_string(ClientSeconds) + " s: " + Command);
+  if (status != 0) throw std::runtime_error("failed: " + Command);
 }
 
 // Titles go into a shell command inside single quotes; ours have none.

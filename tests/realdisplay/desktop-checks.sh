@@ -8,7 +8,7 @@ set -u
 program=$1
 app_pid=""
 . "$(dirname "$0")/checks.sh"
-trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null' EXIT
+trap 'stop_process "$app_pid"' EXIT
 
 read -r screen_w screen_h < <(xwininfo -root | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print w, h}')
 # "X Y W H" of a window's outer rectangle, frame included.
@@ -35,7 +35,15 @@ check_on_screen() {
   else fail "\"$title\" is not wholly on the ${screen_w}x$screen_h screen: $(outer "$id")"; fi
 }
 viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
-unviewable() { ! viewable "$1"; }
+# (An answer is needed: a client that ran out of time proves nothing.)
+unviewable() {
+  local info; info=$(xwininfo -id "$1") || return 2
+  [[ $info != *"Map State: IsViewable"* ]]
+}
+unmaximised() {
+  local state; state=$(xprop -id "$1" _NET_WM_STATE) || return 2
+  [[ $state != *MAXIMIZED* ]]
+}
 
 # The pointer rests on the main window's white margin, left of the board.
 xdotool mousemove 0 $((screen_h - 1))
@@ -104,7 +112,7 @@ if wait_for 5 visible "Technical Support"; then
   wait_for 5 active_is "Technical Support" && pass "the support window is active" ||
     fail "the support window is not active (active: $(xdotool getactivewindow getwindowname 2>/dev/null))"
   xdotool key Escape
-  wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Technical Support\$" >/dev/null' &&
+  wait_for 5 hidden "Technical Support" &&
     pass "Esc hid the support window" || fail "Esc did not hide the support window"
 else
   fail "Help > Technical Support showed no window"
@@ -129,7 +137,7 @@ else fail "the \"Position In Stack\" entry opened no popup"; fi
 
 # Un-maximised, the main window fills the work area: title bar and menu on the screen.
 wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
-if wait_for 5 sh -c "! xprop -id $main _NET_WM_STATE | grep -q MAXIMIZED"; then
+if wait_for 5 unmaximised "$main"; then
   wait_for 3 settled "$main"
   read -r x y w h < <(outer "$main")
   # At a scale of 2 a 1-pixel frame side is half a logical pixel: one device
@@ -149,7 +157,7 @@ fi
 xdotool windowactivate --sync "$main" 2>/dev/null || true
 wait_for 5 active_is "Setup"
 xdotool key alt+f; sleep 0.3; xdotool key e
-if wait_for 5 sh -c "! kill -0 $app_pid"; then
+if wait_for 5 exited "$app_pid"; then
   wait "$app_pid"; app_pid=""
 else
   fail "File > Exit did not end the program"

@@ -9,7 +9,7 @@ set -u
 program=$1
 app_pid=""
 . "$(dirname "$0")/checks.sh"
-trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null' EXIT
+trap 'stop_process "$app_pid"' EXIT
 
 client_origin() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
@@ -23,15 +23,20 @@ window_type_shown() {
   return 1
 }
 # A popup of the program (a window the manager does not frame) is on the
-# screen; the context menu is the only one here.
+# screen; the context menu is the only one here. Status 1 is a plain no
+# (a window gone meanwhile counts as not open), 2 a client out of time.
 context_menu_open() {
-  local w
-  for w in $(xdotool search --onlyvisible --class '^Settings$' 2>/dev/null); do
-    xwininfo -id "$w" 2>/dev/null | grep -q "Override Redirect State: yes" && return 0
+  local w ids info
+  ids=$(xdotool search --onlyvisible --class '^Settings$' 2>/dev/null)
+  [ $? -le 1 ] || return 2
+  for w in $ids; do
+    info=$(xwininfo -id "$w" 2>/dev/null)
+    [ $? -le 1 ] || return 2
+    [[ $info == *"Override Redirect State: yes"* ]] && return 0
   done
   return 1
 }
-context_menu_closed() { ! context_menu_open; }
+context_menu_closed() { context_menu_open; [ $? -eq 1 ]; }
 menu_open() { window_type_shown DROPDOWN_MENU; }
 ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 

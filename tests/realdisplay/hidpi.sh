@@ -8,13 +8,14 @@ set -u
 program=$1
 app_pid=""
 work=$(mktemp -d)
-trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop_process "$app_pid"; rm -rf "$work"' EXIT
 . "$(dirname "$0")/checks.sh"
 client_size() {
   local w; w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
   [ -n "$w" ] && xwininfo -id "$w" | awk '/^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print w "x" h}'
 }
-size_is() { [ "$(client_size "$1")" = "$2" ]; }
+# The client size matches the pattern, e.g. 976x442 or 2560x*.
+size_is() { [[ $(client_size "$1") == $2 ]]; }
 # Saves the window titled $1 (device pixels, its own top-left at 0, 0) as $2.
 shoot() {
   local w; w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
@@ -38,7 +39,7 @@ app_pid=$!
 
 wait_for 10 visible "Setup" || { fail "no main window"; exit 1; }
 # Maximised over the whole 2560-pixel width.
-if wait_for 5 sh -c "xwininfo -id \$(xdotool search --onlyvisible --name '^Setup\$' | head -n1) | grep -q 'Width: 2560'"; then
+if wait_for 5 size_is Setup 2560x*; then
   pass "main window spans the 2560-pixel screen: $(client_size Setup)"
 else
   fail "main window: $(client_size Setup)"

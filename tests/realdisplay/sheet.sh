@@ -10,12 +10,11 @@ program=$1
 app_pid=""
 . "$(dirname "$0")/checks.sh"
 for tool in xclip pdfinfo; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (./build.sh installs it)"; exit 77; }
+  installed "$tool" || { echo "SKIP: $tool is not installed (./build.sh installs it)"; exit 77; }
 done
 scratch=$(mktemp -d)
-trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'stop_process "$app_pid"; rm -rf "$scratch"' EXIT
 
-gone() { ! visible "$1"; }
 # The window at the centre of the visible window titled $1 is that window:
 # nothing of the program's (the stay-on-top help window) hides it.
 on_top() {
@@ -55,7 +54,7 @@ if wait_for 10 visible "Print Settings Sheet"; then
   shot print
   on_top "Print Settings Sheet" && pass "the print dialog is on top" || fail "the print dialog is hidden under another window"
   xdotool key Escape
-  wait_for 5 gone "Print Settings Sheet" && pass "Escape closed the print dialog" || fail "Escape left the print dialog open"
+  wait_for 5 hidden "Print Settings Sheet" && pass "Escape closed the print dialog" || fail "Escape left the print dialog open"
 else
   fail "Ctrl+P opened no print dialog"
 fi
@@ -78,7 +77,7 @@ if wait_for 10 visible "Save Settings Sheet as PDF"; then
   else
     fail "no PDF at the typed name"
   fi
-  wait_for 5 gone "Save Settings Sheet as PDF" || fail "the save dialog stayed open"
+  wait_for 5 hidden "Save Settings Sheet as PDF" || fail "the save dialog stayed open"
 else
   fail "Ctrl+S opened no save dialog"
 fi
@@ -92,6 +91,6 @@ else
   fail "Ctrl+Shift+C left no sheet on the clipboard"
 fi
 
-kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null; app_pid=""
+stop_process "$app_pid"; app_pid=""
 if [ $failures -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
 echo "all checks passed"

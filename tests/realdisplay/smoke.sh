@@ -8,10 +8,8 @@ set -u
 program=$1
 app_pid=""
 . "$(dirname "$0")/checks.sh"
-trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null' EXIT
+trap 'stop_process "$app_pid"' EXIT
 
-
-hidden() { ! visible "$1"; }
 # "X Y W H" of a window's client area on the screen (xwininfo reports the
 # absolute position right under a reparenting window manager).
 client_geometry() {
@@ -120,7 +118,7 @@ wait_for 5 active_is "Setup"
 xdotool key alt+f
 wait_for 5 menu_open || fail "Alt+F opened no menu"
 xdotool key e
-if wait_for 5 sh -c "! kill -0 $app_pid"; then
+if wait_for 5 exited "$app_pid"; then
   wait "$app_pid"; status=$?; app_pid=""
   if [ $status -eq 0 ]; then pass "File > Exit ended the program"; else fail "the program ended with status $status"; fi
 else

@@ -28,11 +28,11 @@ workdir=$(mktemp -d)
 chmod 700 "$workdir"
 weston_pid="" app_pid=""
 stop_program() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+  stop_process "$app_pid"
   app_pid=""
 }
 stop_weston() {
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+  stop_process "$weston_pid"
   weston_pid=""
 }
 cleanup() {
@@ -89,7 +89,7 @@ start_program() {
 # The compositor's scene graph: one line per window, "View N (role ROLE,
 # PID CLIENT, ..., top-level window 'TITLE' ...)". A window of XWayland has no
 # role of its own and weston's process as its client.
-scene() { weston-debug scene-graph 2>/dev/null; }
+scene() { bounded 10 weston-debug scene-graph 2>/dev/null; }
 # native TITLE: the program's own Wayland window with this title is shown.
 native() { scene | grep -q "role xdg_toplevel, PID $app_pid, .*top-level window '$1'"; }
 # on_x TITLE: a visible window of the program on XWayland's display has this title.
@@ -114,7 +114,7 @@ program_on_x() { DISPLAY=$xwayland_display xdotool search --pid "$app_pid" >/dev
 green=0 edges=0
 look() {
   green=0 edges=0
-  (cd "$workdir" && rm -f wayland-screenshot-*.png && weston-screenshooter >/dev/null 2>&1) || return 1
+  (cd "$workdir" && rm -f wayland-screenshot-*.png && bounded 20 weston-screenshooter >/dev/null 2>&1) || return 1
   local shot; shot=$(ls "$workdir"/wayland-screenshot-*.png 2>/dev/null | head -n1)
   [ -n "$shot" ] || return 1
   mv "$shot" "$workdir/last.png"
@@ -141,11 +141,17 @@ check_program() {
     fi
   done
   if [ "$mode" = native ] && [ -n "$xwayland_display" ]; then
-    if program_on_x; then fail "the program has windows on XWayland's display as well"
-    else pass "the program has no window on XWayland's display"; fi
+    program_on_x
+    case $? in
+      0) fail "the program has windows on XWayland's display as well" ;;
+      1) pass "the program has no window on XWayland's display" ;;
+      *) fail "XWayland's display did not answer whether the program has windows there" ;;
+    esac
   fi
   if [ "$mode" = x11 ]; then
-    if scene | grep -q "PID $app_pid,"; then fail "the program has native Wayland windows as well"
+    local graph; graph=$(scene)
+    if [ -z "$graph" ]; then fail "the compositor's scene graph could not be read"
+    elif grep -q "PID $app_pid," <<<"$graph"; then fail "the program has native Wayland windows as well"
     else pass "the program has no native Wayland window"; fi
   fi
   wait_for 15 settled
