@@ -63,8 +63,11 @@ if wait_for 10 visible "Instructions for Settings utility"; then
   read -r mx my mw mh < <(outer "$main")
   read -r hx hy hw hh < <(outer "$help")
   dx=$((hx - (mx + (mw - hw) / 2))) dy=$((hy - (my + (mh - hh) / 2)))
-  # One device pixel of rounding at scale 2.
-  if [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]; then pass "help window centred on the main window ($dx, $dy)"
+  # Forms count in whole logical pixels: at scale 2 a frame of an odd number
+  # of device pixels (metacity's title bar is 37) is half a logical pixel, so
+  # the centre may be off by one logical pixel, two device pixels.
+  centre_give=$(( ${QT_SCALE_FACTOR:-1} > 1 ? 2 : 1 ))
+  if [ "${dx#-}" -le $centre_give ] && [ "${dy#-}" -le $centre_give ]; then pass "help window centred on the main window ($dx, $dy)"
   else fail "help window off the main window's centre by $dx, $dy (main $mx $my $mw $mh, help $hx $hy $hw $hh)"; fi
 else
   fail "the help window did not appear"; exit 1
