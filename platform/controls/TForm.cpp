@@ -48,11 +48,6 @@ TPoint MoveOntoArea(const TRect& Window, const TRect& Area) {
   return by;
 }
 
-TPoint DevicePixels(TPoint Logical, TPoint ScreenOrigin, double Ratio) {
-  return {ScreenOrigin.X + qRound((Logical.X - ScreenOrigin.X) * Ratio),
-          ScreenOrigin.Y + qRound((Logical.Y - ScreenOrigin.Y) * Ratio)};
-}
-
 // ---- TForm ----
 
 namespace {

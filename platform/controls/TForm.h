@@ -21,11 +21,6 @@ using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
 // real frame of a placed window turns out larger than assumed.
 TPoint MoveOntoArea(const TRect& Window, const TRect& Area);
 
-// A screen point in the window system's device pixels, from the toolkit's
-// logical ones at device pixel Ratio: scaled about the screen's origin, which
-// both measures share, and rounded as the toolkit rounds.
-TPoint DevicePixels(TPoint Logical, TPoint ScreenOrigin, double Ratio);
-
 // The scroll bars of a form whose controls reach to Extent (their largest
 // right and bottom edges) in an Area (the window below the menu bar): a bar
 // appears when the controls reach past the room the other bar leaves.

@@ -172,3 +172,8 @@ void TFont::Assign(const TPersistent& Source) {
   FCharset = other->FCharset;
   Changed();
 }
+
+TPoint DevicePixels(TPoint Logical, TPoint ScreenOrigin, double Ratio) {
+  return {ScreenOrigin.X + qRound((Logical.X - ScreenOrigin.X) * Ratio),
+          ScreenOrigin.Y + qRound((Logical.Y - ScreenOrigin.Y) * Ratio)};
+}

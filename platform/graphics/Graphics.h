@@ -98,6 +98,10 @@ inline bool Covers(const TRect& Outer, const TRect& Inner) {
          Inner.Bottom <= Outer.Bottom;
 }
 inline TRect Offset(const TRect& R, TPoint P) { return {R.Left + P.X, R.Top + P.Y, R.Right + P.X, R.Bottom + P.Y}; }
+// A screen point in the window system's device pixels, from the toolkit's
+// logical ones at device pixel Ratio: scaled about the screen's origin, which
+// both measures share, and rounded as the toolkit rounds.
+TPoint DevicePixels(TPoint Logical, TPoint ScreenOrigin, double Ratio);
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 // Page names of the enumerations, by ordinal (of a set's members, by bit).

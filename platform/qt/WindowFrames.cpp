@@ -15,7 +15,7 @@
 
 #include <xcb/xcb.h>
 
-#include "platform/controls/TForm.h"
+#include "platform/graphics/Graphics.h"
 
 namespace {
 xcb_atom_t Atom(xcb_connection_t* C, const char* Name) {
