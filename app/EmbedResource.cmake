@@ -12,7 +12,7 @@ file(WRITE "${OUTPUT}.tmp"
 "// Generated from ${NAME} at build time; do not edit.
 #include <vector>
 
-#include \"platform/system/Resources.h\"
+#include \"platform/core/Resources.h\"
 
 namespace {
 const unsigned char Data[] = {

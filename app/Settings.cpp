@@ -8,8 +8,8 @@
 #include "app/CommandLine.h"
 #include "app/PageFileForm.h"
 #include "app/template.h"
+#include "platform/application/AppIcon.h"
 #include "platform/pagedata/PageFile.h"
-#include "platform/system/AppIcon.h"
 
 // Generated from settings-qx400.png (see EmbedResource.cmake).
 void RegisterResource_AppIcon();

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/core/RtfReader.h"
+#include "platform/controls/RtfReader.h"
 
 namespace {
 

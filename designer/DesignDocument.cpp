@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/application/TApplication.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
@@ -14,7 +15,6 @@
 #include "platform/graphics/TPicture.h"
 #include "platform/pagedata/PageFile.h"
 #include "platform/pagedata/Published.h"
-#include "platform/system/TApplication.h"
 
 namespace {
 const char* const DesignerCaption = "Settings Designer";

@@ -12,7 +12,7 @@
 
 #include "designer/DesignPage.h"
 #include "designer/PictureStore.h"
-#include "platform/graphics/Graphics.h"
+#include "platform/core/Graphics.h"
 
 class TControl;
 class TForm;

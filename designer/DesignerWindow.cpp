@@ -16,8 +16,8 @@
 
 #include "designer/ComponentTree.h"
 #include "designer/PropertyGrid.h"
+#include "platform/application/TApplication.h"
 #include "platform/controls/TForm.h"
-#include "platform/system/TApplication.h"
 
 namespace {
 const char* const Caption = "Settings Designer";

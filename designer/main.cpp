@@ -7,7 +7,7 @@
 #include "SetupCtrls/SetupCtrls.h"
 #include "app/template.h"
 #include "designer/DesignerWindow.h"
-#include "platform/system/AppIcon.h"
+#include "platform/application/AppIcon.h"
 
 int main(int argc, char** argv) {
   InitPlatform(argc, argv);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/core/RtfReader.h"
+#include "platform/controls/RtfReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   const TRtfDocument document = ReadRtf(std::string_view(reinterpret_cast<const char*>(Data), Size));

@@ -9,10 +9,10 @@ command -v clang-format >/dev/null || { echo "clang-format not installed"; exit 
 HAND_LAID=(
   SetupCtrls/settingcontrols/SettingLayout.h
   platform/Vcl.h
+  platform/controls/RtfReader.cpp
   platform/controls/TControl.h
   platform/core/Exceptions.h
-  platform/core/RtfReader.cpp
-  platform/graphics/Graphics.cpp
+  platform/core/Graphics.cpp
   platform/graphics/TCanvas.cpp
   platform/pagedata/PageData.cpp
   platform/pagedata/Published.h

@@ -4,10 +4,12 @@
 A unit is a header and the .cpp of the same name. When a file of unit A
 includes a header of unit B, A depends on B. Every group of units that reach
 each other is printed with the includes that tie it; the exit status is 1
-when there is one. Includes are resolved from the repository root (the
+when there is one not allowed by --allow (the units of a group that may tie,
+comma-separated). Includes are resolved from the repository root (the
 project's style) and from the including file's folder.
 
-    python3 tools/unit_cycles.py SetupCtrls
+    python3 tools/unit_cycles.py SetupCtrls designer
+    python3 tools/unit_cycles.py platform --allow platform/controls/TControl,...
 """
 import argparse
 import re
@@ -89,31 +91,44 @@ def strongly_connected(edges):
     return found
 
 
-def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("folder", help="the folder to check, e.g. SetupCtrls")
-    parser.add_argument("--root", default=".", help="the repository root (default: the current folder)")
-    args = parser.parse_args()
-    root = Path(args.root).resolve()
-    folder = (root / args.folder).resolve()
-    if not folder.is_dir():
-        print(f"no such folder: {args.folder}", file=sys.stderr)
-        return 2
+def report(folder: Path, root: Path, allowed) -> int:
+    """Prints the folder's cycles; returns how many are not allowed."""
     edges = read_edges(folder, root)
     cycles = strongly_connected(edges)
     edge_count = sum(len(d) for d in edges.values())
     print(f"{len(edges)} units, {edge_count} unit includes in {folder.relative_to(root).as_posix()}")
+    faults = 0
     for component in cycles:
-        print("cycle: " + " <-> ".join(component))
+        permitted = frozenset(component) in allowed
+        faults += not permitted
+        print(("allowed cycle: " if permitted else "cycle: ") + " <-> ".join(component))
         members = set(component)
         for unit in component:
             for dest, sites in sorted(edges[unit].items()):
                 if dest in members:
                     for file, name in sites:
                         print(f"  {unit} -> {dest}   ({file} includes {name})")
-    if not cycles:
-        print("no cycles")
-    return 1 if cycles else 0
+    if not faults:
+        print("no cycles" if not cycles else "no other cycles")
+    return faults
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("folders", nargs="+", help="the folders to check, e.g. SetupCtrls")
+    parser.add_argument("--root", default=".", help="the repository root (default: the current folder)")
+    parser.add_argument("--allow", action="append", default=[], help="units that may form a cycle: a,b,c")
+    args = parser.parse_args()
+    root = Path(args.root).resolve()
+    allowed = {frozenset(group.split(",")) for group in args.allow}
+    faults = 0
+    for name in args.folders:
+        folder = (root / name).resolve()
+        if not folder.is_dir():
+            print(f"no such folder: {name}", file=sys.stderr)
+            return 2
+        faults += report(folder, root, allowed)
+    return 1 if faults else 0
 
 
 if __name__ == "__main__":

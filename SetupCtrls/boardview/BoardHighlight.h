@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "SetupCtrls/SetupTypes.h"
 #include "SetupCtrls/boardview/BoardImage.h"
+#include "SetupCtrls/setuptypes/SetupTypes.h"
 
 class TPopupForm;
 class TRadioPanel;

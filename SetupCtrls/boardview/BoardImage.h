@@ -5,7 +5,7 @@
 // circles are placed from that design position.
 #include <memory>
 
-#include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/setuptypes/SetupTypes.h"
 
 // A control on the board image that WM_STARTWALKTHROUGH can open; the image
 // runs it without knowing what kind of control it is.

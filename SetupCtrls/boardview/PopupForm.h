@@ -4,7 +4,7 @@
 // Previous/Next/Done buttons and a status bar. Closing only hides it.
 #include <functional>
 
-#include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/setuptypes/SetupTypes.h"
 
 class TPopupForm : public TForm {
   T_CLASS(TPopupForm, TForm)

@@ -4,7 +4,7 @@
 // and switch positions.
 #include <string>
 
-#include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/setuptypes/SetupTypes.h"
 
 // "setting", "information", "calibration".
 const char* HighlightKindName(THighlightType Type);

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/setuptypes/SetupTypes.h"
 
 class TDipSwitch : public TGraphicControl {
   T_CLASS(TDipSwitch, TGraphicControl)

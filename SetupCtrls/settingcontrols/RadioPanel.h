@@ -4,8 +4,8 @@
 // RadioEnabled is True.
 #include <memory>
 
-#include "SetupCtrls/SetupTypes.h"
 #include "SetupCtrls/settingcontrols/TwoJumper.h"
+#include "SetupCtrls/setuptypes/SetupTypes.h"
 
 class TRadioPanel : public TCustomPanel, public TTwoJumperGroup {
   T_CLASS(TRadioPanel, TCustomPanel)

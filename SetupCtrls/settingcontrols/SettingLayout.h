@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/Graphics.h"
+#include "platform/core/Graphics.h"
 
 // Nearest integer, a half going to the even neighbour (4.5 -> 4, 2.5 -> 2).
 int RoundHalfEven(double Value);

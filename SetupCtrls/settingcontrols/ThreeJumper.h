@@ -3,7 +3,7 @@
 // right pair, or is off (only while AllowOpen). A click moves to the next state.
 #include <memory>
 
-#include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/setuptypes/SetupTypes.h"
 
 class TThreeJumper : public TGraphicControl {
   T_CLASS(TThreeJumper, TGraphicControl)

@@ -3,7 +3,7 @@
 // toggles it; on a radio panel with RadioEnabled the panel keeps one closed.
 #include <memory>
 
-#include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/setuptypes/SetupTypes.h"
 
 class TTwoJumper;
 

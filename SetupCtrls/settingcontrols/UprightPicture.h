@@ -3,7 +3,7 @@
 // pointing up (the upright picture), turns it pixel for pixel to its
 // Orientation and copies the result onto its canvas. Plain functions, so each
 // control keeps its own class chain (TGraphicControl) and its own fields.
-#include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/setuptypes/SetupTypes.h"
 
 struct TPictureSize {
   int Width = 0;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Vcl.h"
-#include "platform/system/DocumentOutput.h"
+#include "platform/application/DocumentOutput.h"
 
 class TBoardHighlight;
 class TBoardImage;

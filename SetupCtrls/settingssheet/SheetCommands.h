@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Vcl.h"
-#include "platform/system/DocumentOutput.h"
+#include "platform/application/DocumentOutput.h"
 
 class TSettingsSheet;
 

@@ -2,7 +2,7 @@
 // The help window ("How to use this program"): a title label, the rich-text
 // instructions and a Start button that begins the walkthrough. Enter and Esc
 // press Start.
-#include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/setuptypes/SetupTypes.h"
 
 class THelpForm : public TForm {
   T_CLASS(THelpForm, TForm)

@@ -1,7 +1,7 @@
 #pragma once
 // The installed-cards window: a memo listing the cards of the product family
 // found through the driver library, and a Close button.
-#include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/setuptypes/SetupTypes.h"
 
 class TPCIForm : public TForm {
   T_CLASS(TPCIForm, TForm)

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/setuptypes/SetupTypes.h"
 
 class THelpForm;
 class TTechForm;

@@ -1,7 +1,7 @@
 #pragma once
 // The technical-support window: a read-only memo with the support text and a
 // Close button.
-#include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/setuptypes/SetupTypes.h"
 
 class TTechForm : public TForm {
   T_CLASS(TTechForm, TForm)

@@ -2,9 +2,9 @@
 #include <QPushButton>
 
 #include "platform/controls/Button.h"
-#include "platform/qt/QtGraphics.h"
-#include "platform/qt/WidgetHandle.h"
-#include "platform/system/ExceptionBoundary.h"
+#include "platform/core/ExceptionBoundary.h"
+#include "platform/toolkit/QtGraphics.h"
+#include "platform/toolkit/WidgetHandle.h"
 
 namespace {
 QPushButton* ButtonOf(const TWinControl* Control) {

@@ -6,10 +6,10 @@
 #include <QVariant>
 
 #include "platform/controls/Memo.h"
-#include "platform/core/RtfReader.h"
-#include "platform/qt/QtGraphics.h"
-#include "platform/qt/WidgetHandle.h"
-#include "platform/system/ExceptionBoundary.h"
+#include "platform/controls/RtfReader.h"
+#include "platform/core/ExceptionBoundary.h"
+#include "platform/toolkit/QtGraphics.h"
+#include "platform/toolkit/WidgetHandle.h"
 
 namespace {
 

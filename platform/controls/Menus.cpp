@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/qt/MenuImpl.h"
-#include "platform/system/ExceptionBoundary.h"
+#include "platform/core/ExceptionBoundary.h"
+#include "platform/toolkit/MenuImpl.h"
 
 namespace {
 QString MenuText(const std::string& Caption) { return QString::fromStdString(Caption); }

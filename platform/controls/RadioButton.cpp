@@ -1,11 +1,11 @@
 // TRadioButton: checking one unchecks its sibling radio buttons.
-#include "platform/qt/RadioButtonWidget.h"
+#include "platform/toolkit/RadioButtonWidget.h"
 
 #include "platform/controls/RadioButton.h"
 #include "platform/controls/WindowSystem.h"
-#include "platform/qt/QtGraphics.h"
-#include "platform/qt/WidgetHandle.h"
-#include "platform/system/ExceptionBoundary.h"
+#include "platform/core/ExceptionBoundary.h"
+#include "platform/toolkit/QtGraphics.h"
+#include "platform/toolkit/WidgetHandle.h"
 
 namespace {
 TRadioButtonWidget* RadioOf(const TWinControl* Control) {

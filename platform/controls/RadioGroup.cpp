@@ -9,11 +9,11 @@
 
 #include "platform/controls/RadioGroup.h"
 #include "platform/controls/WindowSystem.h"
-#include "platform/qt/FirstShowWidget.h"
-#include "platform/qt/QtGraphics.h"
-#include "platform/qt/RadioButtonWidget.h"
-#include "platform/qt/WidgetHandle.h"
-#include "platform/system/ExceptionBoundary.h"
+#include "platform/core/ExceptionBoundary.h"
+#include "platform/toolkit/FirstShowWidget.h"
+#include "platform/toolkit/QtGraphics.h"
+#include "platform/toolkit/RadioButtonWidget.h"
+#include "platform/toolkit/WidgetHandle.h"
 
 namespace {
 // Buttons of replaced items, waiting for their deletion.

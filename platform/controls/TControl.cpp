@@ -9,8 +9,8 @@
 
 #include "platform/controls/TWinControl.h"
 #include "platform/controls/WindowSystem.h"
-#include "platform/qt/KeptPicture.h"
-#include "platform/qt/WidgetHandle.h"
+#include "platform/toolkit/KeptPicture.h"
+#include "platform/toolkit/WidgetHandle.h"
 
 // ---- TSizeConstraints ----
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/controls/Accessible.h"
+#include "platform/core/Graphics.h"
 #include "platform/core/Messages.h"
 #include "platform/core/TComponent.h"
-#include "platform/graphics/Graphics.h"
 
 class TControl;
 class TWinControl;

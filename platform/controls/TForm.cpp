@@ -19,13 +19,13 @@
 #include "platform/controls/Menus.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/controls/WindowSystem.h"
+#include "platform/core/ExceptionBoundary.h"
 #include "platform/core/Exceptions.h"
-#include "platform/qt/FormWindowBase.h"
-#include "platform/qt/MenuImpl.h"
-#include "platform/qt/WidgetHandle.h"
-#include "platform/qt/WindowFrames.h"
-#include "platform/system/ExceptionBoundary.h"
 #include "platform/system/Windows.h"
+#include "platform/toolkit/FormWindowBase.h"
+#include "platform/toolkit/MenuImpl.h"
+#include "platform/toolkit/WidgetHandle.h"
+#include "platform/toolkit/WindowFrames.h"
 
 TScrollLayout LayOutScrollBars(TPoint Area, TPoint Extent, int BarSize) {
   TScrollLayout l;

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "platform/controls/TWinControl.h"
-#include "platform/qt/WidgetHandle.h"
+#include "platform/toolkit/WidgetHandle.h"
 
 namespace {
 // The widget a graphic child's focus lives in: its parent's client surface.

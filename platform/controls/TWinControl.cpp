@@ -17,11 +17,11 @@
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
-#include "platform/qt/KeptPicture.h"
-#include "platform/qt/QtGraphics.h"
-#include "platform/qt/TextRecorder.h"
-#include "platform/qt/WidgetHandle.h"
 #include "platform/system/WindowRegistry.h"
+#include "platform/toolkit/KeptPicture.h"
+#include "platform/toolkit/QtGraphics.h"
+#include "platform/toolkit/TextRecorder.h"
+#include "platform/toolkit/WidgetHandle.h"
 
 // ---- TWinControl ----
 

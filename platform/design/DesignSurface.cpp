@@ -10,9 +10,9 @@
 #include "platform/controls/Accessible.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/WindowSystem.h"
-#include "platform/qt/HitTest.h"
-#include "platform/qt/WidgetHandle.h"
-#include "platform/system/ExceptionBoundary.h"
+#include "platform/core/ExceptionBoundary.h"
+#include "platform/host/HitTest.h"
+#include "platform/toolkit/WidgetHandle.h"
 
 namespace {
 constexpr int HandleSize = 6;

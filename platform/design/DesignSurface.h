@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/controls/TControl.h"
-#include "platform/graphics/Graphics.h"
+#include "platform/core/Graphics.h"
 
 class TForm;
 

@@ -3,7 +3,7 @@
 // (platform-internal; no toolkit types).
 #include <vector>
 
-#include "platform/graphics/Graphics.h"
+#include "platform/core/Graphics.h"
 
 // The covered columns Left..Right-1 of one row of a shape.
 struct TSpan {

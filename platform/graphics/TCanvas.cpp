@@ -21,11 +21,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/QtGraphics.h"
+#include "platform/toolkit/QtGraphics.h"
 #include "platform/graphics/Raster.h"
 #include "platform/graphics/TPixels.h"
 #include "platform/graphics/TGraphic.h"
-#include "platform/qt/TextRecorder.h"
+#include "platform/toolkit/TextRecorder.h"
 
 namespace {
 

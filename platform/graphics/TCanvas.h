@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/Graphics.h"
+#include "platform/core/Graphics.h"
 
 class TPixels;
 class TGraphic;

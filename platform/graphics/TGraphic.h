@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Events.h"
+#include "platform/core/Graphics.h"
 #include "platform/core/TPersistent.h"
-#include "platform/graphics/Graphics.h"
 
 class TCanvas;
 

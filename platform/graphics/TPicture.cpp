@@ -12,7 +12,7 @@
 #include <jpeglib.h>
 
 #include "platform/core/Exceptions.h"
-#include "platform/system/Resources.h"
+#include "platform/core/Resources.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/graphics/Graphics.h"
+#include "platform/core/Graphics.h"
 
 // The pixels of an off-screen image and nothing else: what a canvas draws on.
 // Each pixel is four bytes in the order blue, green, red, fourth byte; the

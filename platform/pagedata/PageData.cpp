@@ -38,14 +38,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Exceptions.h"
 #include "platform/controls/Menus.h"
-#include "platform/pagedata/Published.h"
-#include "platform/system/Resources.h"
 #include "platform/controls/TControl.h"
 #include "platform/controls/TForm.h"
-#include "platform/graphics/TPicture.h"
 #include "platform/controls/TWinControl.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Resources.h"
+#include "platform/graphics/TPicture.h"
+#include "platform/pagedata/Published.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/core/Events.h"
-#include "platform/graphics/Graphics.h"
+#include "platform/core/Graphics.h"
 #include "platform/core/TComponent.h"
 #include "platform/core/TStrings.h"
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/system/ExceptionBoundary.h"
+#include "platform/core/ExceptionBoundary.h"
 #include "platform/system/WindowRegistry.h"
 
 bool GetCursorPos(TPoint& Point) {

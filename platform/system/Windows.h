@@ -2,8 +2,8 @@
 // The few system calls the component set uses, on the toolkit's event loop.
 #include <functional>
 
+#include "platform/core/Graphics.h"
 #include "platform/core/Messages.h"
-#include "platform/graphics/Graphics.h"
 
 bool GetCursorPos(TPoint& Point);
 // A hidden message window whose messages go to Method.

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "platform/controls/TForm.h"
-#include "platform/qt/Accessibility.h"
-#include "platform/qt/HostWidget.h"
+#include "platform/host/Accessibility.h"
+#include "platform/host/HostWidget.h"
 
 namespace {
 std::string RoleName(QAccessible::Role Role) {

@@ -17,16 +17,16 @@
 #include <QtTest/QTest>
 #include <sstream>
 
+#include "platform/application/TApplication.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/TForm.h"
+#include "platform/core/ExceptionBoundary.h"
 #include "platform/graphics/TBitmap.h"
-#include "platform/qt/FormWindow.h"
-#include "platform/qt/HitTest.h"
-#include "platform/qt/MenuImpl.h"
-#include "platform/qt/PointerRouter.h"
-#include "platform/qt/WidgetHandle.h"
-#include "platform/system/ExceptionBoundary.h"
-#include "platform/system/TApplication.h"
+#include "platform/host/FormWindow.h"
+#include "platform/host/HitTest.h"
+#include "platform/host/PointerRouter.h"
+#include "platform/toolkit/MenuImpl.h"
+#include "platform/toolkit/WidgetHandle.h"
 
 namespace {
 QPoint Q(TPoint P) { return {P.X, P.Y}; }

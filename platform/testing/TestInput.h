@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/Graphics.h"
+#include "platform/core/Graphics.h"
 
 class TBitmap;
 class TControl;

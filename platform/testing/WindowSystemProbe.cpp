@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "platform/controls/TForm.h"
-#include "platform/qt/WidgetHandle.h"
+#include "platform/toolkit/WidgetHandle.h"
 
 namespace WindowSystemProbe {
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "designer/DesignPage.h"
+#include "platform/application/TApplication.h"
 #include "platform/controls/TForm.h"
+#include "platform/core/Resources.h"
 #include "platform/pagedata/PageData.h"
 #include "platform/pagedata/PageFile.h"
 #include "platform/pagedata/Published.h"
-#include "platform/system/Resources.h"
-#include "platform/system/TApplication.h"
 #include "tests/fixtures/BoardPage.h"
 #include "tests/fixtures/ScratchFolder.h"
 

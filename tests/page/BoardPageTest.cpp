@@ -14,7 +14,7 @@
 #include "SetupCtrls/setupsupport/HelpForm.h"
 #include "SetupCtrls/setupsupport/TechForm.h"
 #include "app/template.h"
-#include "platform/system/Resources.h"
+#include "platform/core/Resources.h"
 #include "platform/testing/TestInput.h"
 #include "tests/fixtures/BoardPageFixture.h"
 #include "tests/fixtures/ChildTest.h"

@@ -8,7 +8,7 @@
 
 #include "SetupCtrls/SetupCtrls.h"
 #include "app/template.h"
-#include "platform/system/Resources.h"
+#include "platform/core/Resources.h"
 #include "tests/fixtures/BoardPage.h"
 
 namespace {

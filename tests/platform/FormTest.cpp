@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Probes.h"
-#include "platform/system/DocumentOutput.h"
+#include "platform/application/DocumentOutput.h"
 
 namespace {
 using namespace TestInput;

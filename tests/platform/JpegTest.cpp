@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Resources.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TPicture.h"
-#include "platform/system/Resources.h"
 
 namespace {
 

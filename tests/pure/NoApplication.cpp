@@ -3,7 +3,7 @@
 // so a test that needs the toolkit fails here instead of passing by accident.
 #include <gtest/gtest.h>
 
-#include "platform/system/TApplication.h"
+#include "platform/application/TApplication.h"
 
 namespace {
 class TNoApplication : public ::testing::Environment {

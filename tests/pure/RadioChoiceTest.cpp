@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/controls/RadioChoice.h"
+#include "platform/toolkit/RadioChoice.h"
 
 TEST(RadioChoice, NextAndPreviousGoRoundAndSkipWhatCannotBeChosen) {
   const std::vector<bool> all(4, true);

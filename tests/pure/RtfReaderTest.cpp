@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/core/RtfReader.h"
+#include "platform/controls/RtfReader.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/controls/TForm.h"
-#include "platform/graphics/Graphics.h"
+#include "platform/core/Graphics.h"
 #include "tests/fixtures/GeometryPrinters.h"
 
 TEST(MoveOntoArea, RightAndBottomEdgesComeInsideWithoutPassingLeftAndTop) {

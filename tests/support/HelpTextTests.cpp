@@ -4,7 +4,7 @@
 
 #include "SetupCtrls/setupsupport/HelpForm.h"
 #include "SetupCtrls/setupsupport/HelpText.h"
-#include "platform/core/RtfReader.h"
+#include "platform/controls/RtfReader.h"
 
 namespace {
 

@@ -1,0 +1,235 @@
+// The surface of custom-painted windowed controls: paints through buffers
+// and turns the toolkit's pointer and key input into messages.
+#include "platform/host/HostWidget.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QVariant>
+#include <optional>
+
+#include "platform/controls/TForm.h"
+#include "platform/core/ExceptionBoundary.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/host/Accessibility.h"
+#include "platform/host/GraphicFocus.h"
+#include "platform/host/PointerRouter.h"
+#include "platform/toolkit/FormWindowBase.h"
+#include "platform/toolkit/QtGraphics.h"
+#include "platform/toolkit/TextRecorder.h"
+
+// ---- THostWidget ----
+
+THostWidget::THostWidget(TWinControl* AControl, QWidget* Parent) : QWidget(Parent) {
+  // Every pixel comes from the back buffer: no toolkit erase in between.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  SetControlOfWidget(this, AControl);
+  TAccessibility::Instance();
+}
+
+bool THostWidget::event(QEvent* Event) {
+  // The picture does not depend on whether the window is active: pass the
+  // change on to the child widgets without the whole-widget repaint the
+  // toolkit would make for it.
+  if (Event->type() == QEvent::WindowActivate || Event->type() == QEvent::WindowDeactivate) {
+    for (QObject* child : children()) {
+      auto* w = qobject_cast<QWidget*>(child);
+      if (w && w->isVisible() && !w->isWindow()) QCoreApplication::sendEvent(w, Event);
+    }
+    return true;
+  }
+  return QWidget::event(Event);
+}
+
+namespace {
+// The fourth byte of a buffer is data; what goes to the screen is opaque.
+void OpaqueCopy(TBitmap& Buffer) {
+  for (int y = 0; y < Buffer.Height(); ++y) {
+    auto* row = reinterpret_cast<quint32*>(Buffer.ScanLine(y));
+    for (int x = 0; x < Buffer.Width(); ++x) row[x] |= 0xFF000000u;
+  }
+}
+}  // namespace
+
+// Only the part the toolkit asks for is painted (a lit circle, not the whole
+// board), each piece into a buffer of its own size that lives for the paint:
+// the toolkit's backing store keeps the picture, so no window-sized copy of it
+// stays resident. Pieces grow to whole graphic children, so a circle always
+// reads back everything beneath it. Where a control shows only its colour,
+// that colour goes straight to the screen.
+std::vector<TRect> THostWidget::PiecesToPaint(QPainter& Painter, const QRect& Dirty) const {
+  // Pieces grow no further than what the window shows of the widget (or the
+  // part asked for, when nothing shows): a huge control costs what is seen.
+  const QRect shown = visibleRegion().boundingRect().united(Dirty).intersected(rect());
+  const TRect client = Rect(shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1);
+  const TRect asked = Rect(Dirty.left(), Dirty.top(), Dirty.right() + 1, Dirty.bottom() + 1);
+  if (!Control()->PaintsBackgroundOnly()) return {Control()->GrowToGraphicChildren(asked, client)};
+  std::vector<TRect> pieces;
+  QRegion plain(Dirty);
+  for (const TRect& bounds : Control()->GraphicChildBounds(asked)) {
+    const TRect piece = Control()->GrowToGraphicChildren(bounds, client);
+    pieces.push_back(piece);
+    plain -= QRect(piece.Left, piece.Top, piece.Width(), piece.Height());
+  }
+  const QColor background = ToQColor(Control()->Color());
+  for (const QRect& r : plain) Painter.fillRect(r, background);
+  return pieces;
+}
+
+// A control that moves itself while it paints (the board image centres
+// itself) was painted at its old place: that picture is not shown there.
+// Once this paint is over, the control is painted at its new place and the
+// parent where the control was (the toolkit misses a move made inside a
+// paint). The picture does not depend on where the control is: unless
+// something is invalidated meanwhile, that repaint shows it.
+void THostWidget::MovedWhilePainting(const QRect& Before, TBitmap& Picture, const TRect& Piece, bool Whole) {
+  if (Whole) {
+    OpaqueCopy(Picture);
+    FMovedPicture = std::make_unique<TMovedPicture>();
+    FMovedPicture->Pixels.TakePixels(Picture);
+    FMovedPicture->Piece = Piece;
+    FMovedPicture->Size = size();
+    FMovedPicture->Invalidations = TControl::InvalidationCount();
+  }
+  QPointer<QWidget> self(this);
+  QMetaObject::invokeMethod(
+      this,
+      [self, Before] {
+        if (!self) return;
+        self->update();
+        if (QWidget* parent = self->parentWidget()) parent->update(Before);
+      },
+      Qt::QueuedConnection);
+}
+
+void THostWidget::paintEvent(QPaintEvent* Event) {
+  if (!Control()) return;
+  // The window's first paint pass: it routes the pointer once the pass is done.
+  if (auto* form = dynamic_cast<TFormWindowBase*>(window())) form->ClientPainted();
+  const QRect dirty = Event->rect().intersected(rect());
+  if (dirty.isEmpty()) return;
+  QPainter painter(this);
+  const std::vector<TRect> pieces = PiecesToPaint(painter, dirty);
+  const QRect before = geometry();
+  // The picture kept from a paint at the control's old place, if still good.
+  const std::unique_ptr<TMovedPicture> moved = std::move(FMovedPicture);
+  const bool movedStillGood = moved && moved->Size == size() && moved->Invalidations == TControl::InvalidationCount();
+  for (const TRect& piece : pieces) {
+    if (IsEmpty(piece)) continue;
+    if (movedStillGood && Covers(moved->Piece, piece)) {
+      const QImage shown(moved->Pixels.ScanLine(0), moved->Pixels.Width(), moved->Pixels.Height(),
+                         moved->Pixels.Width() * 4, QImage::Format_RGB32);
+      const QRect part(piece.Left - moved->Piece.Left, piece.Top - moved->Piece.Top, piece.Width(), piece.Height());
+      painter.drawImage(QPoint(piece.Left, piece.Top), shown, part);
+      continue;
+    }
+    TBitmap buffer(piece.Width(), piece.Height());
+    // On a high-DPI screen the buffer's logical pixels are enlarged on the
+    // way to the screen; its text is drawn onto the widget instead, at full
+    // resolution.
+    TTextRecorder text;
+    try {
+      Control()->PaintInto(buffer, piece, {piece.Left, piece.Top}, devicePixelRatioF() > 1 ? &text : nullptr);
+    } catch (...) {
+      Platform::DeferBoundaryException();
+    }
+    if (geometry() != before) {
+      MovedWhilePainting(before, buffer, piece, text.Empty() && piece == Rect(0, 0, width(), height()));
+      return;
+    }
+    OpaqueCopy(buffer);
+    const QImage screen(buffer.ScanLine(0), buffer.Width(), buffer.Height(), buffer.Width() * 4, QImage::Format_RGB32);
+    painter.drawImage(QPoint(piece.Left, piece.Top), screen);
+    text.Replay(painter, {piece.Left, piece.Top});
+  }
+}
+
+namespace {
+TPoint GlobalOf(const QMouseEvent* Event) {
+  const QPoint g = Event->globalPosition().toPoint();
+  return {g.x(), g.y()};
+}
+
+// The keys and buttons held during a mouse event.
+TShiftState ShiftOf(const QMouseEvent* Event) {
+  TShiftState shift = 0;
+  const Qt::KeyboardModifiers keys = Event->modifiers();
+  if (keys & Qt::ShiftModifier) shift |= ssShift;
+  if (keys & Qt::ControlModifier) shift |= ssCtrl;
+  if (keys & Qt::AltModifier) shift |= ssAlt;
+  const Qt::MouseButtons buttons = Event->buttons();
+  if (buttons & Qt::LeftButton) shift |= ssLeft;
+  if (buttons & Qt::RightButton) shift |= ssRight;
+  if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+  return shift;
+}
+
+std::optional<TMouseButton> ButtonOf(const QMouseEvent* Event) {
+  switch (Event->button()) {
+    case Qt::LeftButton: return mbLeft;
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return std::nullopt;
+  }
+}
+}  // namespace
+
+void THostWidget::mousePressEvent(QMouseEvent* Event) {
+  Event->accept();
+  if (const auto button = ButtonOf(Event); Control() && button && TPointerRouter::Current())
+    TPointerRouter::Current()->Press(Control(), GlobalOf(Event), *button, ShiftOf(Event));
+}
+
+void THostWidget::mouseReleaseEvent(QMouseEvent* Event) {
+  Event->accept();
+  if (const auto button = ButtonOf(Event); Control() && button && TPointerRouter::Current())
+    TPointerRouter::Current()->Release(Control(), GlobalOf(Event), *button, ShiftOf(Event));
+}
+
+void THostWidget::mouseDoubleClickEvent(QMouseEvent* Event) {
+  Event->accept();
+  if (Control() && Event->button() == Qt::LeftButton && TPointerRouter::Current())
+    TPointerRouter::Current()->DoubleClick(Control(), GlobalOf(Event), ShiftOf(Event));
+}
+
+void THostWidget::mouseMoveEvent(QMouseEvent* Event) {
+  Event->accept();
+  if (Control() && TPointerRouter::Current())
+    TPointerRouter::Current()->Move(Control(), GlobalOf(Event), ShiftOf(Event));
+}
+
+void THostWidget::keyPressEvent(QKeyEvent* Event) {
+  // Space and Enter go to a focused graphic child; everything else goes on
+  // to the parent widgets (the form's Default and Cancel buttons).
+  unsigned key = 0;
+  if (Event->key() == Qt::Key_Space) key = VK_SPACE;
+  if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) key = VK_RETURN;
+  bool handled = false;
+  if (Control() && key && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) {
+    TWinControl* host = Control();
+    Platform::Guarded(host, [&] { handled = Platform::GraphicKeyDown(host, key); });
+  }
+  if (handled)
+    Event->accept();
+  else
+    Event->ignore();
+}
+
+void THostWidget::focusInEvent(QFocusEvent* Event) {
+  if (!Control()) return;
+  const int direction = Event->reason() == Qt::TabFocusReason ? 1 : Event->reason() == Qt::BacktabFocusReason ? -1 : 0;
+  TWinControl* host = Control();
+  Platform::Guarded(host, [host, direction] { Platform::HostFocusIn(host, direction); });
+}
+
+void THostWidget::focusOutEvent(QFocusEvent* Event) {
+  if (!Control()) return;
+  const bool stillActive = Event->reason() != Qt::ActiveWindowFocusReason && Event->reason() != Qt::PopupFocusReason;
+  TWinControl* host = Control();
+  Platform::Guarded(host, [host, stillActive] { Platform::HostFocusOut(host, stillActive); });
+}

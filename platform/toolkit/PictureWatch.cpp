@@ -1,0 +1,17 @@
+#include "platform/toolkit/PictureWatch.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include "platform/toolkit/FormWindowBase.h"
+
+TPictureWatch::TPictureWatch() { QCoreApplication::instance()->installEventFilter(this); }
+
+bool TPictureWatch::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() != QEvent::Paint) ++FSerial;
+  if (!Watched->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(Watched);
+  auto* window = dynamic_cast<TFormWindowBase*>(widget->window());
+  return window && window->Picture.Filter(*widget, *window, *Event, FSerial);
+}
