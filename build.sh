@@ -15,6 +15,8 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool openbox x11-utils libxcb1-dev wmctrl
           x11-apps imagemagick weston qt6-wayland clang libclang-rt-14-dev clang-format)
+# The include checks (tools/*.py, run by CTest).
+PACKAGES+=(python3)
 # The window checks under two more window managers: Xfce's (whose settings
 # daemon wants a session bus) and the GNOME-style metacity.
 PACKAGES+=(xfwm4 metacity dbus-daemon)
