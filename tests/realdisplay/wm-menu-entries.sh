@@ -33,10 +33,17 @@ shown_popup() {
 # No visible window has this title (a search that finds nothing ends with 1).
 gone() { timeout 5 xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; [ $? -eq 1 ]; }
 only_shown() { [ "$(shown_popup)" = "$1" ] && gone "$2"; }
+# The window's client area stays where it is for 300 ms.
+settled() {
+  local a b; a=$(client "$1"); sleep 0.3; b=$(client "$1"); [ -n "$a" ] && [ "$a" = "$b" ]
+}
 # Clicks a popup's Next button: centred, above the 19-pixel status bar, 25 high.
+# A popup just shown may still be moved onto the screen once its real frame
+# is known: the click waits until it has settled, as a user aims at what stays.
 click_next() {
   local id x y w h
   id=$(window_of "$1")
+  wait_for 3 settled "$id"
   read -r x y w h < <(client "$id")
   timeout 5 xdotool mousemove $((x + w / 2)) "$(awk -v y="$y" -v h="$h" -v s="$scale" 'BEGIN{printf "%d", y + h - 31.5 * s}')" click 1
   # Off the popups and circles, onto the main window's margin left of the board.
