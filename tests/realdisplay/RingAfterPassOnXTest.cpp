@@ -90,19 +90,23 @@ TEST_F(RingAfterPassOnX, AQuickPassOverACircleLeavesItsIdleRing) {
   ASSERT_TRUE(
       WaitFor([&] { return XDisplay::WindowMaximised("Setup") && Form->MainMenu1->Items()->Count() == 5; }, 10000));
   TBoardHighlight* circle = Form->InHighlight;
-  const TRect area = OnScreen(circle);
   // Before any popup exists the circle shows its idle ring: the picture to
-  // come back to. It settles once the window manager has placed the window.
+  // come back to. It settles once the window manager has placed the window
+  // and the board has centred itself in it (both place and picture the same
+  // twice in a row).
+  TRect area;
   std::string idle, last;
   ASSERT_TRUE(WaitFor(
       [&] {
         const TRect now = OnScreen(circle);
         const std::string crop = Crop(*XDisplay::Screenshot(), now);
         const bool same = now == area && crop == last;
+        area = now;
         last = crop;
         return same;
       },
-      5000));
+      5000))
+      << "the circle's place or picture did not settle";
   idle = last;
   if (Scale == 1) {
     // One screen pixel per image pixel: the idle image itself.
