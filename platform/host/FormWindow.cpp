@@ -286,13 +286,14 @@ void TFormWindow::Sync() {
 
 std::optional<QMargins> TFormWindow::ScreenFrame() const {
   if (!isVisible() || !windowHandle()) return std::nullopt;
-  QMargins real;
+  QMargins real = FrameNow();
+  // The frame already learned from this window, read again (every move and
+  // resize): nothing new, and no need to hold the server for the full reading.
+  if (FFrameSeen && real == FRealFrame) return real;
   if (const std::optional<TWindowFrames::THold> hold = TWindowFrames::Instance().Hold(*windowHandle())) {
     // A withdrawn window has no frame to learn, whatever its frame reads as.
     if (!hold->Held) return std::nullopt;
-    real = hold->Published ? *hold->Published : FrameNow();
-  } else {
-    real = FrameNow();
+    if (hold->Published) real = *hold->Published;
   }
   // The frame is the window system's once the window is on the screen, or
   // as soon as the toolkit reads one (the window manager has reparented it).
