@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/pagedata/PageData.h"
+#include "platform/pagedata/PageMessages.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "SetupCtrls/SetupCtrls.h"
-#include "platform/pagedata/PageData.h"
+#include "platform/pagedata/PageReader.h"
 
 namespace {
 

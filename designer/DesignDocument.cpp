@@ -14,6 +14,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/TPicture.h"
 #include "platform/pagedata/PageFile.h"
+#include "platform/pagedata/PageWriter.h"
 #include "platform/pagedata/Published.h"
 
 namespace {

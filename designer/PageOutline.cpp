@@ -1,7 +1,7 @@
 #include "designer/PageOutline.h"
 
 #include "platform/core/TComponent.h"
-#include "platform/pagedata/PageData.h"
+#include "platform/pagedata/PageWriter.h"
 
 namespace {
 

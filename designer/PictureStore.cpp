@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/pagedata/PageFile.h"
+#include "platform/pagedata/PageMessages.h"
 
 TPictureStore::TPictureStore() = default;
 TPictureStore::~TPictureStore() = default;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pagedata/PageData.h"
+#include "platform/pagedata/PageReader.h"
 
 class TPageFile;
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "SetupCtrls/SetupCtrls.h"
-#include "platform/pagedata/PageData.h"
+#include "platform/pagedata/PageReader.h"
 #include "platform/testing/TestInput.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

@@ -14,7 +14,6 @@ HAND_LAID=(
   platform/core/Exceptions.h
   platform/core/Graphics.cpp
   platform/graphics/TCanvas.cpp
-  platform/pagedata/PageData.cpp
   platform/pagedata/Published.h
   platform/testing/TestInput.cpp
   tests/controls/DipSwitchTest.cpp

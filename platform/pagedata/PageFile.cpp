@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/core/Exceptions.h"
+#include "platform/pagedata/PageMessages.h"
 
 namespace {
 

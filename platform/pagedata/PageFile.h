@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pagedata/PageData.h"
+#include "platform/pagedata/PageReader.h"
 
 class TPageFile : public TPagePictures {
 public:

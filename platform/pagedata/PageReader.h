@@ -1,5 +1,5 @@
 #pragma once
-// The page file: a component tree in JSON. See the README for the format.
+// Reads a page: a component tree in JSON (the format: PageReader.cpp).
 #include <cstddef>
 #include <map>
 #include <string>
@@ -37,28 +37,6 @@ void ReadPage(TComponent& Root, const std::string& Json, TPagePictures& Pictures
 // the page class's fields are not filled, and no OnCreate runs. Throws
 // EPageError as ReadPage does.
 void ReadPageForDesign(TComponent& Root, const std::string& Json, TPagePictures& Pictures);
-// Text from outside (a page, a file name) as an error message quotes it: at
-// most MaxBytes of it, then "...", with control characters and bytes that are
-// no UTF-8 written as escapes, so the message stays one short line.
-std::string ShownInMessage(std::string_view Text, std::size_t MaxBytes);
 // The class the page's root describes ("TMainForm"); empty when the text is
 // no JSON object with a class name (ReadPage then says what is wrong).
 std::string PageRootClass(const std::string& Json);
-// The page's nesting as the writer writes it: for each component that holds
-// others in the page (the root, a windowed control, a menu, a menu item),
-// those it holds, in page order. A menu's own root item and windows built
-// in code (help and support windows) are no part of a page.
-using TPageStructure = std::map<const TComponent*, std::vector<const TComponent*>>;
-TPageStructure PageStructure(const TComponent& Root);
-// Writes Root and its tree back in the same format, with only the properties
-// that differ from a fresh instance of each class.
-std::string WritePage(const TComponent& Root);
-// The same with RootClass named as the root's class (the class a design root
-// stands in for).
-std::string WritePage(const TComponent& Root, const std::string& RootClass);
-// A fragment of a page (what a designer copies): the root's class without
-// its name and properties, and as its children each of Components (of Root)
-// with everything nested under it. Links to components outside the fragment
-// are left out, so it reads into any root.
-std::string WritePageFragment(const TComponent& Root, const std::string& RootClass,
-                              const std::vector<const TComponent*>& Components);

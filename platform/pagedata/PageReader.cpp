@@ -1,3 +1,28 @@
+#include "platform/pagedata/PageReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/controls/Menus.h"
+#include "platform/controls/TControl.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TWinControl.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Resources.h"
+#include "platform/graphics/TPicture.h"
+#include "platform/pagedata/PageMessages.h"
+#include "platform/pagedata/Published.h"
+
 // The page file: a component tree in JSON.
 //
 // One JSON object per component, the root (the form the page is read into)
@@ -23,80 +48,16 @@
 //   Picture    the name of an embedded resource
 // The reader applies a class' properties in declaration order, whatever the
 // key order in the file, so a setter can rely on the ones declared before it.
-#include "platform/pagedata/PageData.h"
-
-#include <algorithm>
-#include <cctype>
-#include <cstdint>
-#include <limits>
-#include <map>
-#include <nlohmann/json.hpp>
-#include <set>
-#include <string>
-#include <string_view>
-#include <unordered_set>
-#include <utility>
-#include <vector>
-
-#include "platform/controls/Menus.h"
-#include "platform/controls/TControl.h"
-#include "platform/controls/TForm.h"
-#include "platform/controls/TWinControl.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/Resources.h"
-#include "platform/graphics/TPicture.h"
-#include "platform/pagedata/Published.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Page text as an error message shows it: at most Max bytes of it (then
-// "..."), control characters and bytes that are no UTF-8 written as escapes.
-// A page is outside input; its names and values can be of any size and hold
-// any byte, and a message must stay one short, whole line.
-std::string Shown(std::string_view S, std::size_t Max) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < S.size() && out.size() < Max) {
-    const auto b = static_cast<unsigned char>(S[i]);
-    std::size_t length = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-                                      : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
-    for (std::size_t k = 1; k < length; ++k)
-      if (i + k >= S.size() || (static_cast<unsigned char>(S[i + k]) & 0xC0) != 0x80) length = 0;
-    if (length > 1) {
-      out.append(S.substr(i, length));
-      i += length;
-      continue;
-    }
-    if (b == '\n') out += "\\n";
-    else if (b == '\r') out += "\\r";
-    else if (b == '\t') out += "\\t";
-    else if (length == 1 && b >= 0x20 && b != 0x7F) out += static_cast<char>(b);
-    else {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += {'\\', 'x', kHex[b >> 4], kHex[b & 0xF]};
-    }
-    ++i;
-  }
-  if (i < S.size()) out += "...";
-  return out;
-}
-
-// Longest quote of page text, and longest explanation, in a message.
-constexpr std::size_t kQuoteBytes = 40, kWhereBytes = 120, kProblemBytes = 200;
-
-[[noreturn]] void Fail(const std::string& Where, const std::string& Problem) {
-  throw EPageError("Page error: " + Shown(Where, kWhereBytes) + ": " + Shown(Problem, kProblemBytes));
-}
-
-std::string Quoted(const std::string& S) { return "\"" + Shown(S, kQuoteBytes) + "\""; }
-
 std::string Describe(const Json& V) {
   switch (V.type()) {
     case Json::value_t::null: return "null";
     case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::string: return "the string " + Quoted(V.get<std::string>());
+    case Json::value_t::string: return "the string " + QuotedInMessage(V.get<std::string>());
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned: return "the integer " + V.dump();
     case Json::value_t::number_float: return "the number " + V.dump();
@@ -121,7 +82,7 @@ std::string RangeText(const TIntRange& Range) {
 }
 
 [[noreturn]] void WrongType(const std::string& Where, const std::string& Expected, const Json& Found) {
-  Fail(Where, "expected " + Expected + ", found " + Describe(Found));
+  FailPage(Where, "expected " + Expected + ", found " + Describe(Found));
 }
 
 // Line (1-based) of the byte the JSON parser stopped at (1-based index).
@@ -150,25 +111,12 @@ template <class Map> Map CollectFromChain(std::string_view ClassName, Map TClass
   return all;
 }
 
-std::string ComponentLabel(const TComponent& C) {
-  return C.Name().empty() ? std::string("<unnamed ") + C.ClassName() + ">" : C.Name();
-}
-
-bool OwnedBy(const TComponent& Owner, const TComponent* C) {
-  for (int i = 0; i < Owner.ComponentCount(); ++i)
-    if (Owner.Components(i) == C) return true;
-  return false;
-}
-
-// ---------------------------------------------------------------------------
-// Reader
-
 // The pictures built into the program.
 class TEmbeddedPictures : public TPagePictures {
 public:
   const std::vector<unsigned char>& Find(const std::string& Name) override {
     const std::vector<unsigned char>* data = FindResource(Name);
-    if (!data) throw EPageError("no embedded resource " + Quoted(Name));
+    if (!data) throw EPageError("no embedded resource " + QuotedInMessage(Name));
     return *data;
   }
 };
@@ -184,10 +132,10 @@ public:
       page = Json::parse(Text);
     } catch (const Json::parse_error& e) {
       throw EPageError("Page error at line " + std::to_string(LineOfByte(Text, e.byte)) + ": " +
-                       Shown(ParseProblem(e.what()), kProblemBytes));
+                       ShownInMessage(ParseProblem(e.what()), kMessageProblemBytes));
     } catch (const Json::exception& e) {
       // Not a syntax error, yet no page either: a number too large for any value.
-      throw EPageError("Page error: " + Shown(ParseProblem(e.what()), kProblemBytes));
+      throw EPageError("Page error: " + ShownInMessage(ParseProblem(e.what()), kMessageProblemBytes));
     }
     FOldRootName = FRoot.Name();
     try {
@@ -202,7 +150,7 @@ public:
       throw;
     } catch (const std::exception& e) {
       Rollback();
-      throw EPageError("Page error: " + Shown(e.what(), kProblemBytes));
+      throw EPageError("Page error: " + ShownInMessage(e.what(), kMessageProblemBytes));
     }
     // The form's own code runs at run time only.
     if (FDesigning) return;
@@ -225,9 +173,9 @@ private:
     for (const auto& item : Node.items()) {
       const std::string& k = item.key();
       if (k != "class" && k != "name" && k != "properties" && k != "children")
-        Fail(Where, "unknown key " + Quoted(k) + " (a component has class, name, properties, children)");
+        FailPage(Where, "unknown key " + QuotedInMessage(k) + " (a component has class, name, properties, children)");
     }
-    if (!Node.contains("class")) Fail(Where, "missing \"class\"");
+    if (!Node.contains("class")) FailPage(Where, "missing \"class\"");
     if (!Node["class"].is_string()) WrongType(Where + ".class", "a class name", Node["class"]);
     if (Node.contains("name") && !Node["name"].is_string())
       WrongType(Where + ".name", "a component name", Node["name"]);
@@ -236,9 +184,9 @@ private:
   static std::string NodeLabel(const Json& Node, const std::string& Fallback) {
     if (Node.is_object() && Node.contains("name") && Node["name"].is_string() &&
         !Node["name"].get<std::string>().empty())
-      return Shown(Node["name"].get<std::string>(), kQuoteBytes);
+      return ShownInMessage(Node["name"].get<std::string>(), kMessageQuoteBytes);
     if (Node.is_object() && Node.contains("class") && Node["class"].is_string())
-      return "<unnamed " + Shown(Node["class"].get<std::string>(), kQuoteBytes) + ">";
+      return "<unnamed " + ShownInMessage(Node["class"].get<std::string>(), kMessageQuoteBytes) + ">";
     return Fallback;
   }
 
@@ -246,7 +194,7 @@ private:
     std::string where = NodeLabel(Node, "page");
     CheckKeys(Node, where);
     std::string cls = Node["class"].get<std::string>();
-    if (!FindClassInfo(cls)) Fail(where, "unknown class " + Quoted(cls));
+    if (!FindClassInfo(cls)) FailPage(where, "unknown class " + QuotedInMessage(cls));
     FPageClass = cls;
     if (FDesigning) {
       // The root stands in for the page's class (which may build itself from
@@ -254,13 +202,13 @@ private:
       // the root takes the properties of its own class and keeps the names
       // of the page class's handlers; no field of the page class is filled.
       if (!InheritsByRegistry(cls, FRoot.ClassName()))
-        Fail(where, "the page describes a " + cls + ", which a " + FRoot.ClassName() + " cannot stand in for");
+        FailPage(where, "the page describes a " + cls + ", which a " + FRoot.ClassName() + " cannot stand in for");
       FRoot.SetDesigning(true);
       FMethods = CollectFromChain(cls, &TClassInfo::Methods);
       cls = FRoot.ClassName();
     } else {
       if (!FRoot.InheritsFrom(cls))
-        Fail(where, "the page describes a " + cls + ", which a " + FRoot.ClassName() + " is not");
+        FailPage(where, "the page describes a " + cls + ", which a " + FRoot.ClassName() + " is not");
       FMethods = CollectFromChain(FRoot.ClassName(), &TClassInfo::Methods);
       FFields = CollectFromChain(FRoot.ClassName(), &TClassInfo::Fields);
     }
@@ -277,19 +225,19 @@ private:
   void ReadChildren(TComponent& Parent, const Json& Children, const std::string& ParentWhere, int Depth) {
     if (!Children.is_array()) WrongType(ParentWhere + ".children", "an array of components", Children);
     if (Depth > MaxNesting && !Children.empty())
-      Fail(ParentWhere, "components nested deeper than " + std::to_string(MaxNesting) + " levels");
+      FailPage(ParentWhere, "components nested deeper than " + std::to_string(MaxNesting) + " levels");
     for (const Json& node : Children) {
       std::string where = NodeLabel(node, ParentWhere + ".children");
       CheckKeys(node, where);
       std::string cls = node["class"].get<std::string>();
       const TClassInfo* info = FindClassInfo(cls);
-      if (!info) Fail(where, "unknown class " + Quoted(cls));
-      if (!info->Create) Fail(where, "class " + cls + " cannot be created by a page");
+      if (!info) FailPage(where, "unknown class " + QuotedInMessage(cls));
+      if (!info->Create) FailPage(where, "class " + cls + " cannot be created by a page");
       TComponent* c = nullptr;
       try {
         c = info->Create(&FRoot);
       } catch (const std::exception& e) {
-        Fail(where, "creating a " + cls + " failed: " + e.what());
+        FailPage(where, "creating a " + cls + " failed: " + e.what());
       }
       FCreated.push_back(c);
       c->SetLoadingState();
@@ -304,19 +252,19 @@ private:
     // Refused here rather than by the component, whose message would carry the
     // name whole (cut at a NUL, however long it is).
     if (!Name.empty() && !TComponent::IsValidIdent(Name))
-      Fail(Where, "'" + Shown(Name, kQuoteBytes) + "' is not a valid component name");
+      FailPage(Where, "'" + ShownInMessage(Name, kMessageQuoteBytes) + "' is not a valid component name");
     try {
       C.SetName(Name);
     } catch (const std::exception& e) {
-      Fail(Where, e.what());
+      FailPage(Where, e.what());
     }
   }
 
   // Puts a new component under its structural parent.
   void Place(TComponent& C, TComponent& Parent, const std::string& Where) {
     auto refuse = [&] {
-      Fail(Where, std::string("a ") + C.ClassName() + " cannot be placed under the " + Parent.ClassName() + " " +
-                      ComponentLabel(Parent));
+      FailPage(Where, std::string("a ") + C.ClassName() + " cannot be placed under the " + Parent.ClassName() + " " +
+                          ComponentLabel(Parent));
     };
     try {
       if (auto* item = dynamic_cast<TMenuItem*>(&C)) {
@@ -336,7 +284,7 @@ private:
     } catch (const EPageError&) {
       throw;
     } catch (const std::exception& e) {
-      Fail(Where, e.what());
+      FailPage(Where, e.what());
     }
   }
 
@@ -347,7 +295,8 @@ private:
     for (const auto& item : Props.items()) {
       bool known = std::any_of(all.begin(), all.end(), [&](const TPropInfo* p) { return p->Name == item.key(); });
       if (!known)
-        Fail(Where + "." + Shown(item.key(), kQuoteBytes), ClassName + " has no property " + Quoted(item.key()));
+        FailPage(Where + "." + ShownInMessage(item.key(), kMessageQuoteBytes),
+                 ClassName + " has no property " + QuotedInMessage(item.key()));
     }
     for (const TPropInfo* p : all) {
       auto it = Props.find(p->Name);
@@ -411,15 +360,13 @@ private:
         if (!V.is_string()) WrongType(Where, "a string", V);
         value = V.get<std::string>();
         break;
-      case TPropKind::Enum:
-        value = EnumOrdinal(P, V, Where);
-        break;
+      case TPropKind::Enum: value = EnumOrdinal(P, V, Where); break;
       case TPropKind::Set: {
         if (!V.is_array()) WrongType(Where, "an array of " + JoinNames(P.EnumNames), V);
         std::int64_t mask = 0;
         for (const Json& e : V) {
           const std::int64_t bit = EnumOrdinal(P, e, Where);
-          if (bit >= 63) Fail(Where, "a set has at most 63 members");
+          if (bit >= 63) FailPage(Where, "a set has at most 63 members");
           mask |= std::int64_t{1} << bit;
         }
         value = mask;
@@ -445,7 +392,7 @@ private:
         return;
       case TPropKind::Object: {
         TPersistent* object = P.GetObject ? P.GetObject(Target) : nullptr;
-        if (!object) Fail(Where, "the object does not exist");
+        if (!object) FailPage(Where, "the object does not exist");
         ApplyProperties(*object, P.ObjectClass, V, Where, OnRoot);
         return;
       }
@@ -456,16 +403,16 @@ private:
         try {
           data = &FPictureSource.Find(name);
         } catch (const std::exception& e) {
-          Fail(Where, e.what());
+          FailPage(Where, e.what());
         }
         TPicture* picture = P.GetPicture ? P.GetPicture(Target) : nullptr;
-        if (!picture) Fail(Where, "the picture does not exist");
+        if (!picture) FailPage(Where, "the picture does not exist");
         // The pixels are decoded while the rest of the page is read; their
         // errors are reported at the end of reading, for this property.
         try {
           picture->LoadFromData(*data, name, true);
         } catch (const std::exception& e) {
-          Fail(Where, e.what());
+          FailPage(Where, e.what());
         }
         FPictures.push_back({picture, Where});
         return;
@@ -474,7 +421,7 @@ private:
     try {
       P.Set(Target, value);
     } catch (const std::exception& e) {
-      Fail(Where, e.what());
+      FailPage(Where, e.what());
     }
   }
 
@@ -484,8 +431,8 @@ private:
       auto it = FFields.find(c->Name());
       if (it == FFields.end()) continue;
       if (!it->second(FRoot, c))
-        Fail(c->Name(), std::string("a ") + c->ClassName() + " does not fit the published field " +
-                            Quoted(c->Name()) + " of " + FRoot.ClassName());
+        FailPage(c->Name(), std::string("a ") + c->ClassName() + " does not fit the published field " +
+                                QuotedInMessage(c->Name()) + " of " + FRoot.ClassName());
       FFilledFields.push_back(it->first);
     }
   }
@@ -505,7 +452,7 @@ private:
       try {
         picture->WaitLoaded();
       } catch (const std::exception& e) {
-        Fail(where, e.what());
+        FailPage(where, e.what());
       }
     }
   }
@@ -518,17 +465,17 @@ private:
         if (d.Value.is_string()) {
           std::string name = d.Value.get<std::string>();
           target = FindByName(name);
-          if (!target) Fail(d.Where, "no component named " + Quoted(name));
+          if (!target) FailPage(d.Where, "no component named " + QuotedInMessage(name));
         }
         value = target;
       } else {
         std::string name = d.Value.get<std::string>();
         auto it = FMethods.find(name);
         if (it == FMethods.end())
-          Fail(d.Where, PageClassName() + " has no published handler " + Quoted(name));
+          FailPage(d.Where, PageClassName() + " has no published handler " + QuotedInMessage(name));
         if (*it->second.EventType != *d.Prop->EventType)
-          Fail(d.Where, "the handler " + Quoted(name) + " does not fit a " + d.Prop->EventTypeName +
-                            " (its parameters or result differ)");
+          FailPage(d.Where, "the handler " + QuotedInMessage(name) + " does not fit a " + d.Prop->EventTypeName +
+                                " (its parameters or result differ)");
         value = FDesigning ? d.Prop->NamedOnly(name) : it->second.Bind(FRoot);
       }
       try {
@@ -537,10 +484,10 @@ private:
         d.Applied = true;
       } catch (const std::exception& e) {
         if (d.Prop->Kind == TPropKind::Component)
-          Fail(d.Where, Quoted(d.Value.get<std::string>()) + " is a " +
-                            std::get<TComponent*>(value)->ClassName() + ", which does not fit here (" + e.what() +
-                            ")");
-        Fail(d.Where, e.what());
+          FailPage(d.Where, QuotedInMessage(d.Value.get<std::string>()) + " is a " +
+                                std::get<TComponent*>(value)->ClassName() + ", which does not fit here (" + e.what() +
+                                ")");
+        FailPage(d.Where, e.what());
       }
     }
   }
@@ -552,14 +499,12 @@ private:
       if (!it->Applied || !it->OnRoot) continue;
       try {
         it->Prop->Set(*it->Target, it->Previous);
-      } catch (...) {
-      }
+      } catch (...) {}
     }
     for (const std::string& f : FFilledFields) {
       try {
         FFields.at(f)(FRoot, nullptr);
-      } catch (...) {
-      }
+      } catch (...) {}
     }
     // Newest first, so children go before their parents; the root picks
     // from the components it still owns, so none that a structural parent
@@ -569,12 +514,10 @@ private:
     FRoot.FreeComponents([&](const TComponent* C) { return created.count(C) != 0; });
     try {
       if (FRoot.Name() != FOldRootName) FRoot.SetName(FOldRootName);
-    } catch (...) {
-    }
+    } catch (...) {}
     try {
       if (FRoot.HasState(csLoading)) FRoot.Loaded();
-    } catch (...) {
-    }
+    } catch (...) {}
   }
 
   // The class whose handlers the page names.
@@ -601,263 +544,7 @@ private:
   std::vector<std::string> FFilledFields;
 };
 
-// ---------------------------------------------------------------------------
-// Writer
-
-// A menu's invisible root item: not written, its sub-items are the menu's.
-bool IsMenuRootItem(const TComponent* C) {
-  auto* item = dynamic_cast<const TMenuItem*>(C);
-  return item && !item->Parent() && item->Menu() && item->Menu()->Items() == item;
-}
-
-// Structural parent of a component owned by the root, as the page nests it.
-const TComponent* StructuralParent(const TComponent& Root, const TComponent* C) {
-  const TComponent* p = nullptr;
-  if (auto* item = dynamic_cast<const TMenuItem*>(C)) {
-    const TMenuItem* parent = item->Parent();
-    if (parent && !parent->Parent() && parent->Menu())
-      p = parent->Menu();
-    else
-      p = parent;
-  } else if (auto* control = dynamic_cast<const TControl*>(C)) {
-    p = control->Parent();
-  }
-  if (!p || (p != &Root && p->Owner() != &Root)) return &Root;
-  return p;
-}
-
-// Position of a child in its parent's own list (controls, menu items); -1 when unordered.
-int OrderInParent(const TComponent* Parent, const TComponent* C) {
-  if (auto* host = dynamic_cast<const TWinControl*>(Parent))
-    if (auto* control = dynamic_cast<const TControl*>(C)) return host->IndexOfControl(control);
-  auto* item = dynamic_cast<const TMenuItem*>(C);
-  if (!item) return -1;
-  if (auto* menu = dynamic_cast<const TMenu*>(Parent)) return menu->Items()->IndexOf(item);
-  if (auto* parentItem = dynamic_cast<const TMenuItem*>(Parent)) return parentItem->IndexOf(item);
-  return -1;
-}
-
 }  // namespace
-
-TPageStructure PageStructure(const TComponent& Root) {
-  TPageStructure structure;
-  for (int i = 0; i < Root.ComponentCount(); ++i) {
-    const TComponent* c = Root.Components(i);
-    if (IsMenuRootItem(c)) continue;
-    // Windows of their own (help and support windows) are built in code,
-    // never by a page.
-    if (dynamic_cast<const TForm*>(c)) continue;
-    structure[StructuralParent(Root, c)].push_back(c);
-  }
-  // Creation order, except that children the parent keeps in a list of its
-  // own (z-order, menu order) take their slots in that list's order.
-  for (auto& [parent, children] : structure) {
-    std::vector<std::size_t> slots;
-    std::vector<const TComponent*> ordered;
-    for (std::size_t i = 0; i < children.size(); ++i)
-      if (OrderInParent(parent, children[i]) >= 0) {
-        slots.push_back(i);
-        ordered.push_back(children[i]);
-      }
-    const TComponent* p = parent;
-    std::stable_sort(ordered.begin(), ordered.end(), [p](const TComponent* a, const TComponent* b) {
-      return OrderInParent(p, a) < OrderInParent(p, b);
-    });
-    for (std::size_t k = 0; k < slots.size(); ++k) children[slots[k]] = ordered[k];
-  }
-  return structure;
-}
-
-namespace {
-
-class TPageWriter {
-public:
-  TPageWriter(const TComponent& Root, std::string RootClass, std::vector<const TComponent*> Fragment = {})
-      : FRoot(Root), FRootClass(std::move(RootClass)), FFragment(std::move(Fragment)), FTempOwner(new TComponent(nullptr)) {}
-  ~TPageWriter() { delete FTempOwner; }
-  TPageWriter(const TPageWriter&) = delete;
-  TPageWriter& operator=(const TPageWriter&) = delete;
-
-  std::string Write() {
-    BuildTree();
-    Json page = FFragment.empty() ? WriteComponent(FRoot) : WriteFragment();
-    try {
-      return page.dump(2) + "\n";
-    } catch (const std::exception& e) {
-      throw EPageError(std::string("Page error: cannot write the page: ") + e.what());
-    }
-  }
-
-private:
-  void BuildTree() { FChildren = PageStructure(FRoot); }
-
-  // The root's class and, as its children, the fragment's components with
-  // what they hold; links that leave the fragment are left out.
-  Json WriteFragment() {
-    for (const TComponent* c : FFragment) AddWritten(c);
-    Json node = Json::object();
-    node["class"] = FRootClass.empty() ? std::string(FRoot.ClassName()) : FRootClass;
-    Json children = Json::array();
-    for (const TComponent* c : FFragment) children.push_back(WriteComponent(*c));
-    node["children"] = std::move(children);
-    return node;
-  }
-
-  void AddWritten(const TComponent* C) {
-    FWritten.insert(C);
-    auto it = FChildren.find(C);
-    if (it != FChildren.end())
-      for (const TComponent* child : it->second) AddWritten(child);
-  }
-
-  // A fresh instance of the class (or of its nearest creatable ancestor).
-  TComponent* Fresh(const std::string& ClassName) {
-    auto it = FFresh.find(ClassName);
-    if (it != FFresh.end()) return it->second;
-    return FFresh[ClassName] = CreateFreshInstance(ClassName, FTempOwner);
-  }
-
-  Json WriteComponent(const TComponent& C) {
-    Json node = Json::object();
-    node["class"] = &C == &FRoot && !FRootClass.empty() ? FRootClass : std::string(C.ClassName());
-    if (!C.Name().empty()) node["name"] = C.Name();
-    TComponent* fresh = Fresh(C.ClassName());
-    Json props = WriteProperties(const_cast<TComponent&>(C), fresh, C.ClassName(), ComponentLabel(C));
-    if (!props.empty()) node["properties"] = std::move(props);
-    auto it = FChildren.find(&C);
-    if (it != FChildren.end() && !it->second.empty()) {
-      Json children = Json::array();
-      for (const TComponent* child : it->second) children.push_back(WriteComponent(*child));
-      node["children"] = std::move(children);
-    }
-    return node;
-  }
-
-  static bool HasProperty(const std::vector<const TPropInfo*>& All, const std::string& Name) {
-    return std::any_of(All.begin(), All.end(), [&](const TPropInfo* p) { return p->Name == Name; });
-  }
-
-  // Font, Color and ShowHint follow the parent while ParentFont (and so on) is
-  // True: then they are not the control's own and are left out. A form's
-  // client size follows from its Width and Height and the menu bar.
-  static bool IsStored(TObject& Object, const std::vector<const TPropInfo*>& All, const TPropInfo& P) {
-    if ((P.Name == "ClientWidth" || P.Name == "ClientHeight") && dynamic_cast<TForm*>(&Object)) return false;
-    for (const TPropInfo* q : All)
-      if (q->Name == "Parent" + P.Name && q->Kind == TPropKind::Bool && q->Get)
-        return !std::get<bool>(q->Get(Object));
-    return true;
-  }
-
-  std::string LinkName(const TComponent* Target) const {
-    if (!Target) return {};
-    if (!FFragment.empty() && FWritten.count(Target) == 0) return {};
-    if (Target == &FRoot || OwnedBy(FRoot, Target)) return Target->Name();
-    return {};
-  }
-
-  Json WriteProperties(TObject& Object, TObject* FreshObject, const std::string& ClassName,
-                       const std::string& Where) {
-    Json props = Json::object();
-    std::vector<const TPropInfo*> all = AllProperties(ClassName);
-    std::vector<const TPropInfo*> freshAll;
-    if (FreshObject) freshAll = AllProperties(FreshObject->ClassName());
-    for (const TPropInfo* p : all) {
-      if (!IsStored(Object, all, *p)) continue;
-      // The fresh instance of an ancestor class may lack the property.
-      TObject* fresh = FreshObject && HasProperty(freshAll, p->Name) ? FreshObject : nullptr;
-      std::string where = Where + "." + p->Name;
-      switch (p->Kind) {
-        case TPropKind::Object: {
-          TPersistent* object = p->GetObject(Object);
-          if (!object) break;
-          TPersistent* freshObject = fresh ? p->GetObject(*fresh) : nullptr;
-          Json nested = WriteProperties(*object, freshObject, p->ObjectClass, where);
-          if (!nested.empty()) props[p->Name] = std::move(nested);
-          break;
-        }
-        case TPropKind::Picture: {
-          TPicture* picture = p->GetPicture(Object);
-          if (!picture || !picture->Graphic()) break;
-          std::string name = picture->ResourceName();
-          TPicture* freshPicture = fresh ? p->GetPicture(*fresh) : nullptr;
-          if (freshPicture && freshPicture->Graphic() && freshPicture->ResourceName() == name) break;
-          if (name.empty()) Fail(where, "the picture did not come from an embedded resource");
-          props[p->Name] = name;
-          break;
-        }
-        case TPropKind::Event: {
-          const TMethodValue e = std::get<TMethodValue>(p->Get(Object));
-          // Only handlers bound by name belong to the page; the rest are the
-          // components' own wiring.
-          if (!e.Assigned || e.Handler.empty()) break;
-          if (fresh) {
-            const TMethodValue f = std::get<TMethodValue>(p->Get(*fresh));
-            if (f.Assigned && f.Handler == e.Handler) break;
-          }
-          props[p->Name] = e.Handler;
-          break;
-        }
-        case TPropKind::Component: {
-          TComponent* target = std::get<TComponent*>(p->Get(Object));
-          std::string name = LinkName(target);
-          if (name.empty()) break;
-          if (fresh && std::get<TComponent*>(p->Get(*fresh)) == target) break;
-          props[p->Name] = name;
-          break;
-        }
-        default: {
-          TPropValue v = p->Get(Object);
-          if (fresh && SamePropValue(p->Get(*fresh), v)) break;
-          props[p->Name] = ToJson(*p, v, where);
-          break;
-        }
-      }
-    }
-    return props;
-  }
-
-  static Json ToJson(const TPropInfo& P, const TPropValue& V, const std::string& Where) {
-    switch (P.Kind) {
-      case TPropKind::Bool: return std::get<bool>(V);
-      case TPropKind::Int: return std::get<std::int64_t>(V);
-      case TPropKind::Float: return std::get<double>(V);
-      case TPropKind::String: return std::get<std::string>(V);
-      case TPropKind::Strings: return std::get<std::vector<std::string>>(V);
-      case TPropKind::Color: {
-        auto c = static_cast<TColor>(std::get<std::int64_t>(V));
-        for (const auto& n : ColorNames)
-          if (n.Value == c) return n.Name;
-        return std::get<std::int64_t>(V);
-      }
-      case TPropKind::Enum: {
-        std::int64_t i = std::get<std::int64_t>(V);
-        if (i < 0 || i >= static_cast<std::int64_t>(P.EnumNames.size())) Fail(Where, "value out of range");
-        return P.EnumNames[static_cast<std::size_t>(i)];
-      }
-      case TPropKind::Set: {
-        auto mask = static_cast<std::uint64_t>(std::get<std::int64_t>(V));
-        Json names = Json::array();
-        for (std::size_t i = 0; i < P.EnumNames.size() && i < 64; ++i)
-          if (mask & (std::uint64_t{1} << i)) names.push_back(P.EnumNames[i]);
-        if (P.EnumNames.size() < 64 && (mask >> P.EnumNames.size()) != 0) Fail(Where, "set holds unknown members");
-        return names;
-      }
-      default: return nullptr;
-    }
-  }
-
-  const TComponent& FRoot;
-  const std::string FRootClass;  // the class the page names for the root; empty: the root's own
-  const std::vector<const TComponent*> FFragment;  // only these and what they hold; empty: the whole page
-  std::set<const TComponent*> FWritten;
-  TComponent* FTempOwner;
-  std::map<std::string, TComponent*> FFresh;
-  TPageStructure FChildren;
-};
-
-}  // namespace
-
-std::string ShownInMessage(std::string_view Text, std::size_t MaxBytes) { return Shown(Text, MaxBytes); }
 
 void ReadPage(TComponent& Root, const std::string& Json) {
   TEmbeddedPictures embedded;
@@ -883,20 +570,4 @@ std::string PageRootClass(const std::string& Text) {
   } catch (const Json::exception&) {
     return {};
   }
-}
-
-std::string WritePage(const TComponent& Root) {
-  TPageWriter writer(Root, {});
-  return writer.Write();
-}
-
-std::string WritePage(const TComponent& Root, const std::string& RootClass) {
-  TPageWriter writer(Root, RootClass);
-  return writer.Write();
-}
-
-std::string WritePageFragment(const TComponent& Root, const std::string& RootClass,
-                           const std::vector<const TComponent*>& Components) {
-  TPageWriter writer(Root, RootClass, Components);
-  return writer.Write();
 }
