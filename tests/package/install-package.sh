@@ -17,8 +17,8 @@ export DEBIAN_FRONTEND=noninteractive
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 
-# 1. The package's own checks. lintian: errors fail, the remaining warnings
-#    are listed in the README.
+# 1. The package's own checks. lintian: errors fail, the notes that remain
+#    are listed in packaging/README.md.
 if lintian --fail-on error --tag-display-limit 0 "$deb"; then
   pass "lintian reports no errors"
 else

@@ -249,7 +249,7 @@ TEST_F(SettingsSheetTest, PhotographMarksEveryCircleInItsColour) {
 }
 
 TEST_F(SettingsSheetTest, PdfIsOnePageWithThePhotographAndTheText) {
-  // Kept in the build tree: the README's picture of a sheet is made from it.
+  // Kept in the build tree: the picture of a sheet in docs/settings-sheet.md is made from it.
   std::filesystem::create_directories(SHEET_OUTPUT_DIR);
   const std::string path = std::string(SHEET_OUTPUT_DIR) + "/settings-sheet.pdf";
   std::filesystem::remove(path);
