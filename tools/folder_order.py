@@ -9,6 +9,7 @@ order is printed; the exit status is 1 when there is one.
 
     python3 tools/folder_order.py SetupCtrls setuptypes settingcontrols boardview,setupsupport settingssheet .
     python3 tools/folder_order.py . platform driver SetupCtrls app designer
+    python3 tools/folder_order.py designer document windows .
 """
 import argparse
 import re

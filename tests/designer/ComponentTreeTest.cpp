@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "designer/ComponentTree.h"
+#include "designer/windows/ComponentTree.h"
 #include "platform/testing/TestInput.h"
 #include "tests/designer/FakeDesignPage.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "designer/DesignDocument.h"
-#include "designer/FormDesigner.h"
+#include "designer/document/DesignDocument.h"
+#include "designer/document/FormDesigner.h"
 #include "platform/controls/TForm.h"
 #include "platform/testing/TestInput.h"
 #include "tests/fixtures/BoardPage.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/DesignPage.h"
+#include "designer/document/DesignPage.h"
 #include "platform/application/TApplication.h"
 #include "platform/controls/TForm.h"
 #include "platform/core/Resources.h"

@@ -19,7 +19,7 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "designer/PropertyGrid.h"
+#include "designer/windows/PropertyGrid.h"
 #include "platform/testing/TestInput.h"
 #include "tests/designer/FakeDesignPage.h"
 

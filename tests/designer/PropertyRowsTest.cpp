@@ -8,7 +8,7 @@
 #include <QJsonObject>
 #include <memory>
 
-#include "designer/PropertyRows.h"
+#include "designer/document/PropertyRows.h"
 #include "tests/designer/FakeDesignPage.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <QTreeWidget>
 
 #include "DesignerFixture.h"
-#include "designer/ComponentTree.h"
-#include "designer/DesignerWindow.h"
-#include "designer/PropertyGrid.h"
+#include "designer/windows/ComponentTree.h"
+#include "designer/windows/DesignerWindow.h"
+#include "designer/windows/PropertyGrid.h"
 
 class WindowTest : public DesignerTest {
 protected:

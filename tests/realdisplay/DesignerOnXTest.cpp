@@ -18,7 +18,7 @@
 
 #include "SetupCtrls/SetupCtrls.h"
 #include "XDisplay.h"
-#include "designer/DesignerWindow.h"
+#include "designer/windows/DesignerWindow.h"
 #include "tests/fixtures/BoardPage.h"
 #include "tests/fixtures/ScratchFolder.h"
 

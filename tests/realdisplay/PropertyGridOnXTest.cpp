@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "XDisplay.h"
-#include "designer/PropertyGrid.h"
+#include "designer/windows/PropertyGrid.h"
 #include "platform/testing/TestInput.h"
 #include "tests/designer/FakeDesignPage.h"
 

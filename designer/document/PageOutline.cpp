@@ -1,4 +1,4 @@
-#include "designer/PageOutline.h"
+#include "designer/document/PageOutline.h"
 
 #include "platform/core/TComponent.h"
 #include "platform/pagedata/PageWriter.h"

@@ -6,7 +6,7 @@
 
 #include "SetupCtrls/SetupCtrls.h"
 #include "app/template.h"
-#include "designer/DesignerWindow.h"
+#include "designer/windows/DesignerWindow.h"
 #include "platform/application/AppIcon.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "designer/PropertyGrid.h"
+#include "designer/windows/PropertyGrid.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,7 +19,7 @@
 #include <climits>
 #include <memory>
 
-#include "designer/DesignPage.h"
+#include "designer/document/DesignPage.h"
 
 namespace {
 

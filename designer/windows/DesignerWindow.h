@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "designer/DesignDocument.h"
-#include "designer/FormDesigner.h"
+#include "designer/document/DesignDocument.h"
+#include "designer/document/FormDesigner.h"
 
 class QAction;
 class QDockWidget;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "designer/DesignPage.h"
-#include "designer/PictureStore.h"
+#include "designer/document/DesignPage.h"
+#include "designer/document/PictureStore.h"
 #include "platform/core/Graphics.h"
 
 class TControl;

@@ -1,9 +1,9 @@
-#include "designer/ComponentTree.h"
+#include "designer/windows/ComponentTree.h"
 
 #include <algorithm>
 
-#include "designer/DesignPage.h"
-#include "designer/PageOutline.h"
+#include "designer/document/DesignPage.h"
+#include "designer/document/PageOutline.h"
 
 TComponentTree::TComponentTree(TDesignPage& Page, QWidget* Parent) : QTreeWidget(Parent), FPage(Page) {
   setColumnCount(1);

@@ -1,4 +1,4 @@
-#include "designer/PictureStore.h"
+#include "designer/document/PictureStore.h"
 
 #include <fstream>
 #include <iterator>

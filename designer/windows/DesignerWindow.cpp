@@ -1,4 +1,4 @@
-#include "designer/DesignerWindow.h"
+#include "designer/windows/DesignerWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,8 +14,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "designer/ComponentTree.h"
-#include "designer/PropertyGrid.h"
+#include "designer/windows/ComponentTree.h"
+#include "designer/windows/PropertyGrid.h"
 #include "platform/application/TApplication.h"
 #include "platform/controls/TForm.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "designer/DesignDocument.h"
+#include "designer/document/DesignDocument.h"
 #include "platform/design/DesignSurface.h"
 
 class TFormDesigner : public TDesignListener, public TDocumentListener {

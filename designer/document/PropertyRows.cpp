@@ -1,11 +1,11 @@
-#include "designer/PropertyRows.h"
+#include "designer/document/PropertyRows.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cinttypes>
 #include <cstdio>
 
-#include "designer/DesignPage.h"
+#include "designer/document/DesignPage.h"
 #include "platform/controls/TForm.h"
 #include "platform/graphics/TPicture.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/PropertyRows.h"
+#include "designer/document/PropertyRows.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "designer/FormDesigner.h"
+#include "designer/document/FormDesigner.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "designer/DesignDocument.h"
+#include "designer/document/DesignDocument.h"
 
 #include <algorithm>
 #include <cctype>
