@@ -69,24 +69,11 @@ class TBoardHighlight : public TGraphicControl,
   bool AccessibleInfo(TAccessibleInfo& Info) const override;
   bool AccessibleAction() override;
 
-  // Read-only views of the private state.
-  bool Lit() const { return FLit; }
-  bool Pinned() const { return FPinned; }
-  bool PopupActive() const { return FPopupActive; }
-  bool Prepared() const { return FPrepared; }
-  TPopupForm* Popup() const { return FPopup; }
+  // The settings sheet names and draws the circle with these. Tests and
+  // benchmarks read the rest of the state through TBoardHighlightProbe
+  // (tests/fixtures/BoardHighlightProbe.h).
   const std::string& PlainTitle() const { return FPlainTitle; }
-  const std::string& TitleIdent() const override { return FTitleIdent; }
-  TMainMenu* MainMenu() const { return FMenuEntry.MainMenu(); }
   TColor RingColor() const { return FColor; }
-  float IdleStrength() const { return FIdleStrength; }
-  float HoverStrength() const { return FHoverStrength; }
-  float BrightStrength() const { return FBrightStrength; }
-  const TBitmap& IdleImage() const { return *FIdleImage; }
-  const TBitmap& HoverImage() const { return *FHoverImage; }
-  const TBitmap& BrightImage() const { return *FBrightImage; }
-  // The part of the circle (in its own coordinates) that the images hold.
-  TRect ImagePart() const { return FImagePart; }
 
 protected:
   void Paint() override;
@@ -95,7 +82,10 @@ protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
-  // What its menu entry asks of the circle (Title, HighlightType, TitleIdent and Pin above).
+  friend class TBoardHighlightProbe;
+
+  // What its menu entry asks of the circle (Title, HighlightType and Pin above).
+  const std::string& TitleIdent() const override { return FTitleIdent; }
   bool CloseOwnPopup() override;
   void ForEachLinkedPopupEntry(const std::function<void(THighlightMenuEntry& Entry)>& Action) override;
 
