@@ -9,6 +9,7 @@
 
 #include "SetupCtrls/boardview/PopupForm.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/BoardPage.h"
 
 namespace {
@@ -27,7 +28,7 @@ TMainForm* ShowPage() {
   form->Show();
   TestInput::WaitUntil([&] {
     for (int i = 0; i < 5; ++i)
-      if (!CircleOf(form, i)->Prepared()) return false;
+      if (!Probe(CircleOf(form, i)).Prepared()) return false;
     return true;
   });
   // The page settles before the pointer comes: the board image centres itself
@@ -74,7 +75,7 @@ TProfilerSwitch& Profiler() {
   return profiler;
 }
 
-bool Shown(TBoardHighlight* Circle) { return Circle->Popup() && Circle->Popup()->Visible(); }
+bool Shown(TBoardHighlight* Circle) { return Probe(Circle).Popup() && Probe(Circle).Popup()->Visible(); }
 
 void BM_HoverFirstBuild(benchmark::State& State) {
   const int index = static_cast<int>(State.range(0));

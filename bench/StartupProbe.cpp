@@ -14,6 +14,7 @@
 
 #include "app/template.h"
 #include "platform/system/Windows.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 
 namespace {
 TIdleEvent PageIdle;  // the page's own idle handler, chained
@@ -52,7 +53,7 @@ bool FirstPainted() {
   if (MainForm->Width() < Screen->Width()) return false;  // not maximised yet
   for (TBoardHighlight* c : {MainForm->InHighlight, MainForm->ProgHighlight, MainForm->V3Highlight,
                              MainForm->CalHighlight, MainForm->PosHighlight})
-    if (!c || !c->Prepared()) return false;
+    if (!c || !Probe(c).Prepared()) return false;
   return true;
 }
 

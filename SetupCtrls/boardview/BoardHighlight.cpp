@@ -1,8 +1,5 @@
 #include "SetupCtrls/boardview/BoardHighlight.h"
 
-#include <algorithm>
-#include <array>
-
 #include "SetupCtrls/boardview/BoardImage.h"
 #include "SetupCtrls/boardview/PopupForm.h"
 #include "SetupCtrls/boardview/RingShading.h"
@@ -26,44 +23,6 @@ TTypeLook LookOf(THighlightType Type) {
   }
   return {static_cast<TColor>(0x00FFFF), 0.5f, 0.75f, 1.0f};
 }
-
-// The top-level menu that holds the entries of a circle type.
-struct TTopMenu {
-  const char* Caption;
-  const char* NameStem;
-  // The new top-level menu goes before the first item with one of these
-  // captions (unused slots are null).
-  std::array<const char*, 3> Before;
-};
-
-TTopMenu TopMenuOf(THighlightType Type) {
-  switch (Type) {
-    case htOptions: return {"&Options", "Options", {"&Help", nullptr, nullptr}};
-    case htCalibration: return {"&Calibration", "Calibration", {"&Options", "&Help", nullptr}};
-    case htSettings: break;
-  }
-  return {"&Settings", "Settings", {"&Calibration", "&Options", "&Help"}};
-}
-
-// Stem + the smallest k >= 1 that the owner does not use yet.
-std::string NumberedName(const TComponent* Owner, const std::string& Stem) {
-  if (Owner) return Owner->UniqueName(Stem);
-  return Stem + "1";
-}
-
-// The popup's layout. Space under the panel: 1 above the memo, 6 between
-// memo and buttons, the buttons (25) and the status bar (19).
-constexpr int kBelowMemo = 51;
-constexpr int kDefaultMemoHeight = 58;
-constexpr int kButtonWidth = 58;
-constexpr int kButtonHeight = 25;
-constexpr int kStatusHeight = 19;
-constexpr int kMinOuterWidth = 194;
-constexpr int kMinOuterHeight = 122;
-// Outer size and offset below the board image of a popup without a panel.
-constexpr int kNoPanelWidth = 194;
-constexpr int kNoPanelHeight = 141;
-constexpr int kNoPanelGap = 38;
 }  // namespace
 
 TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner) {
@@ -73,11 +32,10 @@ TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner) {
   FLit = false;
   FPrepared = false;
   FPopup = nullptr;
-  FMainMenu = nullptr;
   FCreatePopup = true;
-  for (auto* Image : {&FIdleImage, &FBrightImage, &FHoverImage}) {
-    *Image = std::make_unique<TBitmap>();
-    (*Image)->SetPixelFormat(pf32bit);
+  for (auto* image : {&FIdleImage, &FBrightImage, &FHoverImage}) {
+    *image = std::make_unique<TBitmap>();
+    (*image)->SetPixelFormat(pf32bit);
   }
   // The field starts at htOptions, so the setter runs and fills colour and strengths.
   SetHighlightType(htSettings);
@@ -101,7 +59,7 @@ void TBoardHighlight::Notification(TComponent* AComponent, TOperation Operation)
   if (Operation != TOperation::opRemove) return;
   if (AComponent == FRadioPanel) FRadioPanel = nullptr;
   if (AComponent == FPopup) FPopup = nullptr;
-  if (AComponent == FMainMenu) FMainMenu = nullptr;
+  if (AComponent == FMenuEntry.MainMenu()) FMenuEntry.SetMainMenu(nullptr);
 }
 
 void TBoardHighlight::SetHighlightType(THighlightType Value) {
@@ -199,12 +157,13 @@ void TBoardHighlight::Prepare() {
 void TBoardHighlight::JoinMenu() {
   if (FMenuJoined) return;
   FMenuJoined = true;
-  if (TBoardImage* Board = BoardParent()) {
-    FMainMenu = Board->Menu();
-    if (FMainMenu) FMainMenu->FreeNotification(this);
-    AddMenuEntry();
+  if (TBoardImage* board = BoardParent()) {
+    TMainMenu* menu = board->Menu();
+    FMenuEntry.SetMainMenu(menu);
+    if (menu) menu->FreeNotification(this);
+    FMenuEntry.AddMenuEntry();
   } else {
-    FMainMenu = nullptr;
+    FMenuEntry.SetMainMenu(nullptr);
   }
 }
 
@@ -263,19 +222,19 @@ void TBoardHighlight::Click() {
 void TBoardHighlight::Pin() {
   if (FPopup) {
     FPinned = true;
-    SetMenuChecked(true);
+    FMenuEntry.SetMenuChecked(true);
   }
   ForEachLinked([](TBoardHighlight* Other) {
     if (!Other->FPopup) return;
     Other->FPinned = true;
-    Other->SetMenuChecked(true);
+    Other->FMenuEntry.SetMenuChecked(true);
     Other->FPopup->SetFocus();
   });
   NotifyLinkedAccessible();
 }
 
 void TBoardHighlight::PopupClose(TObject*, TCloseAction&) {
-  SetMenuChecked(false);
+  FMenuEntry.SetMenuChecked(false);
   if (FPopup) FPopup->SetCloseOnLeave(false);
   FLit = false;
   Invalidate();
@@ -319,232 +278,37 @@ void TBoardHighlight::ShowPopup() {
     return;
   }
   // A linked circle may already have built the shared popup.
-  for (int I = 0; I < Screen->FormCount(); ++I) {
-    TForm* Form = Screen->Forms(I);
-    if (Form->Caption() == FPlainTitle && Form->Tag() == static_cast<std::intptr_t>(FHighlightType)) return;
+  for (int i = 0; i < Screen->FormCount(); ++i) {
+    TForm* form = Screen->Forms(i);
+    if (form->Caption() == FPlainTitle && form->Tag() == static_cast<std::intptr_t>(FHighlightType)) return;
   }
 
-  auto* Popup = new TPopupForm(this);
-  FPopup = Popup;
-  Popup->SetHighlight(this, [this](bool Active) { PopupActivated(Active); });
-  Popup->SetAutoScroll(false);
-  Popup->SetBorderStyle(bsSizeToolWin);
-  Popup->SetFormStyle(fsStayOnTop);
-  // Hovering shows and hides the popup again and again.
-  Popup->SetKeepsPictureWhenHidden(true);
+  FPopup = new TPopupForm(this);
+  FPopup->SetHighlight(this, [this](bool Active) { PopupActivated(Active); });
   FPinned = false;
-
-  TRadioPanel* Panel = FRadioPanel;
-  int MemoHeight = kDefaultMemoHeight;
-  int PanelLeft = 0, PanelTop = 0;
-  if (Panel) {
-    MemoHeight = Panel->MemoHeight();
-    Popup->OnActivate = Panel->OnActivate;
-    Popup->OnDeactivate = Panel->OnDeactivate;
-    PanelLeft = Panel->Left();
-    PanelTop = Panel->Top();
-    Panel->SetLeft(0);
-    Panel->SetTop(0);
-    Panel->SetVisible(true);
-    Popup->SetClientWidth(Panel->Width());
-    Popup->SetClientHeight(Panel->Height() + MemoHeight + kBelowMemo);
-    Panel->MoveIntoPopup(Popup);
-  } else {
-    Popup->SetWidth(kNoPanelWidth);
-    Popup->SetHeight(kNoPanelHeight);
-  }
-
-  Popup->SetCaption(FPlainTitle);
-  // The caption is the plain title; the kind is told beside it, not by colour alone.
-  Popup->SetAccessibleDescription(PopupDescription(FHighlightType));
-  Popup->SetWidth(std::max(kMinOuterWidth, Popup->Width()));
-  Popup->SetHeight(std::max(kMinOuterHeight, Popup->Height()));
-  // The user may enlarge the popup but not make it smaller than this.
-  Popup->Constraints()->SetMinWidth(Popup->Width());
-  Popup->Constraints()->SetMinHeight(Popup->Height());
-  Popup->SetTag(static_cast<std::intptr_t>(FHighlightType));
-  Popup->SetPosition(poDesigned);
-
-  // Where the panel sat on the page, moved as far as the board image has
-  // moved since its first paint; the client position is used as a screen one.
-  TWinControl* Board = Parent();
-  int DX = 0, DY = 0;
-  if (TBoardImage* Image = BoardParent()) {
-    DX = Image->DesignLeft() - PanelLeft;
-    DY = Image->DesignTop() - PanelTop;
-  }
-  const int BoardLeft = Board ? Board->Left() : 0;
-  const int BoardTop = Board ? Board->Top() : 0;
-  if (!Panel) {
-    DX = 0;
-    DY = -((Board ? Board->Height() : 0) + kNoPanelGap);
-  }
-  Popup->SetLeft(BoardLeft - DX);
-  Popup->SetTop(BoardTop - DY);
-
-  Popup->OnClose = TCloseEvent::Of(this, &TBoardHighlight::PopupClose);
-
-  const int CW = Popup->ClientWidth();
-  const int CH = Popup->ClientHeight();
-
-  auto* Status = new TStatusBar(Popup);
-  Status->SetName("PopupStatus");
-  Status->SetParent(Popup);
-  Status->SetAlign(alNone);
-  Status->SetBounds(0, CH - kStatusHeight, CW, kStatusHeight);
-  Status->SetAnchors(akLeft | akRight | akBottom);
-  Status->AddPanel().Bevel = bvNone;
-  Popup->PopupStatus = Status;
-
-  auto MakeButton = [&](const char* Name, const char* Caption, int Left, TAnchors Anchors,
-                        void (TBoardHighlight::*Handler)(TObject*)) {
-    auto* Button = new TButton(Popup);
-    Button->SetName(Name);
-    Button->SetParent(Popup);
-    Button->SetCaption(Caption);
-    Button->SetBounds(Left, CH - 44, kButtonWidth, kButtonHeight);
-    Button->SetAnchors(Anchors);
-    Button->OnClick = TNotifyEvent::Of(this, Handler);
-    return Button;
-  };
-  MakeButton("PreviousButton", "Previous", 6, akLeft | akBottom, &TBoardHighlight::PreviousClick);
-  MakeButton("NextButton", "Next", (CW - kButtonWidth) / 2, akBottom, &TBoardHighlight::NextClick);
-  TButton* Done = MakeButton("DoneButton", "Done", CW - 64, akRight | akBottom, &TBoardHighlight::DoneClick);
-  Done->SetCancel(true);  // Esc does what Done does
-
-  auto* Memo = new TMemo(Popup);
-  Memo->SetName("StatusMemo");
-  Memo->SetParent(Popup);
-  Memo->Lines()->Clear();
-  Memo->SetBounds(6, CH - 50 - MemoHeight, CW - 12, MemoHeight);
-  Memo->SetAnchors(akLeft | akTop | akRight | akBottom);
-  Memo->SetReadOnly(true);
-  Memo->SetScrollBars(ssVertical);
-  if (Panel) {
-    // A copy: later changes of the panel's lines do not reach the memo.
-    Panel->ShowLinesIn(Memo);
-  }
-
-  // Keep the whole outer frame on the screen.
-  if (Popup->Left() < 0)
-    Popup->SetLeft(0);
-  else if (Popup->Left() + Popup->Width() > Screen->Width())
-    Popup->SetLeft(Screen->Width() - Popup->Width());
-  if (Popup->Top() < 0)
-    Popup->SetTop(0);
-  else if (Popup->Top() + Popup->Height() > Screen->Height())
-    Popup->SetTop(Screen->Height() - Popup->Height());
-
-  Popup->Show();
-  if (Panel)
-    Popup->FocusControl(Panel);
-  else
-    Popup->FocusControl(Done);
+  FPopup->BuildFor({.Caption = FPlainTitle,
+                    .Kind = FHighlightType,
+                    .Panel = FRadioPanel,
+                    .Board = Parent(),
+                    .BoardImage = BoardParent(),
+                    .OnClose = TCloseEvent::Of(this, &TBoardHighlight::PopupClose),
+                    .OnPrevious = TNotifyEvent::Of(&FMenuEntry, &THighlightMenuEntry::PreviousClick),
+                    .OnNext = TNotifyEvent::Of(&FMenuEntry, &THighlightMenuEntry::NextClick),
+                    .OnDone = TNotifyEvent::Of(&FMenuEntry, &THighlightMenuEntry::DoneClick)});
 }
 
-// The circles' entries in the main menu and the walkthrough between them.
+// What the menu entry asks of the circle.
 
-const char* HighlightMenuCaption(THighlightType Type) { return TopMenuOf(Type).Caption; }
-
-TMenuItem* TBoardHighlight::FindMenuEntry(int* Index) const {
-  if (!FMainMenu) return nullptr;
-  const std::string Caption = HighlightMenuCaption(FHighlightType);
-  TMenuItem* Bar = FMainMenu->Items();
-  for (int I = 0; I < Bar->Count(); ++I) {
-    TMenuItem* Top = Bar->Items(I);
-    if (Top->Caption() != Caption) continue;
-    for (int J = 0; J < Top->Count(); ++J) {
-      if (Top->Items(J)->Caption() != FTitle) continue;
-      if (Index) *Index = J;
-      return Top->Items(J);
-    }
-  }
-  return nullptr;
+bool TBoardHighlight::CloseOwnPopup() {
+  if (!FPopup) return false;
+  FPopup->Close();
+  return true;
 }
 
-void TBoardHighlight::AddMenuEntry() {
-  if (!FMainMenu) return;
-  TComponent* MenuOwner = FMainMenu->Owner();
-  const TTopMenu Kind = TopMenuOf(FHighlightType);
-  TMenuItem* Bar = FMainMenu->Items();
-  const int N = Bar->Count();
-
-  auto NewEntry = [&]() {
-    auto* Entry = new TMenuItem(MenuOwner);
-    Entry->SetCaption(FTitle);
-    // A title without letters would give a name of digits only, which is no
-    // identifier: such an entry is named "Entry" + number instead.
-    Entry->SetName(NumberedName(MenuOwner, FTitleIdent.empty() ? std::string("Entry") : FTitleIdent));
-    Entry->OnClick = TNotifyEvent::Of(this, &TBoardHighlight::MenuClick);
-    return Entry;
-  };
-
-  for (int I = 0; I < N; ++I) {
-    TMenuItem* Top = Bar->Items(I);
-    if (Top->Caption() != Kind.Caption) continue;
-    for (int J = 0; J < Top->Count(); ++J)
-      if (Top->Items(J)->Caption() == FTitle) return;  // a linked circle made it
-    if (!FTitle.empty()) Top->Add(NewEntry());
-    return;
-  }
-
-  auto* Top = new TMenuItem(MenuOwner);
-  Top->SetCaption(Kind.Caption);
-  Top->SetName(NumberedName(MenuOwner, Kind.NameStem));
-  int Position = N;
-  for (int I = 0; I < N && Position == N; ++I)
-    for (const char* Caption : Kind.Before)
-      if (Caption && Bar->Items(I)->Caption() == Caption) {
-        Position = I;
-        break;
-      }
-  Bar->Insert(Position, Top);
-  if (!FTitle.empty()) Top->Add(NewEntry());
-}
-
-void TBoardHighlight::SetMenuChecked(bool Checked) {
-  if (TMenuItem* Entry = FindMenuEntry(nullptr)) Entry->SetChecked(Checked);
-}
-
-void TBoardHighlight::MenuClick(TObject* Sender) {
-  auto* Item = Sender && Sender->ClassNameIs("TMenuItem") ? static_cast<TMenuItem*>(Sender) : nullptr;
-  if (Item && Item->Checked()) {
-    // A checked entry closes the popup, wherever it lives in the linked group.
-    if (FPopup) {
-      FPopup->Close();
-    } else {
-      ForEachLinked([Sender](TBoardHighlight* Other) {
-        if (Other->FPopup) Other->MenuClick(Sender);
-      });
-    }
-    return;
-  }
-  // Opens pinned: the circle lights and shows its popup, the pin keeps it
-  // open through the leave that the linked circles hear.
-  Perform(CM_MOUSEENTER, 0, 0);
-  Pin();
-  Perform(CM_MOUSELEAVE, 0, 0);
-}
-
-void TBoardHighlight::StepTo(bool Forward) {
-  if (!FMainMenu) return;
-  int J = 0;
-  TMenuItem* Entry = FindMenuEntry(&J);
-  if (!Entry) return;  // no entry: the popup stays open
-  TMenuItem* Top = Entry->Parent();
-  const int N = Top->Count();
-  if (FPopup) FPopup->Close();
-  const int Target = Forward ? (J == N - 1 ? 0 : J + 1) : (J == 0 ? N - 1 : J - 1);
-  // A foreign entry without a handler ends the step with the popup closed.
-  if (const TNotifyEvent Handler = Top->Items(Target)->OnClick; Handler.Assigned()) Handler(this);
-}
-
-void TBoardHighlight::NextClick(TObject*) { StepTo(true); }
-
-void TBoardHighlight::PreviousClick(TObject*) { StepTo(false); }
-
-void TBoardHighlight::DoneClick(TObject*) {
-  if (FPopup) FPopup->Close();
+void TBoardHighlight::ForEachLinkedPopupEntry(const std::function<void(THighlightMenuEntry& Entry)>& Action) {
+  ForEachLinked([&Action](TBoardHighlight* Other) {
+    if (Other->FPopup) Action(Other->FMenuEntry);
+  });
 }
 
 // What a circle tells assistive technology, and its keys.
@@ -581,15 +345,15 @@ bool TBoardHighlight::AccessibleInfo(TAccessibleInfo& Info) const {
 
 bool TBoardHighlight::AccessibleAction() {
   // As the menu entry: a checked entry closes the popup, an unchecked one opens it pinned.
-  if (TMenuItem* Entry = FindMenuEntry(nullptr)) {
-    MenuClick(Entry);
+  if (TMenuItem* entry = FMenuEntry.FindMenuEntry(nullptr)) {
+    FMenuEntry.MenuClick(entry);
     return true;
   }
   const TBoardHighlight* owner = PopupOwner();
   if (FLit && owner && owner->FPopup->Visible() && owner->FPinned)
     owner->FPopup->Close();
   else
-    MenuClick(nullptr);
+    FMenuEntry.MenuClick(nullptr);
   return true;
 }
 

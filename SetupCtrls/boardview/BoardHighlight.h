@@ -6,16 +6,25 @@
 // ring images once. Its entry in the board image's main menu comes at the
 // board image's first paint, shown or not, or at its own first paint when it
 // was hidden then.
+//
+// The circle decides when its popup is built and shown; the popup builds its
+// own contents (PopupForm.h). The menu entry and the walkthrough between
+// entries are its THighlightMenuEntry (HighlightMenuEntry.h).
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "SetupCtrls/boardview/BoardImage.h"
+#include "SetupCtrls/boardview/HighlightMenuEntry.h"
 #include "SetupCtrls/setuptypes/SetupTypes.h"
 
 class TPopupForm;
 class TRadioPanel;
 
-class TBoardHighlight : public TGraphicControl, public TWalkthroughStart, public TBoardFirstPaint {
+class TBoardHighlight : public TGraphicControl,
+                        public TWalkthroughStart,
+                        public TBoardFirstPaint,
+                        private TMenuEntryCircle {
   T_CLASS(TBoardHighlight, TGraphicControl)
   explicit TBoardHighlight(TComponent* AOwner);
   ~TBoardHighlight() override;
@@ -23,12 +32,12 @@ class TBoardHighlight : public TGraphicControl, public TWalkthroughStart, public
   // Published properties.
   bool CreatePopup() const { return FCreatePopup; }
   void SetCreatePopup(bool Value) { FCreatePopup = Value; }
-  THighlightType HighlightType() const { return FHighlightType; }
+  THighlightType HighlightType() const override { return FHighlightType; }
   void SetHighlightType(THighlightType Value);
   TRadioPanel* RadioPanel() const { return FRadioPanel; }
   // Refused (the old panel stays) when a circle of another group already has Value.
   void SetRadioPanel(TRadioPanel* Value);
-  const std::string& Title() const { return FTitle; }
+  const std::string& Title() const override { return FTitle; }
   void SetTitle(const std::string& Value);
 
   // Sets the panel reference without checks (synchronising a linked circle).
@@ -37,19 +46,11 @@ class TBoardHighlight : public TGraphicControl, public TWalkthroughStart, public
   // The popup window has become or stopped being the active window.
   void PopupActivated(bool Active);
   // Keeps the popup open when the pointer leaves.
-  void Pin();
+  void Pin() override;
   // Shows this circle's popup, building it on first use.
   void ShowPopup();
   // The popup's OnClose: unchecks the entry and unlights the linked circles.
   void PopupClose(TObject* Sender, TCloseAction& Action);
-
-  // Menu entry and walkthrough.
-  void AddMenuEntry();
-  void SetMenuChecked(bool Checked);
-  void MenuClick(TObject* Sender);
-  void NextClick(TObject* Sender);
-  void PreviousClick(TObject* Sender);
-  void DoneClick(TObject* Sender);
 
   // The user's click: OnClick, then Pin.
   void Click() override;
@@ -68,24 +69,11 @@ class TBoardHighlight : public TGraphicControl, public TWalkthroughStart, public
   bool AccessibleInfo(TAccessibleInfo& Info) const override;
   bool AccessibleAction() override;
 
-  // Read-only views of the private state.
-  bool Lit() const { return FLit; }
-  bool Pinned() const { return FPinned; }
-  bool PopupActive() const { return FPopupActive; }
-  bool Prepared() const { return FPrepared; }
-  TPopupForm* Popup() const { return FPopup; }
+  // The settings sheet names and draws the circle with these. Tests and
+  // benchmarks read the rest of the state through TBoardHighlightProbe
+  // (tests/fixtures/BoardHighlightProbe.h).
   const std::string& PlainTitle() const { return FPlainTitle; }
-  const std::string& TitleIdent() const { return FTitleIdent; }
-  TMainMenu* MainMenu() const { return FMainMenu; }
   TColor RingColor() const { return FColor; }
-  float IdleStrength() const { return FIdleStrength; }
-  float HoverStrength() const { return FHoverStrength; }
-  float BrightStrength() const { return FBrightStrength; }
-  const TBitmap& IdleImage() const { return *FIdleImage; }
-  const TBitmap& HoverImage() const { return *FHoverImage; }
-  const TBitmap& BrightImage() const { return *FBrightImage; }
-  // The part of the circle (in its own coordinates) that the images hold.
-  TRect ImagePart() const { return FImagePart; }
 
 protected:
   void Paint() override;
@@ -94,6 +82,13 @@ protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
+  friend class TBoardHighlightProbe;
+
+  // What its menu entry asks of the circle (Title, HighlightType and Pin above).
+  const std::string& TitleIdent() const override { return FTitleIdent; }
+  bool CloseOwnPopup() override;
+  void ForEachLinkedPopupEntry(const std::function<void(THighlightMenuEntry& Entry)>& Action) override;
+
   void PrepareImages();
   void Prepare();
   // Takes the board image's menu and adds the entry, once.
@@ -104,9 +99,6 @@ private:
   bool IsLinkedTo(const TControl* Control) const;
   // Linked circles of this one (itself included), walked by index.
   template <class F> void ForEachLinked(F&& Action);
-  // This circle's entry in its top-level menu; Index receives its position.
-  TMenuItem* FindMenuEntry(int* Index) const;
-  void StepTo(bool Forward);
   // The circle of the linked group that owns the shared popup (nullptr: none yet).
   const TBoardHighlight* PopupOwner() const;
   // Tells assistive technology about this circle and its linked circles.
@@ -122,7 +114,7 @@ private:
   std::string FTitle;
   std::string FPlainTitle;
   std::string FTitleIdent;
-  TMainMenu* FMainMenu = nullptr;
+  THighlightMenuEntry FMenuEntry{*this, *this};  // holds the main menu
   bool FPrepared = false;
   bool FMenuJoined = false;
   bool FCreatePopup = true;
@@ -130,9 +122,6 @@ private:
   TRadioPanel* FRadioPanel = nullptr;
   bool FPopupActive = false;
 };
-
-// The top-level menu caption of a circle type ("&Settings", "&Calibration", "&Options").
-const char* HighlightMenuCaption(THighlightType Type);
 
 // Walks the parent's child list by index up to the count read at the start;
 // only on a board image (a circle elsewhere reaches nobody, not even itself).

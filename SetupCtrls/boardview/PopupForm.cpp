@@ -1,6 +1,156 @@
 #include "SetupCtrls/boardview/PopupForm.h"
 
+#include <algorithm>
+
+#include "SetupCtrls/boardview/BoardImage.h"
+#include "SetupCtrls/settingcontrols/AccessibleText.h"
+#include "SetupCtrls/settingcontrols/RadioPanel.h"
+
+namespace {
+// The popup's layout. Space under the panel: 1 above the memo, 6 between
+// memo and buttons, the buttons (25) and the status bar (19).
+constexpr int kBelowMemo = 51;
+constexpr int kDefaultMemoHeight = 58;
+constexpr int kButtonWidth = 58;
+constexpr int kButtonHeight = 25;
+constexpr int kStatusHeight = 19;
+constexpr int kMinOuterWidth = 194;
+constexpr int kMinOuterHeight = 122;
+// Outer size and offset below the board image of a popup without a panel.
+constexpr int kNoPanelWidth = 194;
+constexpr int kNoPanelHeight = 141;
+constexpr int kNoPanelGap = 38;
+}  // namespace
+
 TPopupForm::TPopupForm(TComponent* AOwner) : TForm(AOwner) {}
+
+void TPopupForm::BuildFor(const TCircleInfo& Circle) {
+  SetAutoScroll(false);
+  SetBorderStyle(bsSizeToolWin);
+  SetFormStyle(fsStayOnTop);
+  // Hovering shows and hides the popup again and again.
+  SetKeepsPictureWhenHidden(true);
+
+  TRadioPanel* panel = Circle.Panel;
+  const int memoHeight = panel ? panel->MemoHeight() : kDefaultMemoHeight;
+  TPoint panelPlace{0, 0};
+  if (panel) {
+    panelPlace = TakePanel(*panel, memoHeight);
+  } else {
+    SetWidth(kNoPanelWidth);
+    SetHeight(kNoPanelHeight);
+  }
+  SetFirstLook(Circle);
+  PlaceFrom(Circle, panelPlace);
+  OnClose = Circle.OnClose;
+
+  const int clientW = ClientWidth();
+  const int clientH = ClientHeight();
+  AddStatusBar(clientW, clientH);
+  AddButton("PreviousButton", "Previous", 6, akLeft | akBottom, Circle.OnPrevious, clientH);
+  AddButton("NextButton", "Next", (clientW - kButtonWidth) / 2, akBottom, Circle.OnNext, clientH);
+  TButton* done = AddButton("DoneButton", "Done", clientW - 64, akRight | akBottom, Circle.OnDone, clientH);
+  done->SetCancel(true);  // Esc does what Done does
+  AddMemo(panel, memoHeight, clientW, clientH);
+
+  KeepOnScreen();
+  Show();
+  if (panel)
+    FocusControl(panel);
+  else
+    FocusControl(done);
+}
+
+TPoint TPopupForm::TakePanel(TRadioPanel& Panel, int MemoHeight) {
+  OnActivate = Panel.OnActivate;
+  OnDeactivate = Panel.OnDeactivate;
+  const TPoint place{Panel.Left(), Panel.Top()};
+  Panel.SetLeft(0);
+  Panel.SetTop(0);
+  Panel.SetVisible(true);
+  SetClientWidth(Panel.Width());
+  SetClientHeight(Panel.Height() + MemoHeight + kBelowMemo);
+  Panel.MoveIntoPopup(this);
+  return place;
+}
+
+void TPopupForm::SetFirstLook(const TCircleInfo& Circle) {
+  SetCaption(Circle.Caption);
+  // The caption is the plain title; the kind is told beside it, not by colour alone.
+  SetAccessibleDescription(PopupDescription(Circle.Kind));
+  SetWidth(std::max(kMinOuterWidth, Width()));
+  SetHeight(std::max(kMinOuterHeight, Height()));
+  // The user may enlarge the popup but not make it smaller than this.
+  Constraints()->SetMinWidth(Width());
+  Constraints()->SetMinHeight(Height());
+  SetTag(static_cast<std::intptr_t>(Circle.Kind));
+  SetPosition(poDesigned);
+}
+
+void TPopupForm::PlaceFrom(const TCircleInfo& Circle, TPoint PanelPlace) {
+  // The client position is used as a screen one.
+  const TWinControl* board = Circle.Board;
+  int dx = 0, dy = 0;
+  if (const TBoardImage* image = Circle.BoardImage) {
+    dx = image->DesignLeft() - PanelPlace.X;
+    dy = image->DesignTop() - PanelPlace.Y;
+  }
+  const int boardLeft = board ? board->Left() : 0;
+  const int boardTop = board ? board->Top() : 0;
+  if (!Circle.Panel) {
+    dx = 0;
+    dy = -((board ? board->Height() : 0) + kNoPanelGap);
+  }
+  SetLeft(boardLeft - dx);
+  SetTop(boardTop - dy);
+}
+
+void TPopupForm::AddStatusBar(int ClientW, int ClientH) {
+  auto* status = new TStatusBar(this);
+  status->SetName("PopupStatus");
+  status->SetParent(this);
+  status->SetAlign(alNone);
+  status->SetBounds(0, ClientH - kStatusHeight, ClientW, kStatusHeight);
+  status->SetAnchors(akLeft | akRight | akBottom);
+  status->AddPanel().Bevel = bvNone;
+  PopupStatus = status;
+}
+
+TButton* TPopupForm::AddButton(const char* Name, const char* Caption, int Left, TAnchors Anchors,
+                               const TNotifyEvent& OnClick, int ClientH) {
+  auto* button = new TButton(this);
+  button->SetName(Name);
+  button->SetParent(this);
+  button->SetCaption(Caption);
+  button->SetBounds(Left, ClientH - 44, kButtonWidth, kButtonHeight);
+  button->SetAnchors(Anchors);
+  button->OnClick = OnClick;
+  return button;
+}
+
+void TPopupForm::AddMemo(TRadioPanel* Panel, int MemoHeight, int ClientW, int ClientH) {
+  auto* memo = new TMemo(this);
+  memo->SetName("StatusMemo");
+  memo->SetParent(this);
+  memo->Lines()->Clear();
+  memo->SetBounds(6, ClientH - 50 - MemoHeight, ClientW - 12, MemoHeight);
+  memo->SetAnchors(akLeft | akTop | akRight | akBottom);
+  memo->SetReadOnly(true);
+  memo->SetScrollBars(ssVertical);
+  // A copy: later changes of the panel's lines do not reach the memo.
+  if (Panel) Panel->ShowLinesIn(memo);
+}
+
+void TPopupForm::KeepOnScreen() {
+  if (Left() < 0)
+    SetLeft(0);
+  else if (Left() + Width() > Screen->Width())
+    SetLeft(Screen->Width() - Width());
+  if (Top() < 0)
+    SetTop(0);
+  else if (Top() + Height() > Screen->Height())
+    SetTop(Screen->Height() - Height());
+}
 
 void TPopupForm::WMActivate(TMessage& Message) {
   if (FHighlight && FOnActiveChange) FOnActiveChange((Message.WParam & 0xFFFF) != WA_INACTIVE);

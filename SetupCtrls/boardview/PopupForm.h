@@ -3,12 +3,16 @@
 // opens: the circle's radio panel, a memo with the panel's description lines,
 // Previous/Next/Done buttons and a status bar. Closing only hides it.
 #include <functional>
+#include <string>
 
 #include "SetupCtrls/setuptypes/SetupTypes.h"
 
+class TBoardImage;
+class TRadioPanel;
+
 class TPopupForm : public TForm {
   T_CLASS(TPopupForm, TForm)
-  // The CreateNew constructor: an empty window; the circle's ShowPopup fills it.
+  // The CreateNew constructor: an empty window; BuildFor fills it.
   explicit TPopupForm(TComponent* AOwner);
 
   TStatusBar* PopupStatus = nullptr;  // published field
@@ -30,12 +34,43 @@ class TPopupForm : public TForm {
   // Set by the circle when the pointer went straight into the popup; cleared when the popup closes.
   void SetCloseOnLeave(bool Value) { FCloseOnLeave = Value; }
 
+  // What the popup takes from the circle that builds it.
+  struct TCircleInfo {
+    std::string Caption;                      // the circle's title without "&"
+    THighlightType Kind = htOptions;          // the Tag, and the kind told beside the caption
+    TRadioPanel* Panel = nullptr;             // taken into the popup for good; nullptr: none
+    TWinControl* Board = nullptr;             // the circle's parent, the popup's place is reckoned from it
+    const TBoardImage* BoardImage = nullptr;  // the same when it is exactly a board image
+    TCloseEvent OnClose;
+    TNotifyEvent OnPrevious, OnNext, OnDone;  // the buttons' OnClick
+  };
+  // The first show, once: fills the empty window for Circle (its panel, size
+  // and place, then the status bar, the Previous, Next and Done buttons and
+  // the memo, in that order), keeps it on the screen, shows it and gives the
+  // focus to the panel, or to Done without one.
+  void BuildFor(const TCircleInfo& Circle);
+
 protected:
   // Reports activation to the circle; not passed on to the standard handling.
   void WMActivate(TMessage& Message) override;
   void CMMouseLeave(TMessage& Message) override;
 
 private:
+  // Moves Panel from the page to the top-left corner and sizes the client
+  // area around it; returns where the panel sat on the page.
+  TPoint TakePanel(TRadioPanel& Panel, int MemoHeight);
+  // Caption, first size (also the smallest), Tag and position kind.
+  void SetFirstLook(const TCircleInfo& Circle);
+  // Where the panel sat on the page, moved as far as the board image has
+  // moved since its first paint; without a panel, below the board image.
+  void PlaceFrom(const TCircleInfo& Circle, TPoint PanelPlace);
+  void AddStatusBar(int ClientW, int ClientH);
+  TButton* AddButton(const char* Name, const char* Caption, int Left, TAnchors Anchors, const TNotifyEvent& OnClick,
+                     int ClientH);
+  void AddMemo(TRadioPanel* Panel, int MemoHeight, int ClientW, int ClientH);
+  // Keeps the whole outer frame on the screen.
+  void KeepOnScreen();
+
   TControl* FHighlight = nullptr;
   TActiveChange FOnActiveChange;
   bool FCloseOnLeave = false;

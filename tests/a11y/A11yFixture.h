@@ -9,6 +9,7 @@
 #include "app/template.h"
 #include "platform/testing/TestAccessibility.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/BoardPageFixture.h"
 
 class A11yTest : public BoardPageFixture {
@@ -19,7 +20,7 @@ protected:
     // Close the popups first: the next test's windows start from no open popup.
     for (TBoardHighlight* c :
          {Form->InHighlight, Form->ProgHighlight, Form->V3Highlight, Form->CalHighlight, Form->PosHighlight})
-      if (c->Popup() && c->Popup()->Visible()) c->Popup()->Close();
+      if (Probe(c).Popup() && Probe(c).Popup()->Visible()) Probe(c).Popup()->Close();
     TestInput::ProcessEvents();
     BoardPageFixture::TearDown();
   }
@@ -27,10 +28,10 @@ protected:
   TPopupForm* OpenPinned(TBoardHighlight* Circle) {
     TestInput::MoveMouse(kAway);  // so that the click comes with an enter
     TestInput::Click(TestInput::CenterOf(Circle));
-    EXPECT_TRUE(TestInput::WaitUntil([&] { return Circle->Popup() && Circle->Popup()->Showing(); }));
+    EXPECT_TRUE(TestInput::WaitUntil([&] { return Probe(Circle).Popup() && Probe(Circle).Popup()->Showing(); }));
     // Keys go to the active window: wait until the shown popup is it.
-    EXPECT_TRUE(TestInput::WaitUntil([&] { return Circle->Popup() && Circle->Popup()->Active(); }));
-    return Circle->Popup();
+    EXPECT_TRUE(TestInput::WaitUntil([&] { return Probe(Circle).Popup() && Probe(Circle).Popup()->Active(); }));
+    return Probe(Circle).Popup();
   }
   // The circle's entry in its top-level menu.
   TMenuItem* MenuEntry(const std::string& Top, const std::string& Title) {

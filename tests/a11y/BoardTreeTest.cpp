@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "A11yFixture.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 
 namespace {
 bool Contains(const std::vector<std::string>& List, const std::string& Item) {
@@ -74,7 +75,7 @@ TEST_F(A11yTest, CircleIsExpandedOnHoverAndPressedWhilePinned) {
   // Done closes: no longer pressed, and the change is told.
   TestAccessibility::RecordChanges();
   TestInput::Click(
-      TestInput::CenterOf(static_cast<TControl*>(Form->V3Highlight->Popup()->FindComponent("DoneButton"))));
+      TestInput::CenterOf(static_cast<TControl*>(Probe(Form->V3Highlight).Popup()->FindComponent("DoneButton"))));
   circle = Node(Form, name);
   EXPECT_FALSE(circle.Has("pressed"));
   EXPECT_FALSE(circle.Has("expanded"));
@@ -89,7 +90,7 @@ TEST_F(A11yTest, PressActionDoesWhatTheMenuEntryDoes) {
   ASSERT_TRUE(TestAccessibility::DoAction(Form, "Position In Stack", "Press"));
   ASSERT_TRUE(TestInput::WaitUntil([&] { return Form->PosPanel->Showing(); }));
   EXPECT_TRUE(entry->Checked());
-  EXPECT_TRUE(Form->PosHighlight->Pinned());
+  EXPECT_TRUE(Probe(Form->PosHighlight).Pinned());
   EXPECT_TRUE(Node(Form, "Position In Stack").Has("pressed"));
   // Pinned: the pointer passing over and away leaves it open.
   TestInput::MoveMouse(TestInput::CenterOf(Form->PosHighlight));
@@ -99,7 +100,7 @@ TEST_F(A11yTest, PressActionDoesWhatTheMenuEntryDoes) {
   ASSERT_TRUE(TestAccessibility::DoAction(Form, "Position In Stack", "Press"));
   EXPECT_FALSE(Form->PosPanel->Showing());
   EXPECT_FALSE(entry->Checked());
-  EXPECT_FALSE(Form->PosHighlight->Lit());
+  EXPECT_FALSE(Probe(Form->PosHighlight).Lit());
   EXPECT_FALSE(Node(Form, "Position In Stack").Has("pressed"));
 }
 
@@ -184,7 +185,7 @@ TEST_F(A11yTest, DisabledJumpersAreReadOnlyPictures) {
     EXPECT_EQ(Node(popup, row.Name).Name, row.Name);  // unchanged
     popup->Close();
   }
-  EXPECT_EQ(Node(Form->ProgHighlight->Popup(), "Factory Use Only!").Role, "StaticText");
+  EXPECT_EQ(Node(Probe(Form->ProgHighlight).Popup(), "Factory Use Only!").Role, "StaticText");
 }
 
 TEST_F(A11yTest, DipSwitchReadsTheLabelledPositionsOfEachChoice) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "A11yFixture.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 
 namespace {
 // The names that hold the focus after each of Count presses of Key.
@@ -49,7 +50,7 @@ TEST_F(A11yTest, EscapeDoesWhatDoneDoes) {
     }
     TestInput::PressKey("Escape");
     EXPECT_FALSE(popup->Showing());
-    EXPECT_FALSE(row.Circle->Lit());
+    EXPECT_FALSE(Probe(row.Circle).Lit());
     EXPECT_FALSE(entry->Checked());
     EXPECT_FALSE(Node(Form, row.Entry + 1).Has("pressed"));
   }
@@ -148,15 +149,15 @@ TEST_F(A11yTest, CirclesAreReachedByTabAndOpenedWithSpace) {
   EXPECT_TRUE(Form->ProgHighlight->Focused());
   TestInput::PressKey("Space");
   ASSERT_TRUE(TestInput::WaitUntil([&] { return Form->ProgPanel->Showing(); }));
-  EXPECT_TRUE(Form->ProgHighlight->Pinned());
+  EXPECT_TRUE(Probe(Form->ProgHighlight).Pinned());
   TMenuItem* entry = MenuEntry("&Options", "Factory &Programming");
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->Checked());
   EXPECT_TRUE(Node(Form, "Factory Programming").Has("pressed"));
   // The popup has the keys now; Esc brings the board back with the circle idle.
-  ASSERT_TRUE(TestInput::WaitUntil([&] { return Form->ProgHighlight->Popup()->Active(); }));
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Probe(Form->ProgHighlight).Popup()->Active(); }));
   TestInput::PressKey("Escape");
   EXPECT_FALSE(Form->ProgPanel->Showing());
   EXPECT_FALSE(entry->Checked());
-  EXPECT_FALSE(Form->ProgHighlight->Lit());
+  EXPECT_FALSE(Probe(Form->ProgHighlight).Lit());
 }

@@ -14,6 +14,7 @@
 #include "SetupCtrls/boardview/PopupForm.h"
 #include "SetupCtrls/settingcontrols/RadioPanel.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/GeometryPrinters.h"
 
 class BoardPage : public ::testing::Test {
@@ -82,7 +83,7 @@ protected:
     Form->Show();
     ASSERT_TRUE(TestInput::WaitUntil([this] {
       for (TBoardHighlight* C : Circles)
-        if (!C->Prepared()) return false;
+        if (!Probe(C).Prepared()) return false;
       return Board->DesignCaptured();
     }));
   }

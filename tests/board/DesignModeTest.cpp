@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 
 class DesignMode : public BoardPage {
 protected:
@@ -50,16 +51,16 @@ TEST_F(DesignMode, ImagesFollowEveryPaintAndNoMenuEntryIsMade) {
   Form->SetDesigning(true);
   TBitmap Shot;
   Board->PaintTo(Shot);
-  EXPECT_EQ(C->IdleImage().Pixel(32, 4) & 0xFFFFFF, RGB(128, 128, 0));
-  EXPECT_FALSE(C->Prepared());
-  EXPECT_EQ(C->MainMenu(), nullptr);
+  EXPECT_EQ(Probe(C).IdleImage().Pixel(32, 4) & 0xFFFFFF, RGB(128, 128, 0));
+  EXPECT_FALSE(Probe(C).Prepared());
+  EXPECT_EQ(Probe(C).MainMenu(), nullptr);
   EXPECT_EQ(BarCaptions(), (std::vector<std::string>{"&File", "&Help"}));
   // The board image does not centre itself while designed.
   EXPECT_EQ((TPoint{Board->Left(), Board->Top()}), (TPoint{118, 122}));
   // A changed type shows at the next paint.
   C->SetHighlightType(htCalibration);
   Board->PaintTo(Shot);
-  EXPECT_EQ(C->IdleImage().Pixel(32, 4) & 0xFFFFFF, RGB(128, 0, 0));
+  EXPECT_EQ(Probe(C).IdleImage().Pixel(32, 4) & 0xFFFFFF, RGB(128, 0, 0));
   EXPECT_EQ(Shot.Pixel(100 + 32, 100 + 4) & 0xFFFFFF, RGB(128, 0, 0));
 }
 

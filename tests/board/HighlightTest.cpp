@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 
 namespace {
 // Ring pixels of a 65 x 65 settings circle over black (red, green, blue).
@@ -18,32 +19,32 @@ TEST_F(Highlight, ConstructedState) {
   EXPECT_EQ(Circle.Height(), 65);
   EXPECT_EQ(Circle.HighlightType(), htSettings);
   EXPECT_EQ(Circle.RingColor(), static_cast<TColor>(0x00FFFF));
-  EXPECT_FLOAT_EQ(Circle.IdleStrength(), 0.5f);
-  EXPECT_FLOAT_EQ(Circle.HoverStrength(), 0.75f);
-  EXPECT_FLOAT_EQ(Circle.BrightStrength(), 1.0f);
+  EXPECT_FLOAT_EQ(Probe(Circle).IdleStrength(), 0.5f);
+  EXPECT_FLOAT_EQ(Probe(Circle).HoverStrength(), 0.75f);
+  EXPECT_FLOAT_EQ(Probe(Circle).BrightStrength(), 1.0f);
   EXPECT_TRUE(Circle.CreatePopup());
   EXPECT_TRUE(Circle.ControlStyle() & csReplicatable);
-  EXPECT_FALSE(Circle.Lit());
-  EXPECT_FALSE(Circle.Prepared());
-  EXPECT_EQ(Circle.Popup(), nullptr);
+  EXPECT_FALSE(Probe(Circle).Lit());
+  EXPECT_FALSE(Probe(Circle).Prepared());
+  EXPECT_EQ(Probe(Circle).Popup(), nullptr);
   Circle.SetHighlightType(htOptions);
   EXPECT_EQ(Circle.RingColor(), static_cast<TColor>(0xFF0000));
-  EXPECT_FLOAT_EQ(Circle.IdleStrength(), 0.25f);
-  EXPECT_FLOAT_EQ(Circle.HoverStrength(), 0.5f);
+  EXPECT_FLOAT_EQ(Probe(Circle).IdleStrength(), 0.25f);
+  EXPECT_FLOAT_EQ(Probe(Circle).HoverStrength(), 0.5f);
   Circle.SetHighlightType(htCalibration);
   EXPECT_EQ(Circle.RingColor(), static_cast<TColor>(0x0000FF));
   Circle.SetTitle("&3.3 Volt Source");
   EXPECT_EQ(Circle.PlainTitle(), "3.3 Volt Source");
-  EXPECT_EQ(Circle.TitleIdent(), "VoltSource");
+  EXPECT_EQ(Probe(Circle).TitleIdent(), "VoltSource");
 }
 
 TEST_F(Highlight, FirstPaintBuildsTheImagesFromThePictureBeneath) {
   TBoardHighlight* C = AddCircle("Ring", "&Ring", htSettings, 100, 100);
   ShowPage();
-  EXPECT_EQ(C->IdleImage().Pixel(32, 4) & 0xFFFFFF, kIdlePeak);
-  EXPECT_EQ(C->HoverImage().Pixel(32, 4) & 0xFFFFFF, kHoverPeak);
-  EXPECT_EQ(C->BrightImage().Pixel(32, 4) & 0xFFFFFF, kBrightPeak);
-  EXPECT_EQ(C->IdleImage().Pixel(32, 32) & 0xFFFFFF, RGB(20, 20, 0));
+  EXPECT_EQ(Probe(C).IdleImage().Pixel(32, 4) & 0xFFFFFF, kIdlePeak);
+  EXPECT_EQ(Probe(C).HoverImage().Pixel(32, 4) & 0xFFFFFF, kHoverPeak);
+  EXPECT_EQ(Probe(C).BrightImage().Pixel(32, 4) & 0xFFFFFF, kBrightPeak);
+  EXPECT_EQ(Probe(C).IdleImage().Pixel(32, 32) & 0xFFFFFF, RGB(20, 20, 0));
   EXPECT_EQ(BoardPixel(100 + 32, 100 + 4), kIdlePeak);
   EXPECT_EQ(BoardPixel(100 + 32, 100 + 32), RGB(20, 20, 0));
   EXPECT_EQ(BoardPixel(100, 100), clBlack);
@@ -59,9 +60,9 @@ TEST_F(Highlight, AHugeCircleMakesItsRingsForThePartItsBoardShows) {
   const int Half = MaxCoordinate / 2;
   TBoardHighlight* C = AddCircle("Huge", "&Huge", htSettings, -Half, -Half, MaxCoordinate, MaxCoordinate);
   ShowPage();
-  EXPECT_EQ(C->ImagePart(), Bounds(Half, Half, 600, 559));
-  EXPECT_EQ(C->IdleImage().Width(), 600);
-  EXPECT_EQ(C->HoverImage().Height(), 559);
+  EXPECT_EQ(Probe(C).ImagePart(), Bounds(Half, Half, 600, 559));
+  EXPECT_EQ(Probe(C).IdleImage().Width(), 600);
+  EXPECT_EQ(Probe(C).HoverImage().Height(), 559);
   // The middle of the circle, over the black board: the light tint.
   EXPECT_EQ(BoardPixel(300, 280), RGB(20, 20, 0));
 }
@@ -70,18 +71,18 @@ TEST_F(Highlight, HoverOpensThePopupWithTheBrightRingAndLeavingClosesIt) {
   TBoardHighlight* C = AddCircle("Ring", "&Ring", htSettings, 100, 100);
   ShowPage();
   TestInput::MoveMouse(On(C));
-  ASSERT_NE(C->Popup(), nullptr);
-  EXPECT_TRUE(C->Lit());
-  EXPECT_TRUE(C->Popup()->Visible());
-  EXPECT_FALSE(C->Pinned());
-  ASSERT_TRUE(TestInput::WaitUntil([&] { return C->PopupActive(); }));
+  ASSERT_NE(Probe(C).Popup(), nullptr);
+  EXPECT_TRUE(Probe(C).Lit());
+  EXPECT_TRUE(Probe(C).Popup()->Visible());
+  EXPECT_FALSE(Probe(C).Pinned());
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Probe(C).PopupActive(); }));
   EXPECT_EQ(BoardPixel(100 + 32, 100 + 4), kBrightPeak);
-  EXPECT_EQ(C->Popup()->Caption(), "Ring");
+  EXPECT_EQ(Probe(C).Popup()->Caption(), "Ring");
 
   TestInput::MoveMouse(OffCircles());
-  EXPECT_FALSE(C->Popup()->Visible());
-  EXPECT_FALSE(C->Lit());
-  ASSERT_TRUE(TestInput::WaitUntil([&] { return !C->PopupActive(); }));
+  EXPECT_FALSE(Probe(C).Popup()->Visible());
+  EXPECT_FALSE(Probe(C).Lit());
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return !Probe(C).PopupActive(); }));
   EXPECT_EQ(BoardPixel(100 + 32, 100 + 4), kIdlePeak);
 }
 
@@ -89,11 +90,11 @@ TEST_F(Highlight, LitButInactivePopupShowsTheMediumRing) {
   TBoardHighlight* C = AddCircle("Ring", "&Ring", htSettings, 100, 100);
   ShowPage();
   TestInput::Click(On(C));
-  ASSERT_TRUE(TestInput::WaitUntil([&] { return C->PopupActive(); }));
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Probe(C).PopupActive(); }));
   // The main window takes the activation back: lit, popup open but inactive.
   Form->Show();
-  ASSERT_TRUE(TestInput::WaitUntil([&] { return !C->PopupActive(); }));
-  EXPECT_TRUE(C->Lit());
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return !Probe(C).PopupActive(); }));
+  EXPECT_TRUE(Probe(C).Lit());
   EXPECT_EQ(BoardPixel(100 + 32, 100 + 4), kHoverPeak);
 }
 
@@ -101,39 +102,39 @@ TEST_F(Highlight, ClickPinsAndThePopupStaysAfterLeaving) {
   TBoardHighlight* C = AddCircle("Ring", "&Ring", htSettings, 100, 100);
   ShowPage();
   TestInput::Click(On(C));
-  EXPECT_TRUE(C->Pinned());
+  EXPECT_TRUE(Probe(C).Pinned());
   TestInput::MoveMouse(OffCircles());
-  EXPECT_TRUE(C->Popup()->Visible());
-  EXPECT_TRUE(C->Lit());
+  EXPECT_TRUE(Probe(C).Popup()->Visible());
+  EXPECT_TRUE(Probe(C).Lit());
   // Without the close-on-leave flag, passing through the popup closes nothing.
-  TestInput::MoveMouse(TestInput::CenterOf(static_cast<TControl*>(C->Popup()->FindComponent("StatusMemo"))));
+  TestInput::MoveMouse(TestInput::CenterOf(static_cast<TControl*>(Probe(C).Popup()->FindComponent("StatusMemo"))));
   TestInput::MoveMouse(OffCircles());
-  EXPECT_FALSE(C->Popup()->CloseOnLeave());
-  EXPECT_TRUE(C->Popup()->Visible());
+  EXPECT_FALSE(Probe(C).Popup()->CloseOnLeave());
+  EXPECT_TRUE(Probe(C).Popup()->Visible());
   // Entering again changes nothing; a second click keeps it pinned.
   TestInput::Click(On(C));
-  EXPECT_TRUE(C->Pinned());
-  EXPECT_TRUE(C->Popup()->Visible());
+  EXPECT_TRUE(Probe(C).Pinned());
+  EXPECT_TRUE(Probe(C).Popup()->Visible());
 
   // Done closes; the next hover shows the same window, unpinned.
-  TPopupForm* Popup = C->Popup();
+  TPopupForm* Popup = Probe(C).Popup();
   auto* Done = static_cast<TButton*>(Popup->FindComponent("DoneButton"));
   ASSERT_NE(Done, nullptr);
   TestInput::Click(TestInput::CenterOf(Done));
   EXPECT_FALSE(Popup->Visible());
-  EXPECT_FALSE(C->Lit());
-  EXPECT_TRUE(C->Pinned());  // cleared only when the hidden popup is shown again
+  EXPECT_FALSE(Probe(C).Lit());
+  EXPECT_TRUE(Probe(C).Pinned());  // cleared only when the hidden popup is shown again
   TestInput::MoveMouse(On(C));
-  EXPECT_EQ(C->Popup(), Popup);
+  EXPECT_EQ(Probe(C).Popup(), Popup);
   EXPECT_TRUE(Popup->Visible());
-  EXPECT_FALSE(C->Pinned());
+  EXPECT_FALSE(Probe(C).Pinned());
 }
 
 TEST_F(Highlight, MovingStraightIntoThePopupPinsItUntilThePointerLeavesThePopup) {
   TBoardHighlight* C = AddCircle("Ring", "&Ring", htSettings, 100, 100);
   ShowPage();
   TestInput::MoveMouse(On(C));
-  TPopupForm* Popup = C->Popup();
+  TPopupForm* Popup = Probe(C).Popup();
   ASSERT_NE(Popup, nullptr);
   const TRect Outer = Popup->BoundsRect();
   // Into the popup, over its memo (a child control).
@@ -141,7 +142,7 @@ TEST_F(Highlight, MovingStraightIntoThePopupPinsItUntilThePointerLeavesThePopup)
   ASSERT_NE(Memo, nullptr);
   TestInput::MoveMouse(TestInput::CenterOf(Memo));
   EXPECT_TRUE(Popup->Visible());
-  EXPECT_TRUE(C->Pinned());
+  EXPECT_TRUE(Probe(C).Pinned());
   EXPECT_TRUE(Popup->CloseOnLeave());
   TMenuItem* Entry = TopMenu("&Settings")->Items(0);
   EXPECT_TRUE(Entry->Checked());
@@ -153,7 +154,7 @@ TEST_F(Highlight, MovingStraightIntoThePopupPinsItUntilThePointerLeavesThePopup)
   // Out of the popup (its right edge is outside): it closes and unlights.
   TestInput::MoveMouse({Outer.Right, Outer.Top + 5});
   EXPECT_FALSE(Popup->Visible());
-  EXPECT_FALSE(C->Lit());
+  EXPECT_FALSE(Probe(C).Lit());
   EXPECT_FALSE(Popup->CloseOnLeave());
   EXPECT_FALSE(Entry->Checked());
 }
@@ -166,39 +167,39 @@ TEST_F(Highlight, LinkedCirclesLightTogetherButNotAcrossTypesOrTitles) {
   ShowPage();
 
   TestInput::MoveMouse(On(A));
-  EXPECT_TRUE(A->Lit());
-  EXPECT_TRUE(B->Lit());
-  EXPECT_FALSE(OtherType->Lit());
-  EXPECT_FALSE(OtherTitle->Lit());
+  EXPECT_TRUE(Probe(A).Lit());
+  EXPECT_TRUE(Probe(B).Lit());
+  EXPECT_FALSE(Probe(OtherType).Lit());
+  EXPECT_FALSE(Probe(OtherTitle).Lit());
   // One shared popup, built by the circle entered first.
-  ASSERT_NE(A->Popup(), nullptr);
-  EXPECT_EQ(B->Popup(), nullptr);
-  ASSERT_TRUE(TestInput::WaitUntil([&] { return A->PopupActive() && B->PopupActive(); }));
+  ASSERT_NE(Probe(A).Popup(), nullptr);
+  EXPECT_EQ(Probe(B).Popup(), nullptr);
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Probe(A).PopupActive() && Probe(B).PopupActive(); }));
   EXPECT_EQ(BoardPixel(300 + 32, 100 + 4), kBrightPeak);
   EXPECT_EQ(BoardPixel(100 + 32, 300 + 4), RGB(128, 0, 0));  // the red ring stays idle
 
   TestInput::MoveMouse(OffCircles());
-  EXPECT_FALSE(A->Lit());
-  EXPECT_FALSE(B->Lit());
-  EXPECT_FALSE(A->Popup()->Visible());
+  EXPECT_FALSE(Probe(A).Lit());
+  EXPECT_FALSE(Probe(B).Lit());
+  EXPECT_FALSE(Probe(A).Popup()->Visible());
 
   // Entering the partner shows the same popup; leaving it closes it again.
   TestInput::MoveMouse(On(B));
-  EXPECT_TRUE(A->Lit());
-  EXPECT_TRUE(B->Lit());
-  EXPECT_EQ(B->Popup(), nullptr);
-  EXPECT_TRUE(A->Popup()->Visible());
+  EXPECT_TRUE(Probe(A).Lit());
+  EXPECT_TRUE(Probe(B).Lit());
+  EXPECT_EQ(Probe(B).Popup(), nullptr);
+  EXPECT_TRUE(Probe(A).Popup()->Visible());
   TestInput::MoveMouse(OffCircles());
-  EXPECT_FALSE(A->Popup()->Visible());
-  EXPECT_FALSE(B->Lit());
+  EXPECT_FALSE(Probe(A).Popup()->Visible());
+  EXPECT_FALSE(Probe(B).Lit());
 
   // The same title of another type is not linked: it builds a popup of its own.
   TestInput::MoveMouse(On(OtherType));
-  EXPECT_TRUE(OtherType->Lit());
-  EXPECT_FALSE(A->Lit());
-  ASSERT_NE(OtherType->Popup(), nullptr);
-  EXPECT_EQ(OtherType->Popup()->Tag(), htCalibration);
-  EXPECT_EQ(A->Popup()->Tag(), htSettings);
+  EXPECT_TRUE(Probe(OtherType).Lit());
+  EXPECT_FALSE(Probe(A).Lit());
+  ASSERT_NE(Probe(OtherType).Popup(), nullptr);
+  EXPECT_EQ(Probe(OtherType).Popup()->Tag(), htCalibration);
+  EXPECT_EQ(Probe(A).Popup()->Tag(), htSettings);
 }
 
 TEST_F(Highlight, ClickOnAPartnerPinsTheSharedPopup) {
@@ -207,16 +208,16 @@ TEST_F(Highlight, ClickOnAPartnerPinsTheSharedPopup) {
   ShowPage();
   TestInput::MoveMouse(On(A));
   TestInput::Click(On(B));
-  EXPECT_TRUE(A->Pinned());
+  EXPECT_TRUE(Probe(A).Pinned());
   TestInput::MoveMouse(OffCircles());
-  EXPECT_TRUE(A->Popup()->Visible());
-  EXPECT_TRUE(A->Lit());
-  EXPECT_TRUE(B->Lit());
+  EXPECT_TRUE(Probe(A).Popup()->Visible());
+  EXPECT_TRUE(Probe(A).Lit());
+  EXPECT_TRUE(Probe(B).Lit());
   // The close box unlights the whole group like Done.
-  TestInput::CloseBox(A->Popup());
-  EXPECT_FALSE(A->Popup()->Visible());
-  EXPECT_FALSE(A->Lit());
-  EXPECT_FALSE(B->Lit());
+  TestInput::CloseBox(Probe(A).Popup());
+  EXPECT_FALSE(Probe(A).Popup()->Visible());
+  EXPECT_FALSE(Probe(A).Lit());
+  EXPECT_FALSE(Probe(B).Lit());
 }
 
 TEST_F(Highlight, WithoutCreatePopupACircleLightsButOpensNothing) {
@@ -224,10 +225,10 @@ TEST_F(Highlight, WithoutCreatePopupACircleLightsButOpensNothing) {
   Quiet->SetCreatePopup(false);
   ShowPage();
   TestInput::MoveMouse(On(Quiet));
-  EXPECT_TRUE(Quiet->Lit());
-  EXPECT_EQ(Quiet->Popup(), nullptr);
+  EXPECT_TRUE(Probe(Quiet).Lit());
+  EXPECT_EQ(Probe(Quiet).Popup(), nullptr);
   TestInput::MoveMouse(OffCircles());
-  EXPECT_TRUE(Quiet->Lit());  // no popup of its group ever closes
+  EXPECT_TRUE(Probe(Quiet).Lit());  // no popup of its group ever closes
 }
 
 TEST_F(Highlight, ActivatingThePopupBringsTheLinkedCirclesToTheFront) {
@@ -243,9 +244,9 @@ TEST_F(Highlight, ActivatingThePopupBringsTheLinkedCirclesToTheFront) {
   EXPECT_EQ(Board->Controls(1), Last);
   EXPECT_EQ(Board->Controls(2), A);
   EXPECT_EQ(Board->Controls(3), B);
-  EXPECT_TRUE(A->PopupActive());
-  EXPECT_TRUE(B->PopupActive());
-  EXPECT_FALSE(Middle->PopupActive());
+  EXPECT_TRUE(Probe(A).PopupActive());
+  EXPECT_TRUE(Probe(B).PopupActive());
+  EXPECT_FALSE(Probe(Middle).PopupActive());
 }
 
 TEST_F(Highlight, CircleOffABoardImageReachesNoPartnerAndGetsNoMenuEntry) {
@@ -261,17 +262,17 @@ TEST_F(Highlight, CircleOffABoardImageReachesNoPartnerAndGetsNoMenuEntry) {
   Twin->SetBounds(100, 10, 65, 65);
   Twin->SetTitle("&Alone");
   Form->Show();
-  ASSERT_TRUE(TestInput::WaitUntil([&] { return Alone->Prepared() && Twin->Prepared(); }));
-  EXPECT_EQ(Alone->MainMenu(), nullptr);
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Probe(Alone).Prepared() && Probe(Twin).Prepared(); }));
+  EXPECT_EQ(Probe(Alone).MainMenu(), nullptr);
   EXPECT_EQ(BarCaptions(), (std::vector<std::string>{"&File", "&Help"}));
   TestInput::MoveMouse(TestInput::CenterOf(Alone));
-  EXPECT_TRUE(Alone->Lit());
-  EXPECT_FALSE(Twin->Lit());
-  ASSERT_NE(Alone->Popup(), nullptr);
+  EXPECT_TRUE(Probe(Alone).Lit());
+  EXPECT_FALSE(Probe(Twin).Lit());
+  ASSERT_NE(Probe(Alone).Popup(), nullptr);
   TestInput::Click(TestInput::CenterOf(Alone));
-  EXPECT_TRUE(Alone->Pinned());
+  EXPECT_TRUE(Probe(Alone).Pinned());
   TestInput::MoveMouse(OffCircles());
-  EXPECT_TRUE(Alone->Popup()->Visible());
+  EXPECT_TRUE(Probe(Alone).Popup()->Visible());
 }
 
 // A quick pass: the pointer crosses the circle and is gone before the window
@@ -284,22 +285,22 @@ TEST_F(Highlight, AnActivationArrivingAfterTheQuickPassLeavesTheIdleRing) {
   for (int Round = 0; Round < 2; ++Round) {
     SCOPED_TRACE(Round);
     TestInput::MoveMouse(On(C));
-    ASSERT_NE(C->Popup(), nullptr);
+    ASSERT_NE(Probe(C).Popup(), nullptr);
     TestInput::MoveMouse(OffCircles());
-    ASSERT_FALSE(C->Popup()->Visible());
-    TestInput::WindowSystemActivates(*C->Popup());
+    ASSERT_FALSE(Probe(C).Popup()->Visible());
+    TestInput::WindowSystemActivates(*Probe(C).Popup());
     TestInput::Idle();
-    EXPECT_FALSE(C->Popup()->Active());
-    EXPECT_NE(Screen->ActiveForm(), C->Popup());
-    EXPECT_FALSE(C->PopupActive());
+    EXPECT_FALSE(Probe(C).Popup()->Active());
+    EXPECT_NE(Screen->ActiveForm(), Probe(C).Popup());
+    EXPECT_FALSE(Probe(C).PopupActive());
     EXPECT_EQ(BoardPixel(100 + 32, 100 + 4), kIdlePeak);
 
     TestInput::MoveMouse(On(C));
-    ASSERT_TRUE(C->Popup()->Visible());
-    EXPECT_TRUE(TestInput::WaitUntil([&] { return C->PopupActive(); }));
+    ASSERT_TRUE(Probe(C).Popup()->Visible());
+    EXPECT_TRUE(TestInput::WaitUntil([&] { return Probe(C).PopupActive(); }));
     EXPECT_EQ(BoardPixel(100 + 32, 100 + 4), kBrightPeak);
     TestInput::MoveMouse(OffCircles());
-    EXPECT_TRUE(TestInput::WaitUntil([&] { return !C->PopupActive(); }));
+    EXPECT_TRUE(TestInput::WaitUntil([&] { return !Probe(C).PopupActive(); }));
     EXPECT_EQ(BoardPixel(100 + 32, 100 + 4), kIdlePeak);
   }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 
 class HighlightMenu : public BoardPage {
 protected:
@@ -17,9 +18,9 @@ protected:
     Pos = AddCircle("PosHighlight", "&Position In Stack", htSettings, 122, 428, 57, 33);
   }
   static TButton* Button(TBoardHighlight* C, const char* Name) {
-    return C->Popup() ? static_cast<TButton*>(C->Popup()->FindComponent(Name)) : nullptr;
+    return Probe(C).Popup() ? static_cast<TButton*>(Probe(C).Popup()->FindComponent(Name)) : nullptr;
   }
-  static bool Open(TBoardHighlight* C) { return C->Popup() && C->Popup()->Visible(); }
+  static bool Open(TBoardHighlight* C) { return Probe(C).Popup() && Probe(C).Popup()->Visible(); }
 
   TBoardHighlight *In = nullptr, *Prog = nullptr, *V3 = nullptr, *Cal = nullptr, *Pos = nullptr;
 };
@@ -41,8 +42,8 @@ TEST_F(HighlightMenu, BoardPageEntriesNamesAndOrder) {
   EXPECT_EQ(TopMenu("&Calibration")->Items(0)->Name(), "TemperatureCalibration1");
   EXPECT_EQ(TopMenu("&Options")->Name(), "Options1");
   EXPECT_EQ(TopMenu("&Options")->Items(0)->Name(), "FactoryProgramming1");
-  EXPECT_EQ(In->MainMenu(), Menu);
-  for (TBoardHighlight* C : Circles) EXPECT_EQ(C->Popup(), nullptr);  // painting opens nothing
+  EXPECT_EQ(Probe(In).MainMenu(), Menu);
+  for (TBoardHighlight* C : Circles) EXPECT_EQ(Probe(C).Popup(), nullptr);  // painting opens nothing
 }
 
 // A window too small for the board cuts circles off, or leaves them scrolled
@@ -67,30 +68,30 @@ TEST_F(HighlightMenu, CirclesOutOfViewHaveTheirEntriesInChildOrder) {
     TBoardHighlight* Hidden = AddCircle("", "&Hidden", htSettings, 200, 180);
     Hidden->SetVisible(false);
     Form->Show();
-    ASSERT_TRUE(TestInput::WaitUntil([&] { return Board->DesignCaptured() && Shown->Prepared(); }));
+    ASSERT_TRUE(TestInput::WaitUntil([&] { return Board->DesignCaptured() && Probe(Shown).Prepared(); }));
     TestInput::ProcessEvents();
-    ASSERT_FALSE(Low->Prepared());  // the case holds: the window shows neither
-    ASSERT_FALSE(Corner->Prepared());
-    EXPECT_EQ(Low->IdleImage().Width(), 0);
+    ASSERT_FALSE(Probe(Low).Prepared());  // the case holds: the window shows neither
+    ASSERT_FALSE(Probe(Corner).Prepared());
+    EXPECT_EQ(Probe(Low).IdleImage().Width(), 0);
     EXPECT_EQ(BarCaptions(), (std::vector<std::string>{"&File", "&Settings", "&Calibration", "&Help"}));
     EXPECT_EQ(Captions(TopMenu("&Settings")), (std::vector<std::string>{"&Low", "&Shown"}));
     EXPECT_EQ(Captions(TopMenu("&Calibration")), (std::vector<std::string>{"&Corner"}));
-    EXPECT_EQ(Low->MainMenu(), Menu);
-    EXPECT_EQ(Hidden->MainMenu(), nullptr);
+    EXPECT_EQ(Probe(Low).MainMenu(), Menu);
+    EXPECT_EQ(Probe(Hidden).MainMenu(), nullptr);
     // The entry of a circle the window does not show opens its popup pinned.
     TestInput::ChooseMenu(TopMenu("&Settings")->Items(0));
     ASSERT_TRUE(Open(Low));
-    EXPECT_TRUE(Low->Pinned());
-    Low->Popup()->Close();
+    EXPECT_TRUE(Probe(Low).Pinned());
+    Probe(Low).Popup()->Close();
     // Shown later, the hidden circle adds its entry at its own first paint.
     Hidden->SetVisible(true);
-    ASSERT_TRUE(TestInput::WaitUntil([&] { return Hidden->Prepared(); }));
+    ASSERT_TRUE(TestInput::WaitUntil([&] { return Probe(Hidden).Prepared(); }));
     EXPECT_EQ(Captions(TopMenu("&Settings")), (std::vector<std::string>{"&Low", "&Shown", "&Hidden"}));
     if (Case.CenterOnForm) continue;
     // Scrolled into view, a circle makes its rings; its entry stays the one.
     TestInput::Wheel(Board->ClientToScreen({200, 50}), -20);
-    ASSERT_TRUE(TestInput::WaitUntil([&] { return Low->Prepared(); }));
-    EXPECT_GT(Low->IdleImage().Width(), 0);
+    ASSERT_TRUE(TestInput::WaitUntil([&] { return Probe(Low).Prepared(); }));
+    EXPECT_GT(Probe(Low).IdleImage().Width(), 0);
     EXPECT_EQ(Captions(TopMenu("&Settings")), (std::vector<std::string>{"&Low", "&Shown", "&Hidden"}));
   }
 }
@@ -145,13 +146,13 @@ TEST_F(HighlightMenu, LinkedCirclesShareOneEntry) {
   // The entry belongs to A, which painted first; clicking it opens A's popup pinned.
   TestInput::ChooseMenu(Settings->Items(0));
   EXPECT_TRUE(Open(A));
-  EXPECT_TRUE(A->Pinned());
-  EXPECT_TRUE(A->Lit());
-  EXPECT_TRUE(B->Lit());
+  EXPECT_TRUE(Probe(A).Pinned());
+  EXPECT_TRUE(Probe(A).Lit());
+  EXPECT_TRUE(Probe(B).Lit());
   EXPECT_TRUE(Settings->Items(0)->Checked());
   TestInput::ChooseMenu(Settings->Items(0));
   EXPECT_FALSE(Open(A));
-  EXPECT_FALSE(B->Lit());
+  EXPECT_FALSE(Probe(B).Lit());
   EXPECT_FALSE(Settings->Items(0)->Checked());
 }
 
@@ -162,14 +163,14 @@ TEST_F(HighlightMenu, EntryOfACircleWithoutAPopupClosesThePartnersPopup) {
   ShowPage();
   TMenuItem* Entry = TopMenu("&Settings")->Items(0);
   TestInput::ChooseMenu(Entry);  // the entry is Quiet's: it painted first
-  EXPECT_EQ(Quiet->Popup(), nullptr);
+  EXPECT_EQ(Probe(Quiet).Popup(), nullptr);
   EXPECT_TRUE(Open(Loud));
-  EXPECT_TRUE(Loud->Pinned());
+  EXPECT_TRUE(Probe(Loud).Pinned());
   EXPECT_TRUE(Entry->Checked());
   TestInput::ChooseMenu(Entry);
   EXPECT_FALSE(Open(Loud));
   EXPECT_FALSE(Entry->Checked());
-  EXPECT_FALSE(Quiet->Lit());
+  EXPECT_FALSE(Probe(Quiet).Lit());
 }
 
 TEST_F(HighlightMenu, CheckMarkFollowsThePin) {
@@ -183,7 +184,7 @@ TEST_F(HighlightMenu, CheckMarkFollowsThePin) {
   TestInput::Click(TestInput::CenterOf(Button(V3, "DoneButton")));
   EXPECT_FALSE(Entry->Checked());
   EXPECT_FALSE(Open(V3));
-  EXPECT_FALSE(V3->Lit());
+  EXPECT_FALSE(Probe(V3).Lit());
 }
 
 TEST_F(HighlightMenu, NextAndPreviousWrapWithinTheMenu) {
@@ -197,11 +198,11 @@ TEST_F(HighlightMenu, NextAndPreviousWrapWithinTheMenu) {
   for (TBoardHighlight* Next : Forward) {
     TestInput::Click(TestInput::CenterOf(Button(Current, "NextButton")));
     EXPECT_TRUE(Open(Next)) << Next->Title();
-    EXPECT_TRUE(Next->Pinned());
-    EXPECT_TRUE(Next->Lit());
+    EXPECT_TRUE(Probe(Next).Pinned());
+    EXPECT_TRUE(Probe(Next).Lit());
     if (Next != Current) {
       EXPECT_FALSE(Open(Current));
-      EXPECT_FALSE(Current->Lit());
+      EXPECT_FALSE(Probe(Current).Lit());
     }
     Current = Next;
   }
@@ -217,8 +218,8 @@ TEST_F(HighlightMenu, NextAndPreviousWrapWithinTheMenu) {
   EXPECT_FALSE(Settings->Items(1)->Checked());
   EXPECT_FALSE(Settings->Items(2)->Checked());
   // The walk never passes into another kind of circle.
-  EXPECT_EQ(Prog->Popup(), nullptr);
-  EXPECT_EQ(Cal->Popup(), nullptr);
+  EXPECT_EQ(Probe(Prog).Popup(), nullptr);
+  EXPECT_EQ(Probe(Cal).Popup(), nullptr);
 }
 
 TEST_F(HighlightMenu, SingleEntryReopensItselfAndAnOpenTargetStaysOpen) {
@@ -228,7 +229,7 @@ TEST_F(HighlightMenu, SingleEntryReopensItselfAndAnOpenTargetStaysOpen) {
   ASSERT_TRUE(Open(Prog));
   TestInput::Click(TestInput::CenterOf(Button(Prog, "NextButton")));
   EXPECT_TRUE(Open(Prog));
-  EXPECT_TRUE(Prog->Pinned());
+  EXPECT_TRUE(Probe(Prog).Pinned());
   EXPECT_TRUE(TopMenu("&Options")->Items(0)->Checked());
 
   // Next towards a popup that is already open and pinned keeps it open.
@@ -238,8 +239,8 @@ TEST_F(HighlightMenu, SingleEntryReopensItselfAndAnOpenTargetStaysOpen) {
   TestInput::Click(TestInput::CenterOf(Button(In, "NextButton")));
   EXPECT_FALSE(Open(In));
   EXPECT_TRUE(Open(V3));
-  EXPECT_TRUE(V3->Pinned());
-  EXPECT_TRUE(TestInput::WaitUntil([&] { return V3->Popup()->Active(); }));
+  EXPECT_TRUE(Probe(V3).Pinned());
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return Probe(V3).Popup()->Active(); }));
 }
 
 TEST_F(HighlightMenu, ForeignEntryWithoutHandlerEndsTheStepWithThePopupClosed) {
@@ -253,7 +254,7 @@ TEST_F(HighlightMenu, ForeignEntryWithoutHandlerEndsTheStepWithThePopupClosed) {
   TestInput::Click(TestInput::CenterOf(Button(Pos, "NextButton")));
   EXPECT_FALSE(Open(Pos));
   EXPECT_FALSE(Open(In));
-  EXPECT_EQ(In->Popup(), nullptr);
+  EXPECT_EQ(Probe(In).Popup(), nullptr);
 }
 
 TEST_F(HighlightMenu, WalkthroughMessageOpensTheFirstCirclePinned) {
@@ -262,22 +263,22 @@ TEST_F(HighlightMenu, WalkthroughMessageOpensTheFirstCirclePinned) {
   // Without a First circle nothing happens.
   Board->Perform(WM_STARTWALKTHROUGH, 0, 0);
   for (TBoardHighlight* C : Circles) {
-    EXPECT_FALSE(C->Lit());
-    EXPECT_EQ(C->Popup(), nullptr);
+    EXPECT_FALSE(Probe(C).Lit());
+    EXPECT_EQ(Probe(C).Popup(), nullptr);
   }
   int Clicks = 0;
   In->OnClick = [&](TObject*) { ++Clicks; };
   Board->SetFirst(In);
   Board->Perform(WM_STARTWALKTHROUGH, 0, 0);
   EXPECT_TRUE(Open(In));
-  EXPECT_TRUE(In->Pinned());
-  EXPECT_TRUE(In->Lit());
+  EXPECT_TRUE(Probe(In).Pinned());
+  EXPECT_TRUE(Probe(In).Lit());
   EXPECT_EQ(Clicks, 1);
   EXPECT_TRUE(TopMenu("&Settings")->Items(0)->Checked());
-  EXPECT_FALSE(V3->Lit());
+  EXPECT_FALSE(Probe(V3).Lit());
   // Again, with the popup already pinned: the three steps run, it stays open.
   Board->Perform(WM_STARTWALKTHROUGH, 0, 0);
   EXPECT_EQ(Clicks, 2);
   EXPECT_TRUE(Open(In));
-  EXPECT_TRUE(In->Pinned());
+  EXPECT_TRUE(Probe(In).Pinned());
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 
 class Popup : public BoardPage {
 protected:
@@ -22,7 +23,7 @@ TEST_F(Popup, PanelPopupLayoutAndPlacement) {
   ShowPage();
   ASSERT_EQ((TPoint{Board->Left(), Board->Top()}), (TPoint{216, 108}));
   TestInput::MoveMouse(On(C));
-  TPopupForm* P = C->Popup();
+  TPopupForm* P = Probe(C).Popup();
   ASSERT_NE(P, nullptr);
 
   EXPECT_EQ(P->Caption(), "In 2");
@@ -83,7 +84,7 @@ TEST_F(Popup, SmallPanelGetsTheMinimumOuterSize) {
   TBoardHighlight* C = AddCircle("CalHighlight", "Temperature &Calibration", htCalibration, 231, 409, 65, 71, Cal);
   ShowPage();
   TestInput::MoveMouse(On(C));
-  TPopupForm* P = C->Popup();
+  TPopupForm* P = Probe(C).Popup();
   ASSERT_NE(P, nullptr);
   EXPECT_EQ(P->Width(), 194);
   EXPECT_EQ(P->Height(), 122);  // 9 + 58 + 51 = 118 is below the minimum
@@ -98,7 +99,7 @@ TEST_F(Popup, NoPanelPopupSitsBelowTheBoardImage) {
   TBoardHighlight* C = AddCircle("Bare", "&Bare", htOptions, 100, 100);
   ShowPage();
   TestInput::MoveMouse(On(C));
-  TPopupForm* P = C->Popup();
+  TPopupForm* P = Probe(C).Popup();
   ASSERT_NE(P, nullptr);
   EXPECT_EQ(P->Width(), 194);
   EXPECT_EQ(P->Height(), 141);
@@ -146,8 +147,8 @@ TEST_F(Popup, PlacementFollowsTheBoardImageAndIsClampedToTheScreen) {
     C->SetTitle("&Edge " + std::to_string(Index));
     C->SetRadioPanel(Panel);
     C->ShowPopup();
-    ASSERT_NE(C->Popup(), nullptr);
-    EXPECT_EQ((TPoint{C->Popup()->Left(), C->Popup()->Top()}), T.Expected) << "case " << Index;
+    ASSERT_NE(Probe(C).Popup(), nullptr);
+    EXPECT_EQ((TPoint{Probe(C).Popup()->Left(), Probe(C).Popup()->Top()}), T.Expected) << "case " << Index;
     delete Image;
     ++Index;
   }
@@ -158,7 +159,7 @@ TEST_F(Popup, ReshownPopupKeepsTheUsersPlaceAndSize) {
   TBoardHighlight* C = AddCircle("InHighlight", "&In 2", htSettings, 544, 51, 57, 37, In);
   ShowPage();
   TestInput::MoveMouse(On(C));
-  TPopupForm* P = C->Popup();
+  TPopupForm* P = Probe(C).Popup();
   ASSERT_NE(P, nullptr);
   P->SetBounds(40, 500, 320, 260);
   auto* Memo = Child(P, "StatusMemo");
@@ -170,7 +171,7 @@ TEST_F(Popup, ReshownPopupKeepsTheUsersPlaceAndSize) {
   EXPECT_EQ(P->Height(), 174);
   P->SetBounds(40, 500, 320, 260);
   TestInput::MoveMouse(On(C));
-  EXPECT_EQ(C->Popup(), P);
+  EXPECT_EQ(Probe(C).Popup(), P);
   EXPECT_TRUE(P->Visible());
   EXPECT_EQ(P->BoundsRect(), Bounds(40, 500, 320, 260));
   EXPECT_EQ(In->Parent(), P);
@@ -187,7 +188,7 @@ TEST_F(Popup, MinimisedPopupComesBackWhenItsCircleIsEntered) {
   TBoardHighlight* C = AddCircle("InHighlight", "&In 2", htSettings, 544, 51, 57, 37, In);
   ShowPage();
   TestInput::MoveMouse(On(C));
-  TPopupForm* P = C->Popup();
+  TPopupForm* P = Probe(C).Popup();
   ASSERT_NE(P, nullptr);
   P->SetWindowState(wsMinimized);
   TestInput::ProcessEvents();
@@ -206,9 +207,9 @@ TEST_F(Popup, PartnerBuildsNothingWhileTheSharedPopupExists) {
   EXPECT_EQ(B->RadioPanel(), Shared);  // a linked circle may share the panel
   ShowPage();
   TestInput::MoveMouse(On(B));
-  ASSERT_NE(B->Popup(), nullptr);
-  EXPECT_EQ(A->Popup(), nullptr);
-  EXPECT_EQ(Shared->Parent(), B->Popup());
+  ASSERT_NE(Probe(B).Popup(), nullptr);
+  EXPECT_EQ(Probe(A).Popup(), nullptr);
+  EXPECT_EQ(Shared->Parent(), Probe(B).Popup());
   int Popups = 0;
   for (int I = 0; I < Screen->FormCount(); ++I)
     if (Screen->Forms(I)->Caption() == "Pair") ++Popups;
@@ -244,10 +245,10 @@ TEST_F(Popup, ActivationReachesTheCircleAndIsNotPassedOn) {
   TBoardHighlight* C = AddCircle("A", "&Act", htSettings, 100, 100, 65, 65, Panel);
   ShowPage();
   TestInput::MoveMouse(On(C));
-  ASSERT_NE(C->Popup(), nullptr);
-  EXPECT_TRUE(C->Popup()->OnActivate.Assigned());  // copied from the panel
-  EXPECT_EQ(C->Popup()->Perform(WM_ACTIVATE, WA_INACTIVE, 0), 0);
-  EXPECT_FALSE(C->PopupActive());
-  EXPECT_EQ(C->Popup()->Perform(WM_ACTIVATE, WA_CLICKACTIVE, 0), 0);
-  EXPECT_TRUE(C->PopupActive());
+  ASSERT_NE(Probe(C).Popup(), nullptr);
+  EXPECT_TRUE(Probe(C).Popup()->OnActivate.Assigned());  // copied from the panel
+  EXPECT_EQ(Probe(C).Popup()->Perform(WM_ACTIVATE, WA_INACTIVE, 0), 0);
+  EXPECT_FALSE(Probe(C).PopupActive());
+  EXPECT_EQ(Probe(C).Popup()->Perform(WM_ACTIVATE, WA_CLICKACTIVE, 0), 0);
+  EXPECT_TRUE(Probe(C).PopupActive());
 }

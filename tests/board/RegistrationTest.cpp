@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 
 namespace {
 std::vector<std::string> OwnProperties(const char* ClassName) {
@@ -78,7 +79,7 @@ TEST(BoardViewRegistration, PageWithBoardImageCirclesAndLinks) {
   EXPECT_EQ(In->Parent(), Board);
   EXPECT_EQ(In->RadioPanel(), Root.FindComponent("InPanel"));
   EXPECT_EQ(In->HighlightType(), htSettings);
-  EXPECT_EQ(In->TitleIdent(), "In2");
+  EXPECT_EQ(Probe(In).TitleIdent(), "In2");
   EXPECT_EQ(Prog->HighlightType(), htOptions);
   EXPECT_FALSE(Prog->CreatePopup());
   EXPECT_EQ(Prog->BoundsRect(), Bounds(0, 0, 65, 65));

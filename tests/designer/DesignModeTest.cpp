@@ -4,6 +4,7 @@
 
 #include "DesignerFixture.h"
 #include "SetupCtrls/SetupCtrls.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/ChildTest.h"
 
 using DesignModeTest = DesignerTest;
@@ -61,19 +62,19 @@ TEST_F(DesignModeTest, CirclesFollowEveryPaintAndMakeNoMenuEntry) {
       dynamic_cast<TBoardHighlight*>(Document->Add("TBoardHighlight", Find<TComponent>("BoardImage1"), {16, 16}));
   ASSERT_NE(circle, nullptr);
   ASSERT_TRUE(Document->Edit("Size", [&] { circle->SetBounds(16, 16, 65, 65); }));
-  ASSERT_TRUE(TestInput::WaitUntil([&] { return circle->IdleImage().Width() == 65; }));
-  EXPECT_FALSE(circle->Prepared());
-  EXPECT_EQ(circle->MainMenu(), nullptr);
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Probe(circle).IdleImage().Width() == 65; }));
+  EXPECT_FALSE(Probe(circle).Prepared());
+  EXPECT_EQ(Probe(circle).MainMenu(), nullptr);
   EXPECT_EQ(menu->Items()->Count(), 2);
   // Another kind of circle: the next paint shows its colour.
-  const TColor before = circle->IdleImage().Pixel(32, 4) & 0xFFFFFF;
+  const TColor before = Probe(circle).IdleImage().Pixel(32, 4) & 0xFFFFFF;
   ASSERT_TRUE(Document->Edit("Set HighlightType", [&] { circle->SetHighlightType(htCalibration); }));
-  EXPECT_TRUE(TestInput::WaitUntil([&] { return (circle->IdleImage().Pixel(32, 4) & 0xFFFFFF) != before; }));
-  EXPECT_FALSE(circle->Prepared());
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return (Probe(circle).IdleImage().Pixel(32, 4) & 0xFFFFFF) != before; }));
+  EXPECT_FALSE(Probe(circle).Prepared());
   // Moved over another part of the photograph, it shades what lies there now.
-  const TColor calibration = circle->IdleImage().Pixel(32, 4) & 0xFFFFFF;
+  const TColor calibration = Probe(circle).IdleImage().Pixel(32, 4) & 0xFFFFFF;
   ASSERT_TRUE(Document->Edit("Move", [&] { circle->SetBounds(300, 300, 65, 65); }));
-  EXPECT_TRUE(TestInput::WaitUntil([&] { return (circle->IdleImage().Pixel(32, 4) & 0xFFFFFF) != calibration; }));
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return (Probe(circle).IdleImage().Pixel(32, 4) & 0xFFFFFF) != calibration; }));
   EXPECT_EQ(menu->Items()->Count(), 2);
 }
 

@@ -17,6 +17,7 @@
 #include "designer/document/PropertyRows.h"
 #include "platform/pagedata/PageFile.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/BoardPage.h"
 #include "tests/fixtures/ScratchFolder.h"
 
@@ -198,10 +199,10 @@ TEST_F(ExamplePage, RunsAsAPageFileAndItsCirclesOpenTheirPopups) {
     SCOPED_TRACE(c.Circle);
     auto* circle = dynamic_cast<TBoardHighlight*>(form->FindComponent(c.Circle));
     ASSERT_NE(circle, nullptr);
-    ASSERT_TRUE(TestInput::WaitUntil([circle] { return circle->Prepared(); }));
+    ASSERT_TRUE(TestInput::WaitUntil([circle] { return Probe(circle).Prepared(); }));
     TestInput::MoveMouse(Away);
     TestInput::MoveMouse(TestInput::CenterOf(circle));
-    TPopupForm* popup = circle->Popup();
+    TPopupForm* popup = Probe(circle).Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->Visible());
     EXPECT_EQ(popup->Caption(), c.Caption);
@@ -228,9 +229,9 @@ TEST_F(ExamplePage, RunsAsAPageFileAndItsCirclesOpenTheirPopups) {
   ASSERT_NE(jumper, nullptr);
   TestInput::MoveMouse(Away);
   TestInput::MoveMouse(TestInput::CenterOf(circle));
-  ASSERT_NE(circle->Popup(), nullptr);
+  ASSERT_NE(Probe(circle).Popup(), nullptr);
   EXPECT_EQ(jumper->Parent(), form->FindComponent("InputPanel"));
-  EXPECT_EQ(GetParentForm(jumper), static_cast<TForm*>(circle->Popup()));
+  EXPECT_EQ(GetParentForm(jumper), static_cast<TForm*>(Probe(circle).Popup()));
   TestInput::Click(TestInput::CenterOf(circle));
   const bool closedBefore = jumper->Closed();
   TestInput::Click(TestInput::CenterOf(jumper));

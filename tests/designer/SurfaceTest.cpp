@@ -4,6 +4,7 @@
 
 #include "DesignerFixture.h"
 #include "SetupCtrls/SetupCtrls.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 
 using SurfaceTest = DesignerTest;
 
@@ -35,7 +36,7 @@ TEST_F(SurfaceTest, AClickChoosesTheControlAndDoesNotWorkIt) {
   EXPECT_EQ(Find<TThreeJumper>("V3Jumper")->JumperState(), jsRight);
   EXPECT_FALSE(Find<TRadioButton>("V3Radio0")->Checked());
   // No popup opened for the circle under the pointer.
-  EXPECT_EQ(Find<TBoardHighlight>("InHighlight")->Popup(), nullptr);
+  EXPECT_EQ(Probe(Find<TBoardHighlight>("InHighlight")).Popup(), nullptr);
   // The marks sit around the chosen control.
   ASSERT_EQ(Designer->Surface()->ChosenMarks().size(), 1u);
   EXPECT_EQ(Designer->Surface()->ChosenMarks()[0], Designer->Surface()->BoundsInForm(*Find<TControl>("PosDips")));

@@ -16,6 +16,7 @@
 #include "app/template.h"
 #include "platform/core/Resources.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/BoardPageFixture.h"
 #include "tests/fixtures/ChildTest.h"
 
@@ -626,11 +627,11 @@ TEST_F(BoardPageTest, MenuBarOfAWindowTooSmallForTheBoard) {
   Form->SetBounds(0, 0, 800, 350);
   Form->Show();
   ASSERT_TRUE(
-      TestInput::WaitUntil([&] { return Form->BoardImage1->DesignCaptured() && Form->V3Highlight->Prepared(); }));
+      TestInput::WaitUntil([&] { return Form->BoardImage1->DesignCaptured() && Probe(Form->V3Highlight).Prepared(); }));
   TestInput::ProcessEvents();
   ASSERT_EQ(Form->WindowState(), wsNormal);
   ASSERT_LT(Form->ClientHeight(), 559);
-  ASSERT_FALSE(Form->PosHighlight->Prepared());
+  ASSERT_FALSE(Probe(Form->PosHighlight).Prepared());
   ExpectBoardPageMenuBar(Form);
 }
 
@@ -805,9 +806,9 @@ TEST(BoardPageChild, DISABLED_PinnedPopupGoesAndComesBackWithTheMainWindow) {
   ASSERT_TRUE(TestInput::WaitUntil([&] { return help->Active(); }, 3000));
   TestInput::PressKey("Escape");
   TBoardHighlight* circle = MainForm->InHighlight;
-  ASSERT_TRUE(TestInput::WaitUntil([&] { return circle->Popup() && circle->Popup()->Showing(); }));
-  TPopupForm* popup = circle->Popup();
-  ASSERT_TRUE(circle->Pinned());
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Probe(circle).Popup() && Probe(circle).Popup()->Showing(); }));
+  TPopupForm* popup = Probe(circle).Popup();
+  ASSERT_TRUE(Probe(circle).Pinned());
   TestInput::ProcessEvents();
   const TRect place = popup->BoundsRect();
 
@@ -816,7 +817,7 @@ TEST(BoardPageChild, DISABLED_PinnedPopupGoesAndComesBackWithTheMainWindow) {
   MainForm->SetWindowState(wsMaximized);
   EXPECT_TRUE(TestInput::WaitUntil([&] { return popup->WindowState() == wsNormal; }));
   EXPECT_TRUE(popup->Showing());
-  EXPECT_TRUE(circle->Pinned());
+  EXPECT_TRUE(Probe(circle).Pinned());
   EXPECT_EQ(popup->BoundsRect(), place);
   EXPECT_FALSE(help->Visible());
 }

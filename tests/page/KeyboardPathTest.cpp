@@ -11,6 +11,7 @@
 #include "app/template.h"
 #include "platform/testing/TestAccessibility.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/BoardPageFixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ protected:
   KeyboardPathTest() : BoardPageFixture({.PointerRest = kAway, .ShowAndPaint = true}) {}
   void TearDown() override {
     for (TBoardHighlight* c : {Form->InHighlight, Form->ProgHighlight, Form->V3Highlight, Form->PosHighlight})
-      if (c->Popup() && c->Popup()->Visible()) c->Popup()->Close();
+      if (Probe(c).Popup() && Probe(c).Popup()->Visible()) Probe(c).Popup()->Close();
     TestInput::ProcessEvents();
     BoardPageFixture::TearDown();
   }
@@ -30,9 +31,9 @@ protected:
   TPopupForm* OpenPinned(TBoardHighlight* Circle) {
     TestInput::MoveMouse(kAway);
     TestInput::Click(TestInput::CenterOf(Circle));
-    EXPECT_TRUE(TestInput::WaitUntil([&] { return Circle->Popup() && Circle->Popup()->Active(); }));
+    EXPECT_TRUE(TestInput::WaitUntil([&] { return Probe(Circle).Popup() && Probe(Circle).Popup()->Active(); }));
     TestInput::MoveMouse(kAway);
-    return Circle->Popup();
+    return Probe(Circle).Popup();
   }
   static std::string Focused(const TForm* Popup) { return TestAccessibility::FocusedName(Popup); }
   void GrabGroup(TBitmap& Into) const { TestInput::GrabClient(Form->PosRadios, Form->PosRadios->ClientRect(), Into); }

@@ -18,6 +18,7 @@
 #include "app/template.h"
 #include "platform/pagedata/PageFile.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/BoardPage.h"
 #include "tests/fixtures/ScratchFolder.h"
 
@@ -88,10 +89,10 @@ TEST_F(PageFileTest, BoardPageFromAFolderTakesItsPhotographFromBesideIt) {
   // The writer names the picture as the page did.
   EXPECT_NE(WritePage(*form).find(R"("Picture": "photos/BoardPhoto.jpg")"), std::string::npos);
   form->Show();
-  ASSERT_TRUE(TestInput::WaitUntil([form] { return form->V3Highlight->Prepared(); }));
+  ASSERT_TRUE(TestInput::WaitUntil([form] { return Probe(form->V3Highlight).Prepared(); }));
   TestInput::MoveMouse(TestInput::CenterOf(form->V3Highlight));
-  ASSERT_NE(form->V3Highlight->Popup(), nullptr);
-  EXPECT_TRUE(form->V3Highlight->Popup()->Visible());
+  ASSERT_NE(Probe(form->V3Highlight).Popup(), nullptr);
+  EXPECT_TRUE(Probe(form->V3Highlight).Popup()->Visible());
 }
 
 TEST_F(PageFileTest, PageWithoutCodeOpensItsPopupWithTheJumper) {
@@ -108,11 +109,11 @@ TEST_F(PageFileTest, PageWithoutCodeOpensItsPopupWithTheJumper) {
   ASSERT_NE(circle, nullptr);
   ASSERT_NE(jumper, nullptr);
   form->Show();
-  ASSERT_TRUE(TestInput::WaitUntil([circle] { return circle->Prepared(); }));
+  ASSERT_TRUE(TestInput::WaitUntil([circle] { return Probe(circle).Prepared(); }));
   TestInput::MoveMouse(TestInput::CenterOf(circle));
-  ASSERT_NE(circle->Popup(), nullptr);
-  EXPECT_TRUE(circle->Popup()->Visible());
-  EXPECT_EQ(GetParentForm(jumper), static_cast<TForm*>(circle->Popup()));
+  ASSERT_NE(Probe(circle).Popup(), nullptr);
+  EXPECT_TRUE(Probe(circle).Popup()->Visible());
+  EXPECT_EQ(GetParentForm(jumper), static_cast<TForm*>(Probe(circle).Popup()));
   // The jumper in the popup answers the pointer.
   TestInput::Click(TestInput::CenterOf(circle));
   const bool closedBefore = jumper->Closed();

@@ -17,6 +17,7 @@
 #include "XDisplay.h"
 #include "app/template.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/BoardPageFixture.h"
 
 namespace {
@@ -187,7 +188,7 @@ TEST_F(BoardPageOnX, IdleRingsShowTheShadedPhotographAndTheBoardShowsItOneToOne)
                                 Form->PosHighlight};
   for (TBoardHighlight* circle : circles) {
     SCOPED_TRACE(circle->Name());
-    EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, circle->IdleStrength(), false), "idle-rings"), 0);
+    EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, Probe(circle).IdleStrength(), false), "idle-rings"), 0);
   }
   // Away from the circles the screen holds the photograph itself.
   const auto screen = XDisplay::Screenshot();
@@ -201,8 +202,9 @@ TEST_F(BoardPageOnX, IdleRingsShowTheShadedPhotographAndTheBoardShowsItOneToOne)
 TEST_F(BoardPageOnX, HoverOpensThePopupWhereThePanelSatAndLeavingClosesIt) {
   TBoardHighlight* circle = Form->PosHighlight;
   XDisplay::MovePointer(Centre(circle));
-  ASSERT_TRUE(Eventually([&] { return circle->Lit() && circle->Popup() && XDisplay::WindowVisible("Position In Stack"); }));
-  TPopupForm* popup = circle->Popup();
+  ASSERT_TRUE(Eventually(
+      [&] { return Probe(circle).Lit() && Probe(circle).Popup() && XDisplay::WindowVisible("Position In Stack"); }));
+  TPopupForm* popup = Probe(circle).Popup();
   // Where the panel sat on the page, moved as far as the board image moved.
   const int dx = Form->BoardImage1->Left() - PageBoardLeft, dy = Form->BoardImage1->Top() - PageBoardTop;
   EXPECT_EQ(popup->Left(), 304 + dx);
@@ -215,16 +217,17 @@ TEST_F(BoardPageOnX, HoverOpensThePopupWhereThePanelSatAndLeavingClosesIt) {
   EXPECT_GE(onX.Top, popup->Top());
   EXPECT_LE(onX.Top, popup->Top() + 30);
   EXPECT_EQ(onX.Width(), popup->ClientWidth());
-  EXPECT_FALSE(circle->Pinned());
+  EXPECT_FALSE(Probe(circle).Pinned());
   // Showing activates the popup: the bright ring with its white core.
-  ASSERT_TRUE(Eventually([&] { return circle->PopupActive(); }));
+  ASSERT_TRUE(Eventually([&] { return Probe(circle).PopupActive(); }));
   EXPECT_EQ(XDisplay::ActiveWindowTitle(), "Position In Stack");
-  EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, circle->BrightStrength(), true), "hover-bright-ring"), 0);
+  EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, Probe(circle).BrightStrength(), true), "hover-bright-ring"), 0);
 
   XDisplay::MovePointer(OnBoardAwayFromCircles());
-  ASSERT_TRUE(Eventually([&] { return !circle->Lit() && !popup->Visible(); }));
+  ASSERT_TRUE(Eventually([&] { return !Probe(circle).Lit() && !popup->Visible(); }));
   EXPECT_TRUE(Eventually([&] { return !XDisplay::WindowVisible("Position In Stack"); }));
-  EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, circle->IdleStrength(), false), "after-leave-idle-ring"), 0);
+  EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, Probe(circle).IdleStrength(), false), "after-leave-idle-ring"),
+            0);
 }
 
 // A pointer that already rests on a circle when the main window appears
@@ -241,8 +244,8 @@ TEST_F(BoardPageOnX, APointerRestingOnACircleAtStartOpensThePopupInItsPlace) {
   TBoardHighlight* circle = Form->PosHighlight;
   ASSERT_EQ(Centre(circle).X, onCircle.X);
   ASSERT_EQ(Centre(circle).Y, onCircle.Y);
-  ASSERT_TRUE(Eventually([&] { return circle->Popup() && XDisplay::WindowVisible("Position In Stack"); }));
-  TPopupForm* popup = circle->Popup();
+  ASSERT_TRUE(Eventually([&] { return Probe(circle).Popup() && XDisplay::WindowVisible("Position In Stack"); }));
+  TPopupForm* popup = Probe(circle).Popup();
   const int dx = Form->BoardImage1->Left() - PageBoardLeft, dy = Form->BoardImage1->Top() - PageBoardTop;
   EXPECT_EQ(popup->Left(), std::min(304 + dx, Screen->Width() - popup->Width()));
   EXPECT_EQ(popup->Top(), std::min(608 + dy, Screen->Height() - popup->Height()));
@@ -274,14 +277,14 @@ TEST_F(BoardPageOnX, ScrollingBringsACircleTheScreenCutsOffIntoReach) {
   Pump(100);
   EXPECT_EQ(Form->BoardImage1->Left(), board.X);
   EXPECT_EQ(Form->BoardImage1->Top(), board.Y);
-  EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, circle->IdleStrength(), false), "scrolled-idle-ring"), 0);
+  EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, Probe(circle).IdleStrength(), false), "scrolled-idle-ring"), 0);
   XDisplay::MovePointer(Centre(circle));
-  ASSERT_TRUE(Eventually([&] { return circle->Lit() && XDisplay::WindowVisible("Position In Stack"); }));
+  ASSERT_TRUE(Eventually([&] { return Probe(circle).Lit() && XDisplay::WindowVisible("Position In Stack"); }));
   const TRect popup = XDisplay::WindowClientRect("Position In Stack");
   EXPECT_GE(popup.Top, 0);
   EXPECT_LE(popup.Bottom, Screen->Height());
   XDisplay::MovePointer(OnBoardAwayFromCircles());
-  ASSERT_TRUE(Eventually([&] { return !circle->Lit(); }));
+  ASSERT_TRUE(Eventually([&] { return !Probe(circle).Lit(); }));
   // Scrolled back up, the circle's middle is below the window again.
   XDisplay::Wheel(OnBoardAwayFromCircles(), 10);
   EXPECT_TRUE(Eventually([&] { return Centre(circle).Y >= window.Bottom; }));
@@ -290,13 +293,13 @@ TEST_F(BoardPageOnX, ScrollingBringsACircleTheScreenCutsOffIntoReach) {
 TEST_F(BoardPageOnX, MovingStraightIntoThePopupKeepsItUntilThePointerLeavesIt) {
   TBoardHighlight* circle = Form->PosHighlight;
   XDisplay::MovePointer(Centre(circle));
-  ASSERT_TRUE(Eventually([&] { return circle->Popup() && XDisplay::WindowVisible("Position In Stack"); }));
-  TPopupForm* popup = circle->Popup();
+  ASSERT_TRUE(Eventually([&] { return Probe(circle).Popup() && XDisplay::WindowVisible("Position In Stack"); }));
+  TPopupForm* popup = Probe(circle).Popup();
   const TRect onX = XDisplay::WindowClientRect("Position In Stack");
   // Straight from the circle into the popup's memo.
   XDisplay::MovePointer({onX.Left + onX.Width() / 2, onX.Bottom - 70});
   ASSERT_TRUE(Eventually([&] { return popup->CloseOnLeave(); }));
-  EXPECT_TRUE(circle->Pinned());
+  EXPECT_TRUE(Probe(circle).Pinned());
   EXPECT_TRUE(popup->Visible());
   // Over its buttons the popup stays.
   XDisplay::MovePointer({onX.Left + onX.Width() / 2, onX.Bottom - 32});
@@ -304,7 +307,7 @@ TEST_F(BoardPageOnX, MovingStraightIntoThePopupKeepsItUntilThePointerLeavesIt) {
   EXPECT_TRUE(popup->Visible());
   // Out onto the photograph: it closes and the circle goes dark.
   XDisplay::MovePointer(OnBoardAwayFromCircles());
-  ASSERT_TRUE(Eventually([&] { return !popup->Visible() && !circle->Lit(); }));
+  ASSERT_TRUE(Eventually([&] { return !popup->Visible() && !Probe(circle).Lit(); }));
   EXPECT_FALSE(popup->CloseOnLeave());
   EXPECT_TRUE(Eventually([&] { return !XDisplay::WindowVisible("Position In Stack"); }));
 }
@@ -314,22 +317,23 @@ TEST_F(BoardPageOnX, AClickPinsThePopupAndItsCheckedMenuEntryClosesIt) {
   auto* entry = dynamic_cast<TMenuItem*>(Form->FindComponent("PositionInStack1"));
   ASSERT_NE(entry, nullptr);
   XDisplay::ClickAt(Centre(circle));
-  ASSERT_TRUE(Eventually([&] { return circle->Pinned() && entry->Checked() && XDisplay::WindowVisible("Position In Stack"); }));
+  ASSERT_TRUE(Eventually(
+      [&] { return Probe(circle).Pinned() && entry->Checked() && XDisplay::WindowVisible("Position In Stack"); }));
 
   // Over another circle: that one opens and takes the activation, the pinned
   // one stays open and shows the medium ring (lit, its popup not active).
   TBoardHighlight* other = Form->V3Highlight;
   XDisplay::MovePointer(Centre(other));
-  ASSERT_TRUE(Eventually([&] { return other->Lit() && other->PopupActive(); }));
-  EXPECT_TRUE(circle->Popup()->Visible());
-  EXPECT_TRUE(circle->Lit());
-  EXPECT_FALSE(circle->PopupActive());
-  EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, circle->HoverStrength(), false), "pinned-hover-ring"), 0);
+  ASSERT_TRUE(Eventually([&] { return Probe(other).Lit() && Probe(other).PopupActive(); }));
+  EXPECT_TRUE(Probe(circle).Popup()->Visible());
+  EXPECT_TRUE(Probe(circle).Lit());
+  EXPECT_FALSE(Probe(circle).PopupActive());
+  EXPECT_EQ(RingOnScreen(circle, *ExpectedRing(circle, Probe(circle).HoverStrength(), false), "pinned-hover-ring"), 0);
   // Leaving the other circle closes only its popup.
   XDisplay::MovePointer(OnBoardAwayFromCircles());
-  ASSERT_TRUE(Eventually([&] { return !other->Lit() && !XDisplay::WindowVisible("3.3 Volt Source"); }));
+  ASSERT_TRUE(Eventually([&] { return !Probe(other).Lit() && !XDisplay::WindowVisible("3.3 Volt Source"); }));
   EXPECT_TRUE(XDisplay::WindowVisible("Position In Stack"));
-  EXPECT_TRUE(circle->Lit());
+  EXPECT_TRUE(Probe(circle).Lit());
 
   // The "&Settings" menu, opened with the keyboard, shows the check mark;
   // choosing the checked entry closes the popup.
@@ -343,7 +347,8 @@ TEST_F(BoardPageOnX, AClickPinsThePopupAndItsCheckedMenuEntryClosesIt) {
   Pump(100);
   XDisplay::Screenshot("settings-menu-checked");
   XDisplay::PressKey("p");
-  ASSERT_TRUE(Eventually([&] { return !circle->Popup()->Visible() && !entry->Checked() && !circle->Lit(); }));
+  ASSERT_TRUE(
+      Eventually([&] { return !Probe(circle).Popup()->Visible() && !entry->Checked() && !Probe(circle).Lit(); }));
   EXPECT_TRUE(Eventually([&] { return !XDisplay::WindowVisible("Position In Stack"); }));
 }
 
@@ -351,7 +356,7 @@ TEST_F(BoardPageOnX, ClickingTheJumperFlipsTheRadioButtonsAndRedrawsIt) {
   XDisplay::ClickAt(Centre(Form->V3Highlight));
   TThreeJumper* jumper = Form->V3Jumper;
   ASSERT_TRUE(Eventually([&] { return jumper->Showing() && XDisplay::WindowVisible("3.3 Volt Source"); }));
-  ASSERT_TRUE(Eventually([&] { return PopupSettled("3.3 Volt Source", Form->V3Highlight->Popup()); }));
+  ASSERT_TRUE(Eventually([&] { return PopupSettled("3.3 Volt Source", Probe(Form->V3Highlight).Popup()); }));
   ASSERT_EQ(jumper->JumperState(), jsRight);
 
   // The jumper's picture (43 x 18, upright) on screen, in RGB: the cap is
@@ -402,13 +407,13 @@ TEST_F(BoardPageOnX, APopupShownAgainShowsWhatChangedWhileItWasHidden) {
   auto hover = [&] {
     XDisplay::MovePointer(Centre(circle));
     return Eventually([&] {
-      return circle->Popup() && circle->Popup()->Visible() && circle->PopupActive() &&
-             PopupSettled(title, circle->Popup());
+      return Probe(circle).Popup() && Probe(circle).Popup()->Visible() && Probe(circle).PopupActive() &&
+             PopupSettled(title, Probe(circle).Popup());
     });
   };
   auto leave = [&] {
     XDisplay::MovePointer(OnBoardAwayFromCircles());
-    return Eventually([&] { return !circle->Popup()->Visible() && !XDisplay::WindowVisible(title); });
+    return Eventually([&] { return !Probe(circle).Popup()->Visible() && !XDisplay::WindowVisible(title); });
   };
   // The popup's client area on the screen.
   auto shown = [&] {
@@ -420,7 +425,7 @@ TEST_F(BoardPageOnX, APopupShownAgainShowsWhatChangedWhileItWasHidden) {
     return picture;
   };
   auto differing = [&](const TBitmap& Expected) {
-    return DifferingPixels(*XDisplay::Screenshot(), circle->Popup()->ClientToScreen({0, 0}), Expected);
+    return DifferingPixels(*XDisplay::Screenshot(), Probe(circle).Popup()->ClientToScreen({0, 0}), Expected);
   };
 
   ASSERT_TRUE(hover());
@@ -454,7 +459,7 @@ TEST_F(BoardPageOnX, ChoosingAStackPositionRedrawsTheDipSwitch) {
   XDisplay::ClickAt(Centre(Form->PosHighlight));
   TDipSwitch* dips = Form->PosDips;
   ASSERT_TRUE(Eventually([&] { return dips->Showing() && XDisplay::WindowVisible("Position In Stack"); }));
-  ASSERT_TRUE(Eventually([&] { return PopupSettled("Position In Stack", Form->PosHighlight->Popup()); }));
+  ASSERT_TRUE(Eventually([&] { return PopupSettled("Position In Stack", Probe(Form->PosHighlight).Popup()); }));
 
   // The 2-switch control pointing right: the upper switch in rows 6 to 15,
   // the lower in rows 21 to 30; a lever on is white at columns 19 to 29, off at 3 to 13.

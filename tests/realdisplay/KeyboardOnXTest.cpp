@@ -17,6 +17,7 @@
 #include "app/template.h"
 #include "platform/testing/TestAccessibility.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/BoardPageFixture.h"
 
 namespace {
@@ -52,9 +53,12 @@ protected:
     Circle->AccessibleAction();
     const std::string title = Circle->PlainTitle();
     EXPECT_TRUE(WaitFor(
-        [&] { return Circle->Popup() && Circle->Popup()->Active() && XDisplay::ActiveWindowTitle() == title; }, 10000))
+        [&] {
+          return Probe(Circle).Popup() && Probe(Circle).Popup()->Active() && XDisplay::ActiveWindowTitle() == title;
+        },
+        10000))
         << "active: " << XDisplay::ActiveWindowTitle();
-    return Circle->Popup();
+    return Probe(Circle).Popup();
   }
 
   // Presses a key on the X server and waits until the program agrees.

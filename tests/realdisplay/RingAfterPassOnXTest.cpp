@@ -19,6 +19,7 @@
 #include "XDisplay.h"
 #include "app/template.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/BoardPage.h"
 
 namespace {
@@ -110,7 +111,8 @@ TEST_F(RingAfterPassOnX, AQuickPassOverACircleLeavesItsIdleRing) {
   idle = last;
   if (Scale == 1) {
     // One screen pixel per image pixel: the idle image itself.
-    EXPECT_TRUE(idle == Crop(circle->IdleImage(), ShownPart(circle))) << "the screen does not show the idle image";
+    EXPECT_TRUE(idle == Crop(Probe(circle).IdleImage(), ShownPart(circle)))
+        << "the screen does not show the idle image";
   }
 
   // The program's start: the help window appears; Esc starts the walkthrough
@@ -121,7 +123,7 @@ TEST_F(RingAfterPassOnX, AQuickPassOverACircleLeavesItsIdleRing) {
   XDisplay::PressKey("Escape");
   ASSERT_TRUE(WaitFor([] { return XDisplay::ActiveWindowTitle() == "In 2"; }, 5000));
   XDisplay::PressKey("Escape");
-  ASSERT_TRUE(WaitFor([&] { return !circle->Popup()->Visible() && !XDisplay::WindowVisible("In 2"); }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return !Probe(circle).Popup()->Visible() && !XDisplay::WindowVisible("In 2"); }, 5000));
 
   const TPoint on = Device(TestInput::CenterOf(circle));
   // On the photograph, near no circle and outside the popup (a pointer that
@@ -129,7 +131,7 @@ TEST_F(RingAfterPassOnX, AQuickPassOverACircleLeavesItsIdleRing) {
   TPoint board;
   for (TPoint p : {TPoint{350, 50}, TPoint{300, 300}, TPoint{100, 200}, TPoint{450, 450}}) {
     board = Form->BoardImage1->ClientToScreen(p);
-    if (!circle->Popup()->BoundsRect().Contains(board)) break;
+    if (!Probe(circle).Popup()->BoundsRect().Contains(board)) break;
   }
   board = Device(board);
   const TPoint away = Device(Parking());
@@ -141,7 +143,7 @@ TEST_F(RingAfterPassOnX, AQuickPassOverACircleLeavesItsIdleRing) {
   };
   // How often the pass opened the popup: a pass that never meets the circle proves nothing.
   int opened = 0;
-  circle->Popup()->OnShow = [&opened](TObject*) { ++opened; };
+  Probe(circle).Popup()->OnShow = [&opened](TObject*) { ++opened; };
   // Where the program last saw the pointer move over the main window.
   TPoint seen;
   Form->OnMouseMove = [&](TObject*, TShiftState, int X, int Y) { seen = Form->ClientToScreen({X, Y}); };
@@ -161,18 +163,18 @@ TEST_F(RingAfterPassOnX, AQuickPassOverACircleLeavesItsIdleRing) {
     // closed popup must not stay on the screen.
     const bool idleRing = WaitFor(
         [&] {
-          return !circle->Lit() && !circle->PopupActive() && !circle->Popup()->Visible() &&
+          return !Probe(circle).Lit() && !Probe(circle).PopupActive() && !Probe(circle).Popup()->Visible() &&
                  !XDisplay::WindowVisible("In 2") && Crop(*XDisplay::Screenshot(), area) == idle;
         },
         3000);
     if (!idleRing) {
-      stuck += " " + std::to_string(round) + (circle->PopupActive() ? "(popup active)" : "") +
-               (circle->Lit() ? "(lit)" : "") + (circle->Popup()->Visible() ? "(shown)" : "") +
+      stuck += " " + std::to_string(round) + (Probe(circle).PopupActive() ? "(popup active)" : "") +
+               (Probe(circle).Lit() ? "(lit)" : "") + (Probe(circle).Popup()->Visible() ? "(shown)" : "") +
                (XDisplay::WindowVisible("In 2") ? "(mapped)" : "");
       XDisplay::Screenshot("ring-after-pass-" + std::to_string(round));
     }
   }
-  circle->Popup()->OnShow = nullptr;
+  Probe(circle).Popup()->OnShow = nullptr;
   Form->OnMouseMove = nullptr;
   std::cout << "the pass opened the popup " << opened << " times in 20\n";
   EXPECT_GT(opened, 0);

@@ -12,6 +12,7 @@
 #include "SetupCtrls/boardview/PopupForm.h"
 #include "app/template.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/BoardPageFixture.h"
 
 namespace {
@@ -57,9 +58,9 @@ protected:
   }
 
   static TControl* Button(TBoardHighlight* Circle, const char* Name) {
-    return Circle->Popup() ? dynamic_cast<TControl*>(Circle->Popup()->FindComponent(Name)) : nullptr;
+    return Probe(Circle).Popup() ? dynamic_cast<TControl*>(Probe(Circle).Popup()->FindComponent(Name)) : nullptr;
   }
-  static bool Open(TBoardHighlight* Circle) { return Circle->Popup() && Circle->Popup()->Visible(); }
+  static bool Open(TBoardHighlight* Circle) { return Probe(Circle).Popup() && Probe(Circle).Popup()->Visible(); }
 
   // One cycle on Circle: hover opens its popup, a click pins it, Next opens the
   // neighbour's popup pinned, Previous comes back, Done closes, the pointer leaves.
@@ -68,21 +69,21 @@ protected:
     TestInput::MoveMouse(TestInput::CenterOf(Circle));
     if (!Open(Circle)) return "hover opened no popup on " + Circle->Name();
     TestInput::Click(TestInput::CenterOf(Circle));
-    if (!Circle->Pinned()) return "click did not pin " + Circle->Name();
+    if (!Probe(Circle).Pinned()) return "click did not pin " + Circle->Name();
     TControl* next = Button(Circle, "NextButton");
     if (!next) return "no Next button on " + Circle->Name();
     TestInput::Click(TestInput::CenterOf(next));
     TBoardHighlight* shown = nullptr;
     for (TBoardHighlight* c : Circles)
       if (Open(c)) shown = c;
-    if (!shown || !shown->Pinned()) return "Next opened no pinned popup from " + Circle->Name();
+    if (!shown || !Probe(shown).Pinned()) return "Next opened no pinned popup from " + Circle->Name();
     TControl* previous = Button(shown, "PreviousButton");
     if (!previous) return "no Previous button on " + shown->Name();
     TestInput::Click(TestInput::CenterOf(previous));
-    if (!Open(Circle) || !Circle->Pinned()) return "Previous did not come back to " + Circle->Name();
+    if (!Open(Circle) || !Probe(Circle).Pinned()) return "Previous did not come back to " + Circle->Name();
     TestInput::Click(TestInput::CenterOf(Button(Circle, "DoneButton")));
     // A closed popup keeps its pinned flag until it is shown again.
-    if (Open(Circle) || Circle->Lit()) return "Done left the popup of " + Circle->Name() + " open";
+    if (Open(Circle) || Probe(Circle).Lit()) return "Done left the popup of " + Circle->Name() + " open";
     TestInput::MoveMouse(Away);
     return {};
   }

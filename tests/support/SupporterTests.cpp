@@ -8,6 +8,7 @@
 #include "SetupCtrls/boardview/PopupForm.h"
 #include "SetupCtrls/settingcontrols/RadioPanel.h"
 #include "SupportFixture.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 
 namespace {
 
@@ -240,9 +241,9 @@ TEST_F(SupportTest, StartOpensTheFirstCirclePinned) {
   ASSERT_TRUE(TestInput::WaitUntil([&] { return help->Visible() && help->Active(); }));
   TestInput::Click(TestInput::CenterOf(help->StartButton));
   EXPECT_FALSE(help->Visible());
-  EXPECT_TRUE(circle->Pinned());
-  ASSERT_NE(circle->Popup(), nullptr);
-  EXPECT_TRUE(circle->Popup()->Visible());
+  EXPECT_TRUE(Probe(circle).Pinned());
+  ASSERT_NE(Probe(circle).Popup(), nullptr);
+  EXPECT_TRUE(Probe(circle).Popup()->Visible());
 }
 
 TEST_F(SupportTest, StartWithoutBoardImageOnlyHides) {

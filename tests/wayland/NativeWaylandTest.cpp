@@ -16,6 +16,7 @@
 #include "app/template.h"
 #include "platform/testing/TestInput.h"
 #include "platform/testing/WindowSystemProbe.h"
+#include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/BoardPage.h"
 
 namespace {
@@ -44,7 +45,7 @@ TMenuItem* MenuEntryTitled(TMainMenu* Menu, const std::string& Title) {
 // The popup that is open now (linked circles share theirs).
 TPopupForm* OpenPopup(const std::vector<TBoardHighlight*>& Circles) {
   for (TBoardHighlight* circle : Circles)
-    if (circle->Popup() && circle->Popup()->Visible()) return circle->Popup();
+    if (Probe(circle).Popup() && Probe(circle).Popup()->Visible()) return Probe(circle).Popup();
   return nullptr;
 }
 
@@ -98,7 +99,7 @@ TEST(NativeWayland, EveryWindowIsShownAndAnswers) {
 
   // A drawn control in a shown popup takes its click.
   TestInput::ChooseMenu(MenuEntryTitled(Form->MainMenu1, Form->V3Highlight->Title()));
-  ASSERT_TRUE(WaitShown(Form->V3Highlight->Popup()));
+  ASSERT_TRUE(WaitShown(Probe(Form->V3Highlight).Popup()));
   TRadioButton* other = Form->V3Radio0->Checked() ? Form->V3Radio1 : Form->V3Radio0;
   const TJumperState jumper = Form->V3Jumper->JumperState();
   TestInput::Click(TestInput::CenterOf(other));
