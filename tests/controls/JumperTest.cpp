@@ -24,6 +24,30 @@ protected:
   }
 };
 
+// The common base of the two headers is no class of the page's model: a page
+// names each header by its own class, whose chain goes on at TGraphicControl.
+TEST_F(JumperTest, ClassIdentityIsEachHeadersOwn) {
+  const std::unique_ptr<TControl> two(new TTwoJumper(nullptr));
+  const std::unique_ptr<TControl> three(new TThreeJumper(nullptr));
+  const struct {
+    const TControl* Control;
+    const char* Name;
+    const char* Other;
+  } cases[] = {{two.get(), "TTwoJumper", "TThreeJumper"}, {three.get(), "TThreeJumper", "TTwoJumper"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_STREQ(c.Control->ClassName(), c.Name);
+    EXPECT_TRUE(c.Control->InheritsFrom(c.Name));
+    EXPECT_TRUE(c.Control->InheritsFrom("TGraphicControl"));
+    EXPECT_FALSE(c.Control->InheritsFrom(c.Other));
+    EXPECT_FALSE(c.Control->InheritsFrom("TJumperControl"));
+    const TClassInfo* info = FindClassInfo(c.Name);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Parent, "TGraphicControl");
+  }
+  EXPECT_EQ(FindClassInfo("TJumperControl"), nullptr);
+}
+
 TEST_F(JumperTest, InitialState) {
   auto* Two = Place<TTwoJumper>(Form, 10, 10);
   EXPECT_EQ(Two->Width(), 34);
