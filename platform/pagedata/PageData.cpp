@@ -60,8 +60,11 @@ std::string Shown(std::string_view S, std::size_t Max) {
   std::size_t i = 0;
   while (i < S.size() && out.size() < Max) {
     const auto b = static_cast<unsigned char>(S[i]);
-    std::size_t length = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-                                      : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    std::size_t length = b < 0x80                 ? 1
+                         : b >= 0xC2 && b <= 0xDF ? 2
+                         : b >= 0xE0 && b <= 0xEF ? 3
+                         : b >= 0xF0 && b <= 0xF4 ? 4
+                                                  : 0;
     for (std::size_t k = 1; k < length; ++k)
       if (i + k >= S.size() || (static_cast<unsigned char>(S[i + k]) & 0xC0) != 0x80) length = 0;
     if (length > 1) {
@@ -69,10 +72,14 @@ std::string Shown(std::string_view S, std::size_t Max) {
       i += length;
       continue;
     }
-    if (b == '\n') out += "\\n";
-    else if (b == '\r') out += "\\r";
-    else if (b == '\t') out += "\\t";
-    else if (length == 1 && b >= 0x20 && b != 0x7F) out += static_cast<char>(b);
+    if (b == '\n')
+      out += "\\n";
+    else if (b == '\r')
+      out += "\\r";
+    else if (b == '\t')
+      out += "\\t";
+    else if (length == 1 && b >= 0x20 && b != 0x7F)
+      out += static_cast<char>(b);
     else {
       static constexpr char kHex[] = "0123456789abcdef";
       out += {'\\', 'x', kHex[b >> 4], kHex[b & 0xF]};
@@ -411,9 +418,7 @@ private:
         if (!V.is_string()) WrongType(Where, "a string", V);
         value = V.get<std::string>();
         break;
-      case TPropKind::Enum:
-        value = EnumOrdinal(P, V, Where);
-        break;
+      case TPropKind::Enum: value = EnumOrdinal(P, V, Where); break;
       case TPropKind::Set: {
         if (!V.is_array()) WrongType(Where, "an array of " + JoinNames(P.EnumNames), V);
         std::int64_t mask = 0;
@@ -484,8 +489,8 @@ private:
       auto it = FFields.find(c->Name());
       if (it == FFields.end()) continue;
       if (!it->second(FRoot, c))
-        Fail(c->Name(), std::string("a ") + c->ClassName() + " does not fit the published field " +
-                            Quoted(c->Name()) + " of " + FRoot.ClassName());
+        Fail(c->Name(), std::string("a ") + c->ClassName() + " does not fit the published field " + Quoted(c->Name()) +
+                            " of " + FRoot.ClassName());
       FFilledFields.push_back(it->first);
     }
   }
@@ -524,8 +529,7 @@ private:
       } else {
         std::string name = d.Value.get<std::string>();
         auto it = FMethods.find(name);
-        if (it == FMethods.end())
-          Fail(d.Where, PageClassName() + " has no published handler " + Quoted(name));
+        if (it == FMethods.end()) Fail(d.Where, PageClassName() + " has no published handler " + Quoted(name));
         if (*it->second.EventType != *d.Prop->EventType)
           Fail(d.Where, "the handler " + Quoted(name) + " does not fit a " + d.Prop->EventTypeName +
                             " (its parameters or result differ)");
@@ -537,9 +541,8 @@ private:
         d.Applied = true;
       } catch (const std::exception& e) {
         if (d.Prop->Kind == TPropKind::Component)
-          Fail(d.Where, Quoted(d.Value.get<std::string>()) + " is a " +
-                            std::get<TComponent*>(value)->ClassName() + ", which does not fit here (" + e.what() +
-                            ")");
+          Fail(d.Where, Quoted(d.Value.get<std::string>()) + " is a " + std::get<TComponent*>(value)->ClassName() +
+                            ", which does not fit here (" + e.what() + ")");
         Fail(d.Where, e.what());
       }
     }
@@ -552,14 +555,12 @@ private:
       if (!it->Applied || !it->OnRoot) continue;
       try {
         it->Prop->Set(*it->Target, it->Previous);
-      } catch (...) {
-      }
+      } catch (...) {}
     }
     for (const std::string& f : FFilledFields) {
       try {
         FFields.at(f)(FRoot, nullptr);
-      } catch (...) {
-      }
+      } catch (...) {}
     }
     // Newest first, so children go before their parents; the root picks
     // from the components it still owns, so none that a structural parent
@@ -569,12 +570,10 @@ private:
     FRoot.FreeComponents([&](const TComponent* C) { return created.count(C) != 0; });
     try {
       if (FRoot.Name() != FOldRootName) FRoot.SetName(FOldRootName);
-    } catch (...) {
-    }
+    } catch (...) {}
     try {
       if (FRoot.HasState(csLoading)) FRoot.Loaded();
-    } catch (...) {
-    }
+    } catch (...) {}
   }
 
   // The class whose handlers the page names.
@@ -673,7 +672,10 @@ namespace {
 class TPageWriter {
 public:
   TPageWriter(const TComponent& Root, std::string RootClass, std::vector<const TComponent*> Fragment = {})
-      : FRoot(Root), FRootClass(std::move(RootClass)), FFragment(std::move(Fragment)), FTempOwner(new TComponent(nullptr)) {}
+      : FRoot(Root),
+        FRootClass(std::move(RootClass)),
+        FFragment(std::move(Fragment)),
+        FTempOwner(new TComponent(nullptr)) {}
   ~TPageWriter() { delete FTempOwner; }
   TPageWriter(const TPageWriter&) = delete;
   TPageWriter& operator=(const TPageWriter&) = delete;
@@ -743,8 +745,7 @@ private:
   static bool IsStored(TObject& Object, const std::vector<const TPropInfo*>& All, const TPropInfo& P) {
     if ((P.Name == "ClientWidth" || P.Name == "ClientHeight") && dynamic_cast<TForm*>(&Object)) return false;
     for (const TPropInfo* q : All)
-      if (q->Name == "Parent" + P.Name && q->Kind == TPropKind::Bool && q->Get)
-        return !std::get<bool>(q->Get(Object));
+      if (q->Name == "Parent" + P.Name && q->Kind == TPropKind::Bool && q->Get) return !std::get<bool>(q->Get(Object));
     return true;
   }
 
@@ -755,8 +756,7 @@ private:
     return {};
   }
 
-  Json WriteProperties(TObject& Object, TObject* FreshObject, const std::string& ClassName,
-                       const std::string& Where) {
+  Json WriteProperties(TObject& Object, TObject* FreshObject, const std::string& ClassName, const std::string& Where) {
     Json props = Json::object();
     std::vector<const TPropInfo*> all = AllProperties(ClassName);
     std::vector<const TPropInfo*> freshAll;
@@ -847,7 +847,7 @@ private:
   }
 
   const TComponent& FRoot;
-  const std::string FRootClass;  // the class the page names for the root; empty: the root's own
+  const std::string FRootClass;                    // the class the page names for the root; empty: the root's own
   const std::vector<const TComponent*> FFragment;  // only these and what they hold; empty: the whole page
   std::set<const TComponent*> FWritten;
   TComponent* FTempOwner;
@@ -896,7 +896,7 @@ std::string WritePage(const TComponent& Root, const std::string& RootClass) {
 }
 
 std::string WritePageFragment(const TComponent& Root, const std::string& RootClass,
-                           const std::vector<const TComponent*>& Components) {
+                              const std::vector<const TComponent*>& Components) {
   TPageWriter writer(Root, RootClass, Components);
   return writer.Write();
 }

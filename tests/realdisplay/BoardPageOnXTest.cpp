@@ -27,7 +27,9 @@ constexpr int PageBoardTop = 122;
 
 using XDisplay::WaitFor;
 // Handles the program's events for about Ms milliseconds.
-void Pump(int Ms) { WaitFor([] { return false; }, Ms); }
+void Pump(int Ms) {
+  WaitFor([] { return false; }, Ms);
+}
 
 bool SameColour(const std::uint8_t* A, const std::uint8_t* B) { return A[0] == B[0] && A[1] == B[1] && A[2] == B[2]; }
 
@@ -87,9 +89,9 @@ protected:
           seen = "X client " + std::to_string(x.Left) + "," + std::to_string(x.Top) + " " + std::to_string(x.Width()) +
                  "x" + std::to_string(x.Height()) + (maximised ? " maximised" : " not maximised") + "; model client " +
                  std::to_string(client.X) + "," + std::to_string(client.Y) + " " + std::to_string(Form->ClientWidth()) +
-                 "x" + std::to_string(Form->ClientHeight()) + ", board at " + std::to_string(Form->BoardImage1->Left()) +
-                 "," + std::to_string(Form->BoardImage1->Top()) + ", menu " +
-                 std::to_string(Form->MainMenu1->Items()->Count());
+                 "x" + std::to_string(Form->ClientHeight()) + ", board at " +
+                 std::to_string(Form->BoardImage1->Left()) + "," + std::to_string(Form->BoardImage1->Top()) +
+                 ", menu " + std::to_string(Form->MainMenu1->Items()->Count());
           return maximised && x.Width() == Screen->Width() && x.Height() >= Screen->Height() * 9 / 10 &&
                  client.X == x.Left && client.Y >= x.Top && client.Y < x.Top + 40 &&
                  Form->MainMenu1->Items()->Count() == 5 && BoardCentred();
@@ -126,7 +128,8 @@ protected:
     const TPoint visible = VisibleSize(Circle);
     for (int y = 0; y < visible.Y; ++y)
       for (int x = 0; x < visible.X; ++x)
-        std::copy_n(jpeg->Bitmap().ScanLine(Circle->Top() + y) + (Circle->Left() + x) * 4, 4, ring->ScanLine(y) + x * 4);
+        std::copy_n(jpeg->Bitmap().ScanLine(Circle->Top() + y) + (Circle->Left() + x) * 4, 4,
+                    ring->ScanLine(y) + x * 4);
     ShadeRing(*ring, Circle->Width() - 1, Circle->Height() - 1, Strength, Circle->RingColor(), WhiteCore);
     return ring;
   }
@@ -201,7 +204,8 @@ TEST_F(BoardPageOnX, IdleRingsShowTheShadedPhotographAndTheBoardShowsItOneToOne)
 TEST_F(BoardPageOnX, HoverOpensThePopupWhereThePanelSatAndLeavingClosesIt) {
   TBoardHighlight* circle = Form->PosHighlight;
   XDisplay::MovePointer(Centre(circle));
-  ASSERT_TRUE(Eventually([&] { return circle->Lit() && circle->Popup() && XDisplay::WindowVisible("Position In Stack"); }));
+  ASSERT_TRUE(
+      Eventually([&] { return circle->Lit() && circle->Popup() && XDisplay::WindowVisible("Position In Stack"); }));
   TPopupForm* popup = circle->Popup();
   // Where the panel sat on the page, moved as far as the board image moved.
   const int dx = Form->BoardImage1->Left() - PageBoardLeft, dy = Form->BoardImage1->Top() - PageBoardTop;
@@ -314,7 +318,8 @@ TEST_F(BoardPageOnX, AClickPinsThePopupAndItsCheckedMenuEntryClosesIt) {
   auto* entry = dynamic_cast<TMenuItem*>(Form->FindComponent("PositionInStack1"));
   ASSERT_NE(entry, nullptr);
   XDisplay::ClickAt(Centre(circle));
-  ASSERT_TRUE(Eventually([&] { return circle->Pinned() && entry->Checked() && XDisplay::WindowVisible("Position In Stack"); }));
+  ASSERT_TRUE(
+      Eventually([&] { return circle->Pinned() && entry->Checked() && XDisplay::WindowVisible("Position In Stack"); }));
 
   // Over another circle: that one opens and takes the activation, the pinned
   // one stays open and shows the medium ring (lit, its popup not active).
