@@ -33,6 +33,8 @@ namespace {
 constexpr int Width = 600;
 constexpr int Height = 559;
 constexpr int S = 2;  // supersampling factor
+constexpr int SampledWidth = Width * S;
+constexpr int SampledHeight = Height * S;
 
 struct RGB {
   double R, G, B;
@@ -68,8 +70,8 @@ public:
   }
 };
 
-TImage Img(Width * S, Height * S);
-std::vector<double> Shadow(static_cast<size_t>(Width * S) * Height * S, 0.0);
+TImage Img(SampledWidth, SampledHeight);
+std::vector<double> Shadow(static_cast<size_t>(SampledWidth) * SampledHeight, 0.0);
 std::mt19937 Rng(0x400A);
 
 // --- Shapes ---------------------------------------------------------------
@@ -81,8 +83,7 @@ bool InRoundRect(double u, double v, double x0, double y0, double x1, double y1,
 }
 
 // A box lit from the upper left: lighter top and left edges, darker bottom and right.
-void Box(double x0, double y0, double x1, double y1, RGB c, double r = 0.0, double bevel = 1.2,
-         double gloss = 0.10) {
+void Box(double x0, double y0, double x1, double y1, RGB c, double r = 0.0, double bevel = 1.2, double gloss = 0.10) {
   Img.ForBox(x0, y0, x1, y1, [&](int x, int y, double u, double v) {
     if (!InRoundRect(u, v, x0, y0, x1, y1, r)) return;
     double f = 1.0 + gloss * (1.0 - 2.0 * (v - y0) / std::max(1.0, y1 - y0)) * 0.5 -
@@ -155,19 +156,18 @@ struct TGlyph {
 };
 const TGlyph Font[] = {
     {'A', {14, 17, 17, 31, 17, 17, 17}}, {'B', {30, 17, 17, 30, 17, 17, 30}}, {'C', {14, 17, 16, 16, 16, 17, 14}},
-    {'D', {30, 17, 17, 17, 17, 17, 30}}, {'E', {31, 16, 16, 30, 16, 16, 31}}, {'F', {31, 16, 16, 30, 16, 16, 16}}, {'G', {14, 17, 16, 23, 17, 17, 15}},
-    {'H', {17, 17, 17, 31, 17, 17, 17}},
-    {'I', {14, 4, 4, 4, 4, 4, 14}},      {'J', {7, 2, 2, 2, 2, 18, 12}},      {'K', {17, 18, 20, 24, 20, 18, 17}},
-    {'L', {16, 16, 16, 16, 16, 16, 31}}, {'M', {17, 27, 21, 21, 17, 17, 17}}, {'N', {17, 17, 25, 21, 19, 17, 17}},
-    {'O', {14, 17, 17, 17, 17, 17, 14}}, {'P', {30, 17, 17, 30, 16, 16, 16}}, {'Q', {14, 17, 17, 17, 21, 18, 13}},
-    {'R', {30, 17, 17, 30, 20, 18, 17}}, {'S', {15, 16, 16, 14, 1, 1, 30}},   {'T', {31, 4, 4, 4, 4, 4, 4}},
-    {'U', {17, 17, 17, 17, 17, 17, 14}}, {'V', {17, 17, 17, 17, 17, 10, 4}},  {'W', {17, 17, 17, 21, 21, 21, 10}},
-    {'X', {17, 17, 10, 4, 10, 17, 17}},  {'Y', {17, 17, 10, 4, 4, 4, 4}},     {'0', {14, 17, 19, 21, 25, 17, 14}},
-    {'1', {4, 12, 4, 4, 4, 4, 14}},      {'2', {14, 17, 1, 2, 4, 8, 31}},     {'3', {31, 2, 4, 2, 1, 17, 14}},
-    {'4', {2, 6, 10, 18, 31, 2, 2}},     {'5', {31, 16, 30, 1, 1, 17, 14}},   {'6', {6, 8, 16, 30, 17, 17, 14}},
-    {'7', {31, 1, 2, 4, 8, 8, 8}},       {'8', {14, 17, 17, 14, 17, 17, 14}}, {'9', {14, 17, 17, 15, 1, 2, 12}},
-    {'-', {0, 0, 0, 31, 0, 0, 0}},       {'.', {0, 0, 0, 0, 0, 12, 12}},      {'/', {1, 1, 2, 4, 8, 16, 16}},
-    {'+', {0, 4, 4, 31, 4, 4, 0}},
+    {'D', {30, 17, 17, 17, 17, 17, 30}}, {'E', {31, 16, 16, 30, 16, 16, 31}}, {'F', {31, 16, 16, 30, 16, 16, 16}},
+    {'G', {14, 17, 16, 23, 17, 17, 15}}, {'H', {17, 17, 17, 31, 17, 17, 17}}, {'I', {14, 4, 4, 4, 4, 4, 14}},
+    {'J', {7, 2, 2, 2, 2, 18, 12}},      {'K', {17, 18, 20, 24, 20, 18, 17}}, {'L', {16, 16, 16, 16, 16, 16, 31}},
+    {'M', {17, 27, 21, 21, 17, 17, 17}}, {'N', {17, 17, 25, 21, 19, 17, 17}}, {'O', {14, 17, 17, 17, 17, 17, 14}},
+    {'P', {30, 17, 17, 30, 16, 16, 16}}, {'Q', {14, 17, 17, 17, 21, 18, 13}}, {'R', {30, 17, 17, 30, 20, 18, 17}},
+    {'S', {15, 16, 16, 14, 1, 1, 30}},   {'T', {31, 4, 4, 4, 4, 4, 4}},       {'U', {17, 17, 17, 17, 17, 17, 14}},
+    {'V', {17, 17, 17, 17, 17, 10, 4}},  {'W', {17, 17, 17, 21, 21, 21, 10}}, {'X', {17, 17, 10, 4, 10, 17, 17}},
+    {'Y', {17, 17, 10, 4, 4, 4, 4}},     {'0', {14, 17, 19, 21, 25, 17, 14}}, {'1', {4, 12, 4, 4, 4, 4, 14}},
+    {'2', {14, 17, 1, 2, 4, 8, 31}},     {'3', {31, 2, 4, 2, 1, 17, 14}},     {'4', {2, 6, 10, 18, 31, 2, 2}},
+    {'5', {31, 16, 30, 1, 1, 17, 14}},   {'6', {6, 8, 16, 30, 17, 17, 14}},   {'7', {31, 1, 2, 4, 8, 8, 8}},
+    {'8', {14, 17, 17, 14, 17, 17, 14}}, {'9', {14, 17, 17, 15, 1, 2, 12}},   {'-', {0, 0, 0, 31, 0, 0, 0}},
+    {'.', {0, 0, 0, 0, 0, 12, 12}},      {'/', {1, 1, 2, 4, 8, 16, 16}},      {'+', {0, 4, 4, 31, 4, 4, 0}},
 };
 
 const RGB Silk{226, 232, 222};
@@ -195,8 +195,8 @@ void SilkFrame(double x0, double y0, double x1, double y1) {
 
 // --- The board --------------------------------------------------------------
 
-const RGB Mask{30, 92, 54};         // green solder mask
-const RGB Copper{42, 112, 64};       // copper under the mask shows lighter
+const RGB Mask{30, 92, 54};     // green solder mask
+const RGB Copper{42, 112, 64};  // copper under the mask shows lighter
 const RGB Gold{212, 168, 72};
 const RGB Tin{196, 198, 200};
 const RGB BlackPlastic{30, 30, 33};
@@ -226,7 +226,8 @@ void DrawTableAndBoard() {
   });
   // The board's own shadow on the table.
   Img.ForBox(0, 0, Width, Height, [&](int x, int y, double u, double v) {
-    if (InRoundRect(u, v, BoardX0 + 3, BoardY0 + 4, BoardX1 + 3, BoardY1 + 4, 9)) Img.At(x, y) = Scale(Img.At(x, y), 0.55);
+    if (InRoundRect(u, v, BoardX0 + 3, BoardY0 + 4, BoardX1 + 3, BoardY1 + 4, 9))
+      Img.At(x, y) = Scale(Img.At(x, y), 0.55);
   });
   Img.ForBox(BoardX0, BoardY0, BoardX1, BoardY1, [&](int x, int y, double u, double v) {
     if (!InRoundRect(u, v, BoardX0, BoardY0, BoardX1, BoardY1, 9)) return;
@@ -328,8 +329,7 @@ void QuadFlatPack(double x0, double y0, double size, int legs, const std::string
 }
 
 // A small-outline chip with legs on two sides (vertical: legs left and right).
-void SmallOutline(double x0, double y0, double w, double h, int legsPerSide, bool vertical,
-                  const std::string& mark) {
+void SmallOutline(double x0, double y0, double w, double h, int legsPerSide, bool vertical, const std::string& mark) {
   for (int i = 0; i < legsPerSide; ++i) {
     double span = vertical ? h : w;
     double p = (span / legsPerSide) * (i + 0.5);
@@ -495,11 +495,11 @@ void Draw() {
 
   // Parts: shadows first, all softened together, then the parts over them.
   const TPart parts[] = {
-      {J1X0, J1Y0, J1X1, J1Y1, 9},  {160, 130, 290, 260, 3},  {551, 56, 596, 84, 7},   {516, 114, 564, 129, 6},
-      {516, 134, 564, 149, 6},       {516, 167, 564, 182, 6},  {531, 163, 565, 186, 9}, {244, 425, 282, 463, 7},
-      {133, 531, 169, 556, 4},       {340, 12, 454, 48, 8},    {430, 220, 470, 260, 2}, {430, 275, 470, 315, 2},
-      {430, 330, 470, 370, 2},       {320, 395, 370, 425, 2},  {300, 280, 330, 298, 4}, {455, 166, 485, 184, 3},
-      {330, 150, 380, 172, 2},       {160, 330, 230, 360, 2},
+      {J1X0, J1Y0, J1X1, J1Y1, 9}, {160, 130, 290, 260, 3}, {551, 56, 596, 84, 7},   {516, 114, 564, 129, 6},
+      {516, 134, 564, 149, 6},     {516, 167, 564, 182, 6}, {531, 163, 565, 186, 9}, {244, 425, 282, 463, 7},
+      {133, 531, 169, 556, 4},     {340, 12, 454, 48, 8},   {430, 220, 470, 260, 2}, {430, 275, 470, 315, 2},
+      {430, 330, 470, 370, 2},     {320, 395, 370, 425, 2}, {300, 280, 330, 298, 4}, {455, 166, 485, 184, 3},
+      {330, 150, 380, 172, 2},     {160, 330, 230, 360, 2},
   };
   for (const auto& p : parts) CastShadow(p.X0, p.Y0, p.X1, p.Y1, p.Height);
   // Soften the shadow mask (three box passes ~ a Gaussian) and darken the board with it.
@@ -638,9 +638,12 @@ std::vector<JOCTET> ExifBlock() {
     u16(v >> 16);
   };
   u16(3);  // entries
+  // One entry a line: tag, type, count, value.
+  // clang-format off
   u16(0x0112); u16(3); u32(1); u16(1); u16(0);         // Orientation, SHORT, 1
   u16(0xA002); u16(4); u32(1); u32(Width);             // PixelXDimension, LONG
   u16(0xA003); u16(4); u32(1); u32(Height);            // PixelYDimension, LONG
+  // clang-format on
   u32(0);  // no further IFD
   return b;
 }

@@ -21,34 +21,34 @@ struct TTwoPinLayout {
   int R = 0;   // pin radius: Min(A div 3, Round(h / 4))
   int Cx = 0;  // centre of the left pin; the right one sits at w - Cx
   int Cy = 0;
-  TRect Body;          // open header: rounded rectangle with Corner x Corner corners
+  TRect Body;  // open header: rounded rectangle with Corner x Corner corners
   int Corner = 0;
-  TRect Cap;           // closed: the cap covers the whole picture
+  TRect Cap;  // closed: the cap covers the whole picture
   TRect LeftPin, RightPin;
 };
 TTwoPinLayout TwoPinLayout(int W, int H);
 
 struct TThreePinLayout {
-  int A = 0;    // Round((w - 2) / 4.5)
-  int R = 0;    // Min(A div 3, Round((h - 2) / 4))
-  int Cx = 0;   // left pin; the right pin sits at w - Cx
-  int Mx = 0;   // middle pin
+  int A = 0;   // Round((w - 2) / 4.5)
+  int R = 0;   // Min(A div 3, Round((h - 2) / 4))
+  int Cx = 0;  // left pin; the right pin sits at w - Cx
+  int Mx = 0;  // middle pin
   int Cy = 0;
-  int S = 0;    // Mx - Cx + 2
-  int Half = 0; // S div 2
+  int S = 0;     // Mx - Cx + 2
+  int Half = 0;  // S div 2
   TRect Body;
   int Corner = 0;
-  TRect LeftCap, RightCap;  // cap on the left pair / on the right pair
+  TRect LeftCap, RightCap;    // cap on the left pair / on the right pair
   std::array<TRect, 3> Pins;  // left, middle, right
 };
 TThreePinLayout ThreePinLayout(int W, int H);
 
 // The DIP switch row. Count 0 has no switches (nothing to divide by).
 struct TDipLayout {
-  int L = 0;  // lever length
-  int B = 0;  // slot bottom; the slot top is always SlotTop
-  int E = 0;  // switch width
-  int G = 0;  // gap before each switch
+  int L = 0;           // lever length
+  int B = 0;           // slot bottom; the slot top is always SlotTop
+  int E = 0;           // switch width
+  int G = 0;           // gap before each switch
   std::vector<int> X;  // left column of each switch, from the left of the upright picture
   static constexpr int SlotTop = 13;
   TRect Slot(int I) const;

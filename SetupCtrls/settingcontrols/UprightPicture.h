@@ -1,8 +1,9 @@
 #pragma once
 // What the drawn setting controls share: each draws its picture as it looks
 // pointing up (the upright picture), turns it pixel for pixel to its
-// Orientation and copies the result onto its canvas. Plain functions, so each
-// control keeps its own class chain (TGraphicControl) and its own fields.
+// Orientation and copies the result onto its canvas. Plain functions over the
+// control's own fields: the DIP switch uses them directly, the jumpers through
+// their common TJumperControl.
 #include "SetupCtrls/setuptypes/SetupTypes.h"
 
 struct TPictureSize {

@@ -8,10 +8,10 @@
 namespace {
 
 // Windows-1252 bytes 0x80..0x9F; the rest of the upper half equals Latin-1.
-constexpr char32_t kCp1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+constexpr char32_t kCp1252High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                      0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
 void AppendUtf8(std::string& Out, char32_t C) {
   if (C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) C = 0xFFFD;
@@ -47,17 +47,19 @@ struct GroupState {
 
 // Destinations whose content is not document text.
 bool IsSkippedDestination(std::string_view W) {
+  // clang-format off
   static constexpr std::string_view kSkipped[] = {
       "stylesheet", "info",     "pict",        "header",   "headerl",     "headerr",       "headerf",
       "footer",     "footerl",  "footerr",     "footerf",  "object",      "fldinst",       "generator",
       "listtable",  "listoverridetable",      "rsidtbl",  "themedata",   "colorschememapping",
       "latentstyles", "datastore", "xmlnstbl", "filetbl",  "revtbl",      "pgdsctbl",      "footnote",
       "author",     "operator", "title",       "comment",  "company",     "subject",       "keywords"};
+  // clang-format on
   return std::find(std::begin(kSkipped), std::end(kSkipped), W) != std::end(kSkipped);
 }
 
 constexpr int kMaxTableIndex = 4095;  // font and colour numbers beyond this are ignored
-constexpr size_t kMaxFontName = 255;   // bytes of a face name kept
+constexpr size_t kMaxFontName = 255;  // bytes of a face name kept
 
 bool SameFormat(const TRtfRun& A, const TRtfRun& B) {
   return A.Bold == B.Bold && A.Italic == B.Italic && A.Underline == B.Underline && A.HalfPoints == B.HalfPoints &&
@@ -134,18 +136,20 @@ private:
     switch (c) {
       case '\\':
       case '{':
-      case '}':
-        Character(static_cast<unsigned char>(c), false);
-        break;
+      case '}': Character(static_cast<unsigned char>(c), false); break;
       case '\'': {
         int value = 0, digits = 0;
         while (digits < 2 && FPos < FIn.size()) {
           const char h = FIn[FPos];
           int v;
-          if (h >= '0' && h <= '9') v = h - '0';
-          else if (h >= 'a' && h <= 'f') v = h - 'a' + 10;
-          else if (h >= 'A' && h <= 'F') v = h - 'A' + 10;
-          else break;
+          if (h >= '0' && h <= '9')
+            v = h - '0';
+          else if (h >= 'a' && h <= 'f')
+            v = h - 'a' + 10;
+          else if (h >= 'A' && h <= 'F')
+            v = h - 'A' + 10;
+          else
+            break;
           value = value * 16 + v;
           ++digits;
           ++FPos;
@@ -153,41 +157,39 @@ private:
         if (digits == 2) Character(static_cast<unsigned char>(value), true);
         break;
       }
-      case '*':
-        FState.Destination = Dest::Skip;
-        break;
-      case '~':
-        Emit(U'\u00A0');
-        break;
-      case '_':
-        Emit(U'\u2011');
-        break;
+      case '*': FState.Destination = Dest::Skip; break;
+      case '~': Emit(U'\u00A0'); break;
+      case '_': Emit(U'\u2011'); break;
       case '\r':
-      case '\n':
-        Paragraph();
-        break;
-      case '\t':
-        Emit(U'\t');
-        break;
-      default:
-        break;  // \- (optional hyphen) and unknown symbols
+      case '\n': Paragraph(); break;
+      case '\t': Emit(U'\t'); break;
+      default: break;  // \- (optional hyphen) and unknown symbols
     }
   }
 
   void ControlWord(const std::string& W, bool HasParam, int Param) {
-    if (W == "fonttbl") { FState.Destination = Dest::FontTable; return; }
+    if (W == "fonttbl") {
+      FState.Destination = Dest::FontTable;
+      return;
+    }
     if (W == "colortbl") {
       FState.Destination = Dest::ColorTable;
       FRed = FGreen = FBlue = -1;
       return;
     }
-    if (IsSkippedDestination(W)) { FState.Destination = Dest::Skip; return; }
+    if (IsSkippedDestination(W)) {
+      FState.Destination = Dest::Skip;
+      return;
+    }
     if (FState.Destination == Dest::Skip) return;
     if (FState.Destination == Dest::ColorTable) {
       const int v = std::clamp(Param, 0, 255);
-      if (W == "red") FRed = v;
-      else if (W == "green") FGreen = v;
-      else if (W == "blue") FBlue = v;
+      if (W == "red")
+        FRed = v;
+      else if (W == "green")
+        FGreen = v;
+      else if (W == "blue")
+        FBlue = v;
       return;
     }
     if (FState.Destination == Dest::FontTable) {
@@ -198,29 +200,47 @@ private:
       return;
     }
     const bool on = !HasParam || Param != 0;
-    if (W == "par") Paragraph();
-    else if (W == "line") Emit(U'\n');
-    else if (W == "tab") Emit(U'\t');
-    else if (W == "b") FState.Bold = on;
-    else if (W == "i") FState.Italic = on;
-    else if (W == "ul") FState.Underline = on;
-    else if (W == "ulnone") FState.Underline = false;
-    else if (W == "fs") FState.HalfPoints = HasParam ? std::clamp(Param, 1, 3276) : 24;
-    else if (W == "cf") FState.ColorIndex = HasParam ? Param : -1;
-    else if (W == "f") FState.FontIndex = HasParam ? Param : -1;
+    if (W == "par")
+      Paragraph();
+    else if (W == "line")
+      Emit(U'\n');
+    else if (W == "tab")
+      Emit(U'\t');
+    else if (W == "b")
+      FState.Bold = on;
+    else if (W == "i")
+      FState.Italic = on;
+    else if (W == "ul")
+      FState.Underline = on;
+    else if (W == "ulnone")
+      FState.Underline = false;
+    else if (W == "fs")
+      FState.HalfPoints = HasParam ? std::clamp(Param, 1, 3276) : 24;
+    else if (W == "cf")
+      FState.ColorIndex = HasParam ? Param : -1;
+    else if (W == "f")
+      FState.FontIndex = HasParam ? Param : -1;
     else if (W == "plain") {
       FState.Bold = FState.Italic = FState.Underline = false;
       FState.HalfPoints = 24;
-    }
-    else if (W == "emdash") Emit(U'\u2014');
-    else if (W == "endash") Emit(U'\u2013');
-    else if (W == "bullet") Emit(U'\u2022');
-    else if (W == "lquote") Emit(U'\u2018');
-    else if (W == "rquote") Emit(U'\u2019');
-    else if (W == "ldblquote") Emit(U'\u201C');
-    else if (W == "rdblquote") Emit(U'\u201D');
-    else if (W == "emspace" || W == "enspace") Emit(U' ');
-    else if (W == "uc") FState.UnicodeSkip = std::clamp(HasParam ? Param : 1, 0, 16);
+    } else if (W == "emdash")
+      Emit(U'\u2014');
+    else if (W == "endash")
+      Emit(U'\u2013');
+    else if (W == "bullet")
+      Emit(U'\u2022');
+    else if (W == "lquote")
+      Emit(U'\u2018');
+    else if (W == "rquote")
+      Emit(U'\u2019');
+    else if (W == "ldblquote")
+      Emit(U'\u201C');
+    else if (W == "rdblquote")
+      Emit(U'\u201D');
+    else if (W == "emspace" || W == "enspace")
+      Emit(U' ');
+    else if (W == "uc")
+      FState.UnicodeSkip = std::clamp(HasParam ? Param : 1, 0, 16);
     else if (W == "u" && HasParam) {
       Emit(static_cast<char32_t>(Param < 0 ? Param + 65536 : Param));
       FSkipCount = FState.UnicodeSkip;
@@ -236,12 +256,14 @@ private:
       return;
     }
     switch (FState.Destination) {
-      case Dest::Skip:
-        return;
+      case Dest::Skip: return;
       case Dest::FontTable:
-        if (B == ';') FinishFontName();
-        else if (Escaped) AppendUtf8(FFontName, FromCp1252(B));
-        else FFontName += static_cast<char>(B);
+        if (B == ';')
+          FinishFontName();
+        else if (Escaped)
+          AppendUtf8(FFontName, FromCp1252(B));
+        else
+          FFontName += static_cast<char>(B);
         return;
       case Dest::ColorTable:
         if (B == ';') {
@@ -253,8 +275,7 @@ private:
           FRed = FGreen = FBlue = -1;
         }
         return;
-      case Dest::Text:
-        break;
+      case Dest::Text: break;
     }
     if (Escaped) {
       Emit(FromCp1252(B));
@@ -271,7 +292,8 @@ private:
   void FinishFontName() {
     std::string_view name = FFontName;
     const size_t first = name.find_first_not_of(' ');
-    name = first == std::string_view::npos ? std::string_view() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+    name = first == std::string_view::npos ? std::string_view()
+                                           : name.substr(first, name.find_last_not_of(' ') - first + 1);
     if (!name.empty() && FFontIndex >= 0 && FFontIndex <= kMaxTableIndex) {
       // Every run in the font carries its name: no face name is longer than
       // this, and a longer one must not make each run as big as the input.

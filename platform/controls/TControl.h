@@ -46,14 +46,23 @@ enum TControlStyleFlag : unsigned {
 using TControlStyle = unsigned;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
-enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssDouble = 16, ssRight = 32, ssMiddle = 64 };
+enum TShiftFlag : unsigned {
+  ssShift = 1,
+  ssAlt = 2,
+  ssCtrl = 4,
+  ssLeft = 8,
+  ssDouble = 16,
+  ssRight = 32,
+  ssMiddle = 64
+};
 using TShiftState = unsigned;
 using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 // Asked before a resize: may change the new size or refuse it (Resize := false).
 using TCanResizeEvent = TEvent<void(TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
 // Asked during a resize: may tighten or loosen the size limits (0: no limit).
-using TConstrainedResizeEvent = TEvent<void(TObject* Sender, int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight)>;
+using TConstrainedResizeEvent =
+    TEvent<void(TObject* Sender, int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight)>;
 // Reading order and alignment: right-to-left mirrors where text starts.
 enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 inline constexpr auto BiDiModeNames = std::to_array<std::string_view>(
@@ -212,7 +221,10 @@ class TControl : public TComponent {
   // kept a picture may show that picture again.
   static unsigned InvalidationCount() { return FInvalidations; }
   virtual void Update();
-  void Repaint() { Invalidate(); Update(); }
+  void Repaint() {
+    Invalidate();
+    Update();
+  }
   // Moves the control to the end of its parent's list: the top of its kind.
   virtual void BringToFront();
   virtual void SendToBack();

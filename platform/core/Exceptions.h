@@ -8,8 +8,18 @@ class Exception : public std::runtime_error {
 public:
   explicit Exception(const std::string& message) : std::runtime_error(message) {}
 };
-class EOutOfResources : public Exception { using Exception::Exception; };
-class EComponentError : public Exception { using Exception::Exception; };
-class EStringListError : public Exception { using Exception::Exception; };
-class EInvalidGraphic : public Exception { using Exception::Exception; };
-class EPageError : public Exception { using Exception::Exception; };
+class EOutOfResources : public Exception {
+  using Exception::Exception;
+};
+class EComponentError : public Exception {
+  using Exception::Exception;
+};
+class EStringListError : public Exception {
+  using Exception::Exception;
+};
+class EInvalidGraphic : public Exception {
+  using Exception::Exception;
+};
+class EPageError : public Exception {
+  using Exception::Exception;
+};

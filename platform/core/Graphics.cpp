@@ -15,9 +15,9 @@ bool SystemColorRole(int Index, QPalette::ColorGroup& Group, QPalette::ColorRole
     case 15:  // button face
       Role = QPalette::Button;
       return true;
-    case 1:   // desktop
-    case 3:   // inactive caption
-    case 2:   // active caption
+    case 1:  // desktop
+    case 3:  // inactive caption
+    case 2:  // active caption
       Role = QPalette::Window;
       return true;
     case 5:  // window background
@@ -32,12 +32,8 @@ bool SystemColorRole(int Index, QPalette::ColorGroup& Group, QPalette::ColorRole
     case 9:  // caption text
       Role = QPalette::WindowText;
       return true;
-    case 13:
-      Role = QPalette::Highlight;
-      return true;
-    case 14:
-      Role = QPalette::HighlightedText;
-      return true;
+    case 13: Role = QPalette::Highlight; return true;
+    case 14: Role = QPalette::HighlightedText; return true;
     case 16:  // button shadow
       Role = QPalette::Dark;
       return true;
@@ -45,23 +41,16 @@ bool SystemColorRole(int Index, QPalette::ColorGroup& Group, QPalette::ColorRole
       Group = QPalette::Disabled;
       Role = QPalette::Text;
       return true;
-    case 18:
-      Role = QPalette::ButtonText;
-      return true;
+    case 18: Role = QPalette::ButtonText; return true;
     case 20:  // button highlight
       Role = QPalette::Light;
       return true;
     case 22:  // 3D light
       Role = QPalette::Midlight;
       return true;
-    case 23:
-      Role = QPalette::ToolTipText;
-      return true;
-    case 24:
-      Role = QPalette::ToolTipBase;
-      return true;
-    default:
-      return false;
+    case 23: Role = QPalette::ToolTipText; return true;
+    case 24: Role = QPalette::ToolTipBase; return true;
+    default: return false;
   }
 }
 
@@ -71,22 +60,17 @@ TColor FallbackSystemColor(int Index) {
     case 5:
     case 14:
     case 20:
-    case 24:
-      return clWhite;
+    case 24: return clWhite;
     case 7:
     case 8:
     case 9:
     case 18:
     case 21:
-    case 23:
-      return clBlack;
-    case 13:
-      return 0xD77800;
+    case 23: return clBlack;
+    case 13: return 0xD77800;
     case 16:
-    case 17:
-      return clGray;
-    default:
-      return 0xF0F0F0;
+    case 17: return clGray;
+    default: return 0xF0F0F0;
   }
 }
 
@@ -154,8 +138,8 @@ void TFont::SetCharset(int Value) {
 }
 
 bool TFont::SameAs(const TFont& Other) const {
-  return FName == Other.FName && FHeight == Other.FHeight && FColor == Other.FColor &&
-         FStyle == Other.FStyle && FCharset == Other.FCharset;
+  return FName == Other.FName && FHeight == Other.FHeight && FColor == Other.FColor && FStyle == Other.FStyle &&
+         FCharset == Other.FCharset;
 }
 
 void TFont::Assign(const TPersistent& Source) {

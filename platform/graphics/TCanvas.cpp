@@ -21,10 +21,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/toolkit/QtGraphics.h"
 #include "platform/graphics/Raster.h"
-#include "platform/graphics/TPixels.h"
 #include "platform/graphics/TGraphic.h"
+#include "platform/graphics/TPixels.h"
+#include "platform/toolkit/QtGraphics.h"
 #include "platform/toolkit/TextRecorder.h"
 
 namespace {
@@ -99,10 +99,10 @@ void DrawSpans(TPixels& Target, const TRect& Clip, int X, int Y, int Rows, const
   }
 }
 
-void DrawSpans(TPixels& Target, const TRect& Clip, int X, int Y, const std::vector<TSpan>& Spans, bool Outline,
-               Bgr Pen, bool Fill, Bgr Brush) {
-  DrawSpans(Target, Clip, X, Y, static_cast<int>(Spans.size()),
-            [&Spans](int i) { return Spans[static_cast<size_t>(i)]; }, Outline, Pen, Fill, Brush);
+void DrawSpans(TPixels& Target, const TRect& Clip, int X, int Y, const std::vector<TSpan>& Spans, bool Outline, Bgr Pen,
+               bool Fill, Bgr Brush) {
+  const auto span = [&Spans](int i) { return Spans[static_cast<size_t>(i)]; };
+  DrawSpans(Target, Clip, X, Y, static_cast<int>(Spans.size()), span, Outline, Pen, Fill, Brush);
 }
 
 QString ToQ(const std::string& S) { return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size())); }
@@ -244,8 +244,8 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   const int w = X2 - X1, h = Y2 - Y1;
   const bool fill = Brush.Style != bsClear;
   if (Pen.Style != psDash && Pen.Style != psDot) {
-    DrawSpans(*FTarget, clip, x, y, h, [w](int) { return TSpan{0, w}; }, Pen.Style != psClear, ToBgr(Pen.Color), fill,
-              ToBgr(Brush.Color));
+    const auto wholeRow = [w](int) { return TSpan{0, w}; };
+    DrawSpans(*FTarget, clip, x, y, h, wholeRow, Pen.Style != psClear, ToBgr(Pen.Color), fill, ToBgr(Brush.Color));
     return;
   }
   if (fill) {
@@ -294,8 +294,8 @@ void TCanvas::FrameRect(const TRect& R) {
   if (!FTarget || R.Width() <= 0 || R.Height() <= 0) return;
   const TRect r = Offset(R, FOrigin);
   const int w = r.Width();
-  DrawSpans(*FTarget, DrawableRect(), r.Left, r.Top, r.Height(), [w](int) { return TSpan{0, w}; }, true,
-            ToBgr(Brush.Color), false, {});
+  const auto wholeRow = [w](int) { return TSpan{0, w}; };
+  DrawSpans(*FTarget, DrawableRect(), r.Left, r.Top, r.Height(), wholeRow, true, ToBgr(Brush.Color), false, {});
 }
 
 TColor TCanvas::Pixel(int X, int Y) const { return FTarget ? FTarget->Pixel(X + FOrigin.X, Y + FOrigin.Y) : clBlack; }

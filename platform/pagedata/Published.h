@@ -75,8 +75,8 @@ constexpr TIntRange FontHeight{-MaxFontPixels, MaxFontPixels};
 constexpr TIntRange TabOrder{-1, MaxCoordinate};
 }  // namespace PageRange
 
-using TPropValue = std::variant<std::monostate, bool, std::int64_t, double, std::string,
-                                std::vector<std::string>, TComponent*, TMethodValue>;
+using TPropValue = std::variant<std::monostate, bool, std::int64_t, double, std::string, std::vector<std::string>,
+                                TComponent*, TMethodValue>;
 
 // A published handler of a page root: the event type it fits and how to bind
 // it to a root object.
@@ -92,11 +92,11 @@ struct TPropInfo {
   TIntRange Range;  // Int: the values a page may give
   std::function<TPropValue(TObject&)> Get;
   std::function<void(TObject&, const TPropValue&)> Set;
-  std::string ObjectClass;                         // Object: class of the nested object
+  std::string ObjectClass;                          // Object: class of the nested object
   std::function<TPersistent*(TObject&)> GetObject;  // Object
   std::function<TPicture*(TObject&)> GetPicture;    // Picture
   const std::type_info* EventType = nullptr;        // Event: the TEvent type it holds
-  std::function<bool(const TComponent&)> Accepts;  // Component: whether a component is of the linked class
+  std::function<bool(const TComponent&)> Accepts;   // Component: whether a component is of the linked class
   std::string EventTypeName;                        // Event: its name in messages ("TPCIEvent")
   // Event: the value of an event that names Handler and does nothing (a page
   // read for a designer keeps its handlers so).
@@ -105,9 +105,9 @@ struct TPropInfo {
 
 struct TClassInfo {
   std::string Name;
-  std::string Parent;  // empty for the root of a chain
+  std::string Parent;                                    // empty for the root of a chain
   std::function<TComponent*(TComponent* Owner)> Create;  // empty: not creatable by a page
-  std::vector<TPropInfo> Props;  // this class' own declarations, in order
+  std::vector<TPropInfo> Props;                          // this class' own declarations, in order
   // Inherited properties this class does not publish (a page may not set them).
   std::vector<std::string> Hidden;
   // Published handlers of a page's root, by name.
@@ -147,9 +147,10 @@ public:
     return *this;
   }
   template <class G, class S> TClassBuilder& Bool(std::string Name, G Get, S Set) {
-    return Add(std::move(Name), TPropKind::Bool, {},
-               [Get](TObject& o) -> TPropValue { return static_cast<bool>(std::invoke(Get, Self(o))); },
-               [Set](TObject& o, const TPropValue& v) { std::invoke(Set, Self(o), std::get<bool>(v)); });
+    return Add(
+        std::move(Name), TPropKind::Bool, {},
+        [Get](TObject& o) -> TPropValue { return static_cast<bool>(std::invoke(Get, Self(o))); },
+        [Set](TObject& o, const TPropValue& v) { std::invoke(Set, Self(o), std::get<bool>(v)); });
   }
   // Int: a page may give every value of the setter's type, or those of Range,
   // which must lie within the type.
@@ -168,14 +169,16 @@ public:
     return Add(std::move(Name), TPropKind::Color, {}, IntGetter(Get), IntSetter(Set));
   }
   template <class G, class S> TClassBuilder& Float(std::string Name, G Get, S Set) {
-    return Add(std::move(Name), TPropKind::Float, {},
-               [Get](TObject& o) -> TPropValue { return static_cast<double>(std::invoke(Get, Self(o))); },
-               [Set](TObject& o, const TPropValue& v) { std::invoke(Set, Self(o), std::get<double>(v)); });
+    return Add(
+        std::move(Name), TPropKind::Float, {},
+        [Get](TObject& o) -> TPropValue { return static_cast<double>(std::invoke(Get, Self(o))); },
+        [Set](TObject& o, const TPropValue& v) { std::invoke(Set, Self(o), std::get<double>(v)); });
   }
   template <class G, class S> TClassBuilder& String(std::string Name, G Get, S Set) {
-    return Add(std::move(Name), TPropKind::String, {},
-               [Get](TObject& o) -> TPropValue { return std::string(std::invoke(Get, Self(o))); },
-               [Set](TObject& o, const TPropValue& v) { std::invoke(Set, Self(o), std::get<std::string>(v)); });
+    return Add(
+        std::move(Name), TPropKind::String, {},
+        [Get](TObject& o) -> TPropValue { return std::string(std::invoke(Get, Self(o))); },
+        [Set](TObject& o, const TPropValue& v) { std::invoke(Set, Self(o), std::get<std::string>(v)); });
   }
   // Enum: the getter returns and the setter takes the enumeration type.
   template <class G, class S> TClassBuilder& Enum(std::string Name, G Get, S Set, std::vector<std::string> Names) {
@@ -196,16 +199,18 @@ public:
   }
   // A TStrings owned by the object; writing assigns the lines.
   template <class G> TClassBuilder& Strings(std::string Name, G Get) {
-    return Add(std::move(Name), TPropKind::Strings, {},
-               [Get](TObject& o) -> TPropValue { return std::invoke(Get, Self(o))->Items(); },
-               [Get](TObject& o, const TPropValue& v) {
-                 std::invoke(Get, Self(o))->SetItems(std::get<std::vector<std::string>>(v));
-               });
+    return Add(
+        std::move(Name), TPropKind::Strings, {},
+        [Get](TObject& o) -> TPropValue { return std::invoke(Get, Self(o))->Items(); },
+        [Get](TObject& o, const TPropValue& v) {
+          std::invoke(Get, Self(o))->SetItems(std::get<std::vector<std::string>>(v));
+        });
   }
   // A link to another component; the setter takes the component's own type
   // (a component of another class is refused by the reader).
   template <class T, class G, class S> TClassBuilder& Component(std::string Name, G Get, S Set) {
-    Add(std::move(Name), TPropKind::Component, {},
+    Add(
+        std::move(Name), TPropKind::Component, {},
         [Get](TObject& o) -> TPropValue { return static_cast<TComponent*>(std::invoke(Get, Self(o))); },
         [Set](TObject& o, const TPropValue& v) {
           TComponent* c = std::get<TComponent*>(v);
@@ -223,16 +228,17 @@ public:
   }
   // An event field of another type, named for the page reader's messages.
   template <class E, class B> TClassBuilder& Event(std::string Name, E B::*Member, std::string TypeName) {
-    AddEvent<E>(std::move(Name), std::move(TypeName),
-                [Member](TObject& o) -> const E& { return Self(o).*Member; },
-                [Member](TObject& o, const E& e) { Self(o).*Member = e; });
+    AddEvent<E>(
+        std::move(Name), std::move(TypeName), [Member](TObject& o) -> const E& { return Self(o).*Member; },
+        [Member](TObject& o, const E& e) { Self(o).*Member = e; });
     return *this;
   }
   // A TNotifyEvent behind a setter (for example one that restarts a timer).
   template <class G, class S> TClassBuilder& EventProp(std::string Name, G Get, S Set) {
-    AddEvent<TNotifyEvent>(std::move(Name), "TNotifyEvent",
-                           [Get](TObject& o) -> TNotifyEvent { return TNotifyEvent(std::invoke(Get, Self(o))); },
-                           [Set](TObject& o, const TNotifyEvent& e) { std::invoke(Set, Self(o), e); });
+    AddEvent<TNotifyEvent>(
+        std::move(Name), "TNotifyEvent",
+        [Get](TObject& o) -> TNotifyEvent { return TNotifyEvent(std::invoke(Get, Self(o))); },
+        [Set](TObject& o, const TNotifyEvent& e) { std::invoke(Set, Self(o), e); });
     return *this;
   }
   template <class G> TClassBuilder& Object(std::string Name, G Get, std::string ObjectClass) {

@@ -30,7 +30,13 @@ TEST_F(DipSwitchTest, InitialState) {
 }
 
 TEST_F(DipSwitchTest, TextWrites) {
-  struct Case { int N; std::string Start, Write, Text; std::uint32_t Value; bool Repaint; } Cases[] = {
+  struct Case {
+    int N;
+    std::string Start, Write, Text;
+    std::uint32_t Value;
+    bool Repaint;
+  } Cases[] = {
+      // clang-format off
       {2, "00", "11", "11", 3, true},
       {2, "00", "01", "01", 1, true},
       {2, "00", "10", "10", 2, true},
@@ -42,6 +48,7 @@ TEST_F(DipSwitchTest, TextWrites) {
       {3, "101", "", "101", 5, false},
       {3, "011", "011", "011", 3, false},   // the current value: nothing changes
       {3, "011", " 0 1 1 ", "011", 3, false},
+      // clang-format on
   };
   for (const Case& c : Cases) {
     SCOPED_TRACE(std::to_string(c.N) + " '" + c.Start + "' <- '" + c.Write + "'");
@@ -55,12 +62,19 @@ TEST_F(DipSwitchTest, TextWrites) {
 }
 
 TEST_F(DipSwitchTest, ValueWrites) {
-  struct Case { std::uint32_t Start, Write; std::string Text; std::uint32_t Value; bool Repaint; } Cases[] = {
+  struct Case {
+    std::uint32_t Start, Write;
+    std::string Text;
+    std::uint32_t Value;
+    bool Repaint;
+  } Cases[] = {
+      // clang-format off
       {0, 5, "101", 5, true},
       {0, 8, "000", 0, true},   // bits at N and above are cleared
       {0, 13, "101", 5, true},
       {5, 5, "101", 5, false},
       {0, 0xFFFFFFFFu, "111", 7, true},
+      // clang-format on
   };
   for (const Case& c : Cases) {
     SCOPED_TRACE(std::to_string(c.Start) + " <- " + std::to_string(c.Write));
@@ -86,9 +100,15 @@ TEST_F(DipSwitchTest, LookWritersRepaintOnlyOnChange) {
 }
 
 TEST_F(DipSwitchTest, SwitchCountWrites) {
-  struct Case { int From; std::string Start; int To; std::string Text; std::uint32_t Value; } Cases[] = {
-      {3, "101", 2, "01", 1},    // the most significant switch goes
-      {2, "11", 3, "011", 3},    // a new switch, off, in front
+  struct Case {
+    int From;
+    std::string Start;
+    int To;
+    std::string Text;
+    std::uint32_t Value;
+  } Cases[] = {
+      {3, "101", 2, "01", 1},  // the most significant switch goes
+      {2, "11", 3, "011", 3},  // a new switch, off, in front
       {3, "111", 1, "1", 1},
       {3, "110", 32, std::string(29, '0') + "110", 6},
   };
@@ -220,7 +240,10 @@ TEST_F(DipSwitchTest, TurnedRightAsOnTheBoardPage) {
 }
 
 TEST_F(DipSwitchTest, OnMarkEndsUpWhereTheOrientationSays) {
-  struct Case { TOrientationType O; TRect Mark; } Cases[] = {
+  struct Case {
+    TOrientationType O;
+    TRect Mark;
+  } Cases[] = {
       {otUp, {0, 0, 30, 13}},      // top left, upright
       {otDown, {23, 30, 53, 43}},  // bottom right
       {otLeft, {0, 30, 13, 53}},   // bottom left (the control is 43 x 53)

@@ -24,6 +24,30 @@ protected:
   }
 };
 
+// The common base of the two headers is no class of the page's model: a page
+// names each header by its own class, whose chain goes on at TGraphicControl.
+TEST_F(JumperTest, ClassIdentityIsEachHeadersOwn) {
+  const std::unique_ptr<TControl> two(new TTwoJumper(nullptr));
+  const std::unique_ptr<TControl> three(new TThreeJumper(nullptr));
+  const struct {
+    const TControl* Control;
+    const char* Name;
+    const char* Other;
+  } cases[] = {{two.get(), "TTwoJumper", "TThreeJumper"}, {three.get(), "TThreeJumper", "TTwoJumper"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_STREQ(c.Control->ClassName(), c.Name);
+    EXPECT_TRUE(c.Control->InheritsFrom(c.Name));
+    EXPECT_TRUE(c.Control->InheritsFrom("TGraphicControl"));
+    EXPECT_FALSE(c.Control->InheritsFrom(c.Other));
+    EXPECT_FALSE(c.Control->InheritsFrom("TJumperControl"));
+    const TClassInfo* info = FindClassInfo(c.Name);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Parent, "TGraphicControl");
+  }
+  EXPECT_EQ(FindClassInfo("TJumperControl"), nullptr);
+}
+
 TEST_F(JumperTest, InitialState) {
   auto* Two = Place<TTwoJumper>(Form, 10, 10);
   EXPECT_EQ(Two->Width(), 34);
@@ -92,7 +116,10 @@ TEST_F(JumperTest, TwoPinOpenAtInitialSize) {
 }
 
 TEST_F(JumperTest, TwoPinClosedCoversTheControl) {
-  struct Case { TBorderStyle Style; TColor Corner; } Cases[] = {{bsSingle, clBlack}, {bsNone, clMaroon}};
+  struct Case {
+    TBorderStyle Style;
+    TColor Corner;
+  } Cases[] = {{bsSingle, clBlack}, {bsNone, clMaroon}};
   for (const Case& c : Cases) {
     SCOPED_TRACE(static_cast<int>(c.Style));
     auto* J = Place<TTwoJumper>(Form, 10, 40);
@@ -141,12 +168,18 @@ TEST_F(JumperTest, BackgroundIsTheRadioPanelsColour) {
 }
 
 TEST_F(JumperTest, ThreePinCapsAndPins) {
-  struct Case { TJumperState State; TBorderStyle Style; TRect Cap; } Cases[] = {
+  struct Case {
+    TJumperState State;
+    TBorderStyle Style;
+    TRect Cap;
+  } Cases[] = {
+      // clang-format off
       {jsLeft, bsSingle, {0, 0, 27, 18}},
       {jsRight, bsSingle, {15, 0, 43, 18}},
       {jsLeft, bsNone, {0, 0, 27, 18}},   // the cap keeps its black outline
       {jsRight, bsNone, {15, 0, 43, 18}},
       {jsOpen, bsSingle, {0, 0, 0, 0}},
+      // clang-format on
   };
   for (const Case& c : Cases) {
     SCOPED_TRACE(std::to_string(c.State) + "/" + std::to_string(c.Style));
@@ -164,8 +197,7 @@ TEST_F(JumperTest, ThreePinCapsAndPins) {
       continue;
     }
     // Cap outline black on all four sides, JumperColor inside.
-    EXPECT_EQ(BoundsOfColor(B, J, Whole, clMaroon),
-              Rect(c.Cap.Left + 1, 1, c.Cap.Right - 1, 17));
+    EXPECT_EQ(BoundsOfColor(B, J, Whole, clMaroon), Rect(c.Cap.Left + 1, 1, c.Cap.Right - 1, 17));
     EXPECT_EQ(PixelOf(B, J, c.Cap.Left, 9), clBlack);
     EXPECT_EQ(PixelOf(B, J, c.Cap.Right - 1, 9), clBlack);
     EXPECT_EQ(PixelOf(B, J, (c.Cap.Left + c.Cap.Right) / 2, 0), clBlack);
@@ -225,7 +257,10 @@ TEST_F(JumperTest, TurnedPicturesMatchTheUprightOnePixelForPixel) {
 
 TEST_F(JumperTest, ThreePinCapOnScreenByOrientation) {
   // jsLeft joins the middle pin with: otUp left, otDown right, otLeft bottom, otRight top.
-  struct Case { TOrientationType O; TPoint Covered, Uncovered; } Cases[] = {
+  struct Case {
+    TOrientationType O;
+    TPoint Covered, Uncovered;
+  } Cases[] = {
       {otUp, {4, 9}, {38, 9}},
       {otDown, {38, 9}, {4, 9}},
       {otLeft, {9, 38}, {9, 4}},
@@ -254,10 +289,10 @@ TEST_F(JumperTest, SizeFollowsAnAxisChangeOnlyAfterTheFirstPaint) {
   Render(Form);  // shown once
   J->SetOrientation(otLeft);
   EXPECT_EQ(J->Width(), 34);  // the writer itself does not resize
-  Render(Form);  // this paint exchanges the size
+  Render(Form);               // this paint exchanges the size
   EXPECT_EQ(J->Width(), 18);
   EXPECT_EQ(J->Height(), 34);
-  TShot B = Render(Form);  // the repaint in the new size
+  TShot B = Render(Form);     // the repaint in the new size
   EXPECT_EQ(J->Width(), 18);  // exchanged once only
   // Pins one above the other.
   EXPECT_EQ(BoundsOfColor(B, J, Rect(0, 0, 18, 17), clYellow), Rect(6, 8, 12, 14));
@@ -298,7 +333,12 @@ TEST_F(JumperTest, WritersRepaintOnlyOnChangeAndFireNoEvent) {
   int Clicks = 0;
   Two->OnClick = [&](TObject*) { ++Clicks; };
   Three->OnClick = [&](TObject*) { ++Clicks; };
-  struct Step { const char* Name; std::function<void()> Write; int* Counter; int Expected; };
+  struct Step {
+    const char* Name;
+    std::function<void()> Write;
+    int* Counter;
+    int Expected;
+  };
   std::vector<Step> Steps = {
       {"Closed same", [&] { Two->SetClosed(false); }, &Two->Repaints, 0},
       {"Closed new", [&] { Two->SetClosed(true); }, &Two->Repaints, 1},
@@ -344,7 +384,11 @@ TEST_F(JumperTest, AllowOpenOffMovesAnOpenJumperToLeft) {
 }
 
 TEST_F(JumperTest, ThreePinClickCycles) {
-  struct Case { bool AllowOpen; TJumperState Start; std::vector<TJumperState> Seen; } Cases[] = {
+  struct Case {
+    bool AllowOpen;
+    TJumperState Start;
+    std::vector<TJumperState> Seen;
+  } Cases[] = {
       {true, jsOpen, {jsLeft, jsRight, jsOpen, jsLeft}},
       {false, jsRight, {jsLeft, jsRight, jsLeft, jsRight}},
   };

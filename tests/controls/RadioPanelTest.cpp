@@ -123,8 +123,8 @@ TEST_F(RadioPanelTest, DesignModeHidesThePanelAtItsFirstPaintOnly) {
 struct GroupCase {
   const char* Name;
   bool RadioEnabled;
-  bool OtherPanelClass;       // a class derived from TRadioPanel does not group
-  std::vector<bool> Before;   // A, B, C
+  bool OtherPanelClass;      // a class derived from TRadioPanel does not group
+  std::vector<bool> Before;  // A, B, C
   std::vector<bool> Enabled;
   int Clicked;
   std::vector<bool> After;
@@ -173,6 +173,7 @@ TEST_P(RadioGroupTest, ClickOutcome) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, RadioGroupTest,
     ::testing::Values(
+        // clang-format off
         GroupCase{"OpenJumperTakesOver", true, false, {true, false}, {true, true}, 1, {false, true},
                   {"RadioChange B", "Click B"}},
         GroupCase{"ClosedJumperStaysClosed", true, false, {true, false}, {true, true}, 0, {true, false},
@@ -188,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Click A"}},
         GroupCase{"DerivedPanelIsNoGroup", true, true, {true, false}, {true, true}, 1, {true, true},
                   {"Click B"}}),
+    // clang-format on
     [](const ::testing::TestParamInfo<GroupCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(RadioPanelTest, DerivedJumpersAndOtherControlsStayOutOfTheGroup) {
@@ -233,13 +235,20 @@ TEST_F(RadioPanelTest, PublishedProperties) {
             (std::vector<std::string>{"RadioEnabled", "Lines", "MemoHeight", "FinalAnchors", "OnRadioChange",
                                       "OnActivate", "OnDeactivate"}));
   // Inherited but not published: the reader's view of the class leaves them out.
-  for (const char* Hidden : {"Caption", "Font", "Anchors"}) EXPECT_EQ(FindProperty("TRadioPanel", Hidden), nullptr) << Hidden;
-  const struct { const char* Class; const char* Parent; std::vector<std::string> First; } Drawn[] = {
+  for (const char* Hidden : {"Caption", "Font", "Anchors"})
+    EXPECT_EQ(FindProperty("TRadioPanel", Hidden), nullptr) << Hidden;
+  const struct {
+    const char* Class;
+    const char* Parent;
+    std::vector<std::string> First;
+  } Drawn[] = {
+      // clang-format off
       {"TTwoJumper", "TGraphicControl",
        {"Closed", "BaseColor", "PinColor", "JumperColor", "Orientation", "BorderStyle", "OnClick"}},
       {"TThreeJumper", "TGraphicControl",
        {"JumperState", "BaseColor", "PinColor", "JumperColor", "Orientation", "BorderStyle", "AllowOpen",
         "OnClick"}},
+      // clang-format on
   };
   for (const auto& d : Drawn) {
     SCOPED_TRACE(d.Class);

@@ -49,7 +49,8 @@ const TOutOfRange OutOfRange[] = {
     // Frames and fonts.
     {"TCustomPanel", R"("BorderWidth")", "-2147483648",
      "Subject.BorderWidth: expected an integer from 0 to 1000, found the integer -2147483648"},
-    {"TCustomPanel", R"("BevelWidth")", "0", "Subject.BevelWidth: expected an integer from 1 to 1000, found the integer 0"},
+    {"TCustomPanel", R"("BevelWidth")", "0",
+     "Subject.BevelWidth: expected an integer from 1 to 1000, found the integer 0"},
     {"TRadioPanel", R"("BevelWidth")", "1001",
      "Subject.BevelWidth: expected an integer from 1 to 1000, found the integer 1001"},
     {"TLabel", R"("Font": {"Height")", "2147483648}",
@@ -65,10 +66,13 @@ const TOutOfRange OutOfRange[] = {
      "Subject.ItemIndex: expected an integer from -1 to 2147483647, found the integer -2"},
     {"TCustomPanel", R"("TabOrder")", "32768",
      "Subject.TabOrder: expected an integer from -1 to 32767, found the integer 32768"},
-    {"TLabel", R"("Cursor")", "-32769", "Subject.Cursor: expected an integer from -32768 to 32767, found the integer -32769"},
+    {"TLabel", R"("Cursor")", "-32769",
+     "Subject.Cursor: expected an integer from -32768 to 32767, found the integer -32769"},
     // Narrow types: the whole type, no more.
-    {"TSetupSupporter", R"("Channels")", "256", "Subject.Channels: expected an integer from 0 to 255, found the integer 256"},
-    {"TSetupSupporter", R"("Channels")", "-1", "Subject.Channels: expected an integer from 0 to 255, found the integer -1"},
+    {"TSetupSupporter", R"("Channels")", "256",
+     "Subject.Channels: expected an integer from 0 to 255, found the integer 256"},
+    {"TSetupSupporter", R"("Channels")", "-1",
+     "Subject.Channels: expected an integer from 0 to 255, found the integer -1"},
     {"TDipSwitch", R"("NumSwitches")", "256",
      "Subject.NumSwitches: expected an integer from 0 to 255, found the integer 256"},
     {"TDipSwitch", R"("Value")", "4294967296",
@@ -78,7 +82,8 @@ const TOutOfRange OutOfRange[] = {
      "Subject.HelpContext: expected an integer from -2147483648 to 2147483647, found the integer 2147483648"},
     {"TLabel", R"("Tag")", "9223372036854775808",
      "Subject.Tag: expected an integer, found the integer 9223372036854775808"},
-    {"TLabel", R"("Left")", R"("12")", R"(Subject.Left: expected an integer from -32768 to 32767, found the string "12")"},
+    {"TLabel", R"("Left")", R"("12")",
+     R"(Subject.Left: expected an integer from -32768 to 32767, found the string "12")"},
 };
 
 class PageRangeTest : public ::testing::Test {
@@ -111,11 +116,21 @@ struct TInRange {
 
 // The ends of each range read as they are; so does every Byte.
 const TInRange InRange[] = {
-    {"TLabel", "Left", -32768},        {"TLabel", "Left", 32767},         {"TLabel", "Top", -32768},
-    {"TCustomPanel", "Width", 0},      {"TCustomPanel", "Width", 32767},  {"TCustomPanel", "Height", 32767},
-    {"TCustomPanel", "BorderWidth", 0}, {"TCustomPanel", "BorderWidth", 1000}, {"TCustomPanel", "BevelWidth", 1},
-    {"TCustomPanel", "BevelWidth", 1000}, {"TCustomPanel", "TabOrder", -1}, {"TRadioGroup", "Columns", 16},
-    {"TRadioPanel", "MemoHeight", 32767}, {"TDipSwitch", "Value", 0},      {"TLabel", "Tag", INT64_MIN},
+    {"TLabel", "Left", -32768},
+    {"TLabel", "Left", 32767},
+    {"TLabel", "Top", -32768},
+    {"TCustomPanel", "Width", 0},
+    {"TCustomPanel", "Width", 32767},
+    {"TCustomPanel", "Height", 32767},
+    {"TCustomPanel", "BorderWidth", 0},
+    {"TCustomPanel", "BorderWidth", 1000},
+    {"TCustomPanel", "BevelWidth", 1},
+    {"TCustomPanel", "BevelWidth", 1000},
+    {"TCustomPanel", "TabOrder", -1},
+    {"TRadioGroup", "Columns", 16},
+    {"TRadioPanel", "MemoHeight", 32767},
+    {"TDipSwitch", "Value", 0},
+    {"TLabel", "Tag", INT64_MIN},
     {"TLabel", "Tag", INT64_MAX},
 };
 
@@ -179,9 +194,11 @@ TEST_F(PageRangeTest, ARangeMustLieWithinThePropertysType) {
     std::uint8_t Count() const { return 0; }
     void SetCount(std::uint8_t) {}
   };
-  EXPECT_THROW(TClassBuilder<TNarrow>("TNarrowProbe", "TComponent").Int("Count", &TNarrow::Count, &TNarrow::SetCount, {0, 256}),
-               std::logic_error);
-  EXPECT_NO_THROW(TClassBuilder<TNarrow>("TNarrowProbe", "TComponent").Int("Count", &TNarrow::Count, &TNarrow::SetCount, {1, 32}));
+  EXPECT_THROW(
+      TClassBuilder<TNarrow>("TNarrowProbe", "TComponent").Int("Count", &TNarrow::Count, &TNarrow::SetCount, {0, 256}),
+      std::logic_error);
+  EXPECT_NO_THROW(
+      TClassBuilder<TNarrow>("TNarrowProbe", "TComponent").Int("Count", &TNarrow::Count, &TNarrow::SetCount, {1, 32}));
   EXPECT_EQ(TIntRange::Of<std::uint8_t>().Max, 255);
 }
 

@@ -11,8 +11,8 @@
 
 #include "SetupCtrls/SetupCtrls.h"
 #include "app/template.h"
-#include "platform/testing/TestInput.h"
 #include "platform/Vcl.h"
+#include "platform/testing/TestInput.h"
 #include "tests/fixtures/BoardPageFixture.h"
 
 namespace {
@@ -74,7 +74,9 @@ protected:
   }
 
 private:
-  void Note(const std::string& What) { Log.push_back(Name() + "." + What + (HasState(csLoading) ? "" : " (not loading)")); }
+  void Note(const std::string& What) {
+    Log.push_back(Name() + "." + What + (HasState(csLoading) ? "" : " (not loading)"));
+  }
   int FFirst = 0;
   std::string FSecond;
   bool FFlag = false;
@@ -103,7 +105,9 @@ class TProbeForm : public TForm {
   void Ping(TObject*) { Log.push_back("Ping"); }
   void MouseAt(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
     Log.push_back(static_cast<TComponent*>(Sender)->Name() +
-                  (Button == mbLeft ? " left " : Button == mbRight ? " right " : " other ") +
+                  (Button == mbLeft    ? " left "
+                   : Button == mbRight ? " right "
+                                       : " other ") +
                   std::to_string(Shift) + " at " + std::to_string(X) + "," + std::to_string(Y));
   }
   void MovedAt(TObject*, TShiftState, int, int) {}
@@ -122,7 +126,8 @@ void RegisterProbes() {
   RegisterResource("NotAPicture.jpg", {'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'});
   // A sound header, then the data stops halfway: found only once the pixels are decoded.
   const std::vector<unsigned char>& photo = *FindResource("BoardPhoto.jpg");
-  RegisterResource("HalfAPhoto.jpg", std::vector<unsigned char>(photo.begin(), photo.begin() + static_cast<long>(photo.size() / 2)));
+  RegisterResource("HalfAPhoto.jpg",
+                   std::vector<unsigned char>(photo.begin(), photo.begin() + static_cast<long>(photo.size() / 2)));
   TClassBuilder<TProbeExtra>("TProbeExtra", "").Int("Depth", &TProbeExtra::Depth, &TProbeExtra::SetDepth).Register();
   TClassBuilder<TProbe>("TProbe", "TCustomPanel")
       .Creatable()
@@ -197,8 +202,7 @@ TEST_F(PageReaderTest, BuildsTheTreeInPageOrderWithLinksAndHandlersAfterAllCompo
       "create Alpha", "Alpha.First", "Alpha.Second", "Alpha.Flag", "Alpha.Ratio", "Alpha.Tint", "Alpha.Mode",
       "Alpha.Options", "Extra.Depth",
       // A parent's properties before its children are created.
-      "create Beta", "Beta.First", "Beta.Tint", "create Gamma",
-      "Gamma.First",
+      "create Beta", "Beta.First", "Beta.Tint", "create Gamma", "Gamma.First",
       // Links once every component exists, still while loading.
       "Alpha.Buddy=Gamma", "Gamma.Buddy=Alpha",
       // Loaded on every component in page order, then OnCreate with nothing loading.
@@ -295,17 +299,21 @@ const TBrokenPage BrokenPages[] = {
      "Page error: Alpha.Items: expected an array of strings, found an array"},
     {"unknown link", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Buddy": "Nobody"}}])",
      R"(Page error: Alpha.Buddy: no component named "Nobody")"},
-    {"link to a component of another class", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Buddy": "Menu1"}}])",
+    {"link to a component of another class",
+     R"([{"class": "TProbe", "name": "Alpha", "properties": {"Buddy": "Menu1"}}])",
      R"(Page error: Alpha.Buddy: "Menu1" is a TMainMenu, which does not fit here (component is of the wrong class))"},
     {"unknown handler", R"([{"class": "TProbe", "name": "Alpha", "properties": {"OnPing": "Pong"}}])",
      R"(Page error: Alpha.OnPing: TProbeForm has no published handler "Pong")"},
-    {"handler of another signature for a notify event", R"([{"class": "TProbe", "name": "Alpha", "properties": {"OnPing": "LabelOf"}}])",
+    {"handler of another signature for a notify event",
+     R"([{"class": "TProbe", "name": "Alpha", "properties": {"OnPing": "LabelOf"}}])",
      R"(Page error: Alpha.OnPing: the handler "LabelOf" does not fit a TNotifyEvent (its parameters or result differ))"},
-    {"notify handler for an event with a result", R"([{"class": "TProbe", "name": "Alpha", "properties": {"OnLabel": "Ping"}}])",
+    {"notify handler for an event with a result",
+     R"([{"class": "TProbe", "name": "Alpha", "properties": {"OnLabel": "Ping"}}])",
      R"(Page error: Alpha.OnLabel: the handler "Ping" does not fit a TLabelEvent (its parameters or result differ))"},
     {"unknown resource", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Picture": "Missing.jpg"}}])",
      R"(Page error: Alpha.Picture: no embedded resource "Missing.jpg")"},
-    {"resource that is no picture", R"([{"class": "TProbe", "name": "Alpha", "properties": {"Picture": "NotAPicture.jpg"}}])",
+    {"resource that is no picture",
+     R"([{"class": "TProbe", "name": "Alpha", "properties": {"Picture": "NotAPicture.jpg"}}])",
      "Page error: Alpha.Picture: "},
     {"picture whose data stops halfway",
      R"([{"class": "TProbe", "name": "Alpha", "properties": {"Picture": "HalfAPhoto.jpg"}}, {"class": "TProbe", "name": "Beta"}])",
@@ -314,9 +322,11 @@ const TBrokenPage BrokenPages[] = {
      R"(Page error: Wrong: a TProbe does not fit the published field "Wrong" of TProbeForm)"},
     {"unknown key", R"([{"class": "TProbe", "name": "Alpha", "propertys": {}}])",
      R"(Page error: Alpha: unknown key "propertys" (a component has class, name, properties, children))"},
-    {"menu under a control", R"([{"class": "TProbe", "name": "Alpha", "children": [{"class": "TMainMenu", "name": "Menu2"}]}])",
+    {"menu under a control",
+     R"([{"class": "TProbe", "name": "Alpha", "children": [{"class": "TMainMenu", "name": "Menu2"}]}])",
      "Page error: Menu2: a TMainMenu cannot be placed under the TProbe Alpha"},
-    {"menu item under a control", R"([{"class": "TProbe", "name": "Alpha", "children": [{"class": "TMenuItem", "name": "Item"}]}])",
+    {"menu item under a control",
+     R"([{"class": "TProbe", "name": "Alpha", "children": [{"class": "TMenuItem", "name": "Item"}]}])",
      "Page error: Item: a TMenuItem cannot be placed under the TProbe Alpha"},
     {"duplicate name", R"([{"class": "TProbe", "name": "Alpha"}, {"class": "TProbe", "name": "alpha"}])",
      "Page error: alpha: "},
@@ -368,7 +378,8 @@ TEST_F(PageReaderTest, ErrorsQuoteHostileTextShortAndEscaped) {
        "Page error: Alpha." + prefix + "...: TProbe has no property \"" + prefix + "...\""},
       {"huge string for an integer",
        inHolder(R"({"class": "TProbe", "name": "Alpha", "properties": {"First": ")" + huge + R"("}})"),
-       "Page error: Alpha.First: expected an integer from -2147483648 to 2147483647, found the string \"" + prefix + "...\""},
+       "Page error: Alpha.First: expected an integer from -2147483648 to 2147483647, found the string \"" + prefix +
+           "...\""},
       {"huge class name", inHolder(R"({"class": ")" + huge + R"(", "name": "Alpha"})"),
        "Page error: Alpha: unknown class \"" + prefix + "...\""},
       {"huge invalid name", inHolder(R"({"class": "TProbe", "name": "-)" + huge + R"("})"),
@@ -379,8 +390,8 @@ TEST_F(PageReaderTest, ErrorsQuoteHostileTextShortAndEscaped) {
        R"(Page error: Alpha: unknown class "TPr\nobe\t")"},
       {"bytes that are no UTF-8", inHolder("{\"class\": \"TProbe\", \"name\": \"Al\xFF\xFEpha\"}"),
        "Page error at line 1: ", R"(\xff)"},
-      {"unfinished huge string with a NUL", "{\"class\": \"" + huge + std::string(1, '\0'), "Page error at line 1: ",
-       R"(\u0000)"},
+      {"unfinished huge string with a NUL", "{\"class\": \"" + huge + std::string(1, '\0'),
+       "Page error at line 1: ", R"(\u0000)"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Label);
@@ -508,19 +519,18 @@ TEST_F(PageReaderTest, PagesSetExactlyWhatEachClassPublishes) {
     const char* Property;
     const char* Value;
   } hidden[] = {
-      {"TRadioPanel", "Caption", R"("Title")"},      {"TRadioPanel", "Font", R"({"Height": -20})"},
-      {"TRadioPanel", "Anchors", R"(["akLeft"])"},   {"TDipSwitch", "OnClick", R"("Ping")"},
-      {"TBoardImage", "Color", R"("clRed")"},        {"TBoardImage", "Caption", R"("Board")"},
-      {"TBoardImage", "BevelOuter", R"("bvNone")"}, {"TTwoJumper", "Caption", R"("J1")"},
-      {"TThreeJumper", "Color", R"("clRed")"},       {"TBoardHighlight", "Font", R"({"Height": -20})"},
+      {"TRadioPanel", "Caption", R"("Title")"},       {"TRadioPanel", "Font", R"({"Height": -20})"},
+      {"TRadioPanel", "Anchors", R"(["akLeft"])"},    {"TDipSwitch", "OnClick", R"("Ping")"},
+      {"TBoardImage", "Color", R"("clRed")"},         {"TBoardImage", "Caption", R"("Board")"},
+      {"TBoardImage", "BevelOuter", R"("bvNone")"},   {"TTwoJumper", "Caption", R"("J1")"},
+      {"TThreeJumper", "Color", R"("clRed")"},        {"TBoardHighlight", "Font", R"({"Height": -20})"},
       {"TBoardHighlight", "OnDblClick", R"("Ping")"},
   };
   for (const Hidden& h : hidden) {
     SCOPED_TRACE(std::string(h.Class) + "." + h.Property);
     TProbeForm form(nullptr);
     const std::string page = std::string(R"({"class": "TProbeForm", "name": "Probe", "children": [{"class": ")") +
-                             h.Class + R"(", "name": "X", "properties": {")" + h.Property + "\": " + h.Value +
-                             "}}]}";
+                             h.Class + R"(", "name": "X", "properties": {")" + h.Property + "\": " + h.Value + "}}]}";
     try {
       ReadPage(form, page);
       ADD_FAILURE() << "accepted";
@@ -531,10 +541,11 @@ TEST_F(PageReaderTest, PagesSetExactlyWhatEachClassPublishes) {
     EXPECT_EQ(form.ComponentCount(), 0);
   }
 
-  for (const char* cls : {"TBoardImage", "TBoardHighlight", "TRadioPanel", "TTwoJumper", "TThreeJumper", "TDipSwitch"}) {
+  for (const char* cls :
+       {"TBoardImage", "TBoardHighlight", "TRadioPanel", "TTwoJumper", "TThreeJumper", "TDipSwitch"}) {
     SCOPED_TRACE(cls);
-    const std::string page = std::string(R"({"class": "TProbeForm", "name": "Probe", "children": [{"class": ")") +
-                             cls + R"(", "name": "X", "properties": {"Left": 10, "Top": 10, "Width": 40, "Height": 30, )"
+    const std::string page = std::string(R"({"class": "TProbeForm", "name": "Probe", "children": [{"class": ")") + cls +
+                             R"(", "name": "X", "properties": {"Left": 10, "Top": 10, "Width": 40, "Height": 30, )"
                              R"("OnMouseDown": "MouseAt", "OnMouseMove": "MovedAt", "OnMouseUp": "MouseAt"}}]})";
     TProbeForm form(nullptr);
     ReadPage(form, page);
@@ -628,7 +639,8 @@ TEST_F(PageReaderTest, APopupMenuFromThePageOpensOnARightClick) {
   ASSERT_TRUE(TestInput::WaitUntil([&] { return Form->Visible(); }));
   Log.clear();
   TestInput::RightClick(panel->ClientToScreen({150, 100}), true);
-  EXPECT_EQ(Log, (std::vector<std::string>{"Panel right " + std::to_string(ssShift | ssRight) + " at 150,100", "Ping"}));
+  EXPECT_EQ(Log,
+            (std::vector<std::string>{"Panel right " + std::to_string(ssShift | ssRight) + " at 150,100", "Ping"}));
   EXPECT_TRUE(menu->Showing());
   EXPECT_EQ(menu->PopupComponent(), panel);
   EXPECT_EQ(TestInput::ShownMenuEntries(menu->Items()), (std::vector<std::string>{"&Copy", "-"}));
@@ -639,7 +651,8 @@ TEST_F(PageReaderTest, APopupMenuFromThePageOpensOnARightClick) {
   EXPECT_EQ(menu->PopupComponent(), dip);
   // The written page keeps the menu, its entries and the link.
   const std::string written = WritePage(*Form);
-  for (const char* e : {R"("class": "TPopupMenu")", R"("PopupMenu": "Context")", R"("OnPopup": "Ping")", R"("Caption": "&Copy")"})
+  for (const char* e :
+       {R"("class": "TPopupMenu")", R"("PopupMenu": "Context")", R"("OnPopup": "Ping")", R"("Caption": "&Copy")"})
     EXPECT_NE(written.find(e), std::string::npos) << e << "\n" << written;
   // With AutoPopup off a right click opens nothing; a freed menu leaves no link.
   Form->Hide();

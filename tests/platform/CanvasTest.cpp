@@ -56,6 +56,7 @@ struct ShapeCase {
 
 TEST(Canvas, ShapesCoverColumnsX1ToX2Minus1AndRowsY1ToY2Minus1) {
   const ShapeCase cases[] = {
+      // clang-format off
       {"rectangle",
        [](TCanvas& c) { UsePens(c); c.Rectangle(1, 1, 7, 5); },
        {"........",
@@ -125,10 +126,11 @@ TEST(Canvas, ShapesCoverColumnsX1ToX2Minus1AndRowsY1ToY2Minus1) {
         ".....ooo",
         ".....ooo",
         ".....ooo"}},
+      // clang-format on
   };
   for (const auto& c : cases) {
     TBitmap b(8, 6);
-  Blank(b);
+    Blank(b);
     c.Draw(*b.Canvas());
     EXPECT_EQ(Picture(b), c.Expected) << c.Name;
   }
@@ -158,7 +160,7 @@ TEST(Canvas, EllipsesAreSymmetricClosedRingsTouchingAllSides) {
   for (int w = 1; w <= 24; ++w)
     for (int h = 1; h <= 24; ++h) {
       TBitmap b(w, h);
-  Blank(b);
+      Blank(b);
       UsePens(*b.Canvas());
       b.Canvas()->Ellipse(0, 0, w, h);
       const auto rows = Picture(b);
@@ -352,7 +354,7 @@ TEST(Canvas, TextOutDrawsABackgroundBoxOnlyWithASolidBrush) {
   c.TextOut(2, 2, "ON");
   const int w = c.TextWidth("ON"), h = c.TextHeight("ON");
   EXPECT_LT(CountColor(b, kBack, Bounds(2, 2, w, h)), w * h - 10);  // letters drawn
-  EXPECT_EQ(b.Pixel(2, 2), kBack);                             // but no box behind them
+  EXPECT_EQ(b.Pixel(2, 2), kBack);                                  // but no box behind them
   EXPECT_EQ(CountColor(b, kBack, Rect(2 + w + 1, 0, 60, 20)), (60 - (2 + w + 1)) * 20);
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 60; ++x) ASSERT_EQ(b.ScanLine(y)[x * 4 + 3], 0x5A);  // fourth byte kept
@@ -363,8 +365,8 @@ TEST(Canvas, TextOutDrawsABackgroundBoxOnlyWithASolidBrush) {
   s.Font.SetColor(clWhite);
   s.Brush.Color = clBlack;
   s.TextOut(30, 2, "ON");
-  EXPECT_EQ(solid.Pixel(30, 2), clBlack);                      // box corner
-  EXPECT_EQ(solid.Pixel(30 + w - 1, 2 + h - 1), clBlack);      // opposite corner
+  EXPECT_EQ(solid.Pixel(30, 2), clBlack);                  // box corner
+  EXPECT_EQ(solid.Pixel(30 + w - 1, 2 + h - 1), clBlack);  // opposite corner
   EXPECT_EQ(solid.Pixel(29, 2), kBack);
   EXPECT_EQ(solid.Pixel(30, 2 + h), kBack);
 }
@@ -399,7 +401,7 @@ TEST(Canvas, TextRectAlignsLaysOutWrapsAndClips) {
   const Case cases[] = {{taLeftJustify, tlTop}, {taRightJustify, tlBottom}, {taCenter, tlCenter}};
   for (const auto& k : cases) {
     TBitmap b(100, 60);
-  Blank(b);
+    Blank(b);
     TCanvas& c = *b.Canvas();
     c.Font.SetColor(clRed);
     c.Brush.Style = bsClear;

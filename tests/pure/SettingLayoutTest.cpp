@@ -10,13 +10,20 @@
 #include "tests/fixtures/GeometryPrinters.h"
 
 TEST(SettingLayout, RoundGoesHalfToEven) {
-  struct Case { double In; int Out; } Cases[] = {
-      {4.5, 4}, {2.5, 2}, {3.5, 4}, {0.5, 0}, {9.714, 10}, {9.11, 9}, {4.49, 4}, {4.51, 5}, {-0.5, 0}, {-1.5, -2}};
+  struct Case {
+    double In;
+    int Out;
+  } Cases[] = {{4.5, 4},  {2.5, 2},  {3.5, 4},  {0.5, 0},  {9.714, 10},
+               {9.11, 9}, {4.49, 4}, {4.51, 5}, {-0.5, 0}, {-1.5, -2}};
   for (const Case& c : Cases) EXPECT_EQ(RoundHalfEven(c.In), c.Out) << c.In;
 }
 
 TEST(SettingLayout, TwoPinHeader) {
-  struct Case { int W, H, A, R, Cx, Cy; TRect LeftPin, RightPin, Body; int Corner; } Cases[] = {
+  struct Case {
+    int W, H, A, R, Cx, Cy;
+    TRect LeftPin, RightPin, Body;
+    int Corner;
+  } Cases[] = {
       // The initial size.
       {34, 18, 10, 3, 11, 9, {8, 6, 14, 12}, {20, 6, 26, 12}, {1, 1, 33, 17}, 9},
       // Round(18 / 4) is 4 although a div 3 would allow 5.
@@ -58,7 +65,10 @@ TEST(SettingLayout, ThreePinHeader) {
 }
 
 TEST(SettingLayout, DipSwitchRow) {
-  struct Case { int W, H, N, L, B, E, G; std::vector<int> X; } Cases[] = {
+  struct Case {
+    int W, H, N, L, B, E, G;
+    std::vector<int> X;
+  } Cases[] = {
       {53, 43, 3, 11, 40, 12, 4, {5, 21, 37}},  // the initial control
       {33, 43, 2, 11, 40, 10, 5, {6, 21}},      // the board page's switch, upright
       {53, 43, 1, 11, 40, 25, 25, {26}},        // one switch: the gap is as wide as the switch
@@ -84,7 +94,11 @@ TEST(SettingLayout, DipSwitchRow) {
 
 TEST(SettingLayout, TurningMapsCornersAsTheTableSays) {
   // A 4 x 2 upright picture: where its top-left and bottom-right pixels go.
-  struct Case { TOrientationType O; TPictureSize Size; TPoint TopLeft, BottomRight; } Cases[] = {
+  struct Case {
+    TOrientationType O;
+    TPictureSize Size;
+    TPoint TopLeft, BottomRight;
+  } Cases[] = {
       {otUp, {4, 2}, {0, 0}, {3, 1}},
       {otDown, {4, 2}, {3, 1}, {0, 0}},
       {otLeft, {2, 4}, {0, 3}, {1, 0}},

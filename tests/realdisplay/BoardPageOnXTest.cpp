@@ -28,7 +28,9 @@ constexpr int PageBoardTop = 122;
 
 using XDisplay::WaitFor;
 // Handles the program's events for about Ms milliseconds.
-void Pump(int Ms) { WaitFor([] { return false; }, Ms); }
+void Pump(int Ms) {
+  WaitFor([] { return false; }, Ms);
+}
 
 bool SameColour(const std::uint8_t* A, const std::uint8_t* B) { return A[0] == B[0] && A[1] == B[1] && A[2] == B[2]; }
 
@@ -88,9 +90,9 @@ protected:
           seen = "X client " + std::to_string(x.Left) + "," + std::to_string(x.Top) + " " + std::to_string(x.Width()) +
                  "x" + std::to_string(x.Height()) + (maximised ? " maximised" : " not maximised") + "; model client " +
                  std::to_string(client.X) + "," + std::to_string(client.Y) + " " + std::to_string(Form->ClientWidth()) +
-                 "x" + std::to_string(Form->ClientHeight()) + ", board at " + std::to_string(Form->BoardImage1->Left()) +
-                 "," + std::to_string(Form->BoardImage1->Top()) + ", menu " +
-                 std::to_string(Form->MainMenu1->Items()->Count());
+                 "x" + std::to_string(Form->ClientHeight()) + ", board at " +
+                 std::to_string(Form->BoardImage1->Left()) + "," + std::to_string(Form->BoardImage1->Top()) +
+                 ", menu " + std::to_string(Form->MainMenu1->Items()->Count());
           return maximised && x.Width() == Screen->Width() && x.Height() >= Screen->Height() * 9 / 10 &&
                  client.X == x.Left && client.Y >= x.Top && client.Y < x.Top + 40 &&
                  Form->MainMenu1->Items()->Count() == 5 && BoardCentred();
@@ -127,7 +129,8 @@ protected:
     const TPoint visible = VisibleSize(Circle);
     for (int y = 0; y < visible.Y; ++y)
       for (int x = 0; x < visible.X; ++x)
-        std::copy_n(jpeg->Bitmap().ScanLine(Circle->Top() + y) + (Circle->Left() + x) * 4, 4, ring->ScanLine(y) + x * 4);
+        std::copy_n(jpeg->Bitmap().ScanLine(Circle->Top() + y) + (Circle->Left() + x) * 4, 4,
+                    ring->ScanLine(y) + x * 4);
     ShadeRing(*ring, Circle->Width() - 1, Circle->Height() - 1, Strength, Circle->RingColor(), WhiteCore);
     return ring;
   }
