@@ -7,6 +7,7 @@
 #include "SetupCtrls/settingssheet/SheetCommands.h"
 #include "app/CommandLine.h"
 #include "app/PageFileForm.h"
+#include "app/ProgramCommands.h"
 #include "app/template.h"
 #include "platform/application/AppIcon.h"
 #include "platform/pagedata/PageFile.h"
@@ -38,6 +39,12 @@ int Answer(const TCommandLine& Options, const std::string& Program) {
   return 2;
 }
 
+// The File menu's settings sheet, Help > About and the keys of Help and Exit.
+void InstallCommands(TForm& Form) {
+  TSheetCommands::Install(Form, SETTINGS_VERSION);
+  TProgramCommands::Install(Form, SETTINGS_VERSION);
+}
+
 // A page from a file is the card maker's, run from a terminal or a page
 // designer: a page that cannot be read ends the program with the reader's
 // message on standard error and no window, and nothing waits for an answer.
@@ -46,12 +53,12 @@ int RunPageFile(const std::string& Path) {
     TPageFile page(Path);
     if (PageRootClass(page.Text()) == "TMainForm") {
       Application->CreateForm(MainForm, page);
-      TSheetCommands::Install(*MainForm, SETTINGS_VERSION);
+      InstallCommands(*MainForm);
     } else {
       TPageFileForm* form = nullptr;
       Application->CreateForm(form, page);
       // Any page gets the settings sheet's entries its menus do not name.
-      TSheetCommands::Install(*form, SETTINGS_VERSION);
+      InstallCommands(*form);
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
@@ -90,7 +97,7 @@ int main(int argc, char** argv) {
   if (!options.PageFile.empty()) return RunPageFile(options.PageFile);
   try {
     Application->CreateForm(MainForm);
-    TSheetCommands::Install(*MainForm, SETTINGS_VERSION);
+    InstallCommands(*MainForm);
   } catch (const std::exception& e) {
     // A page that cannot be read leaves no window to run.
     Application->ShowException(e);

@@ -157,8 +157,8 @@ void TApplication::SetMessageBoxHook(TMessageBoxHook Hook) {
   if (!FMessageBoxHook) FMessageBoxLog.clear();
 }
 
-int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags) {
-  TMessageBoxRequest request{Text, Caption, Flags};
+int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags, TForm* Owner) {
+  TMessageBoxRequest request{Text, Caption, Flags, Owner};
   // Above every window of the program, the stay-on-top ones included.
   TStayOnTopPause pause;
   if (FMessageBoxHook) {
@@ -166,7 +166,9 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
     return FMessageBoxHook(request);
   }
 
-  QMessageBox box;
+  QWidget* ownerWindow =
+      Owner && Owner->Widget() && Owner->Widget()->Widget ? Owner->Widget()->Widget->window() : nullptr;
+  QMessageBox box(ownerWindow);
   box.setText(QString::fromStdString(Text));
   box.setWindowTitle(QString::fromStdString(Caption));
   switch (Flags & 0xF0) {
@@ -174,6 +176,7 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
     case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
     case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
     case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    case MB_USERICON: box.setIconPixmap(QApplication::windowIcon().pixmap(64)); break;
     default: break;
   }
   if (Flags & MB_TOPMOST) box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
