@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <cstdlib>
 
@@ -246,6 +247,13 @@ void InitPlatform(int& argc, char** argv) {
   // (the allocator would otherwise raise it after the first such block is
   // freed and keep later ones resident).
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // The program keeps no settings. The toolkit's own user settings (the file
+  // dialog's last folder and history, written to ~/.config/QtProject.conf
+  // when a file dialog closes) go to a folder that cannot be made: /dev/null
+  // is no folder, for the superuser either. Nothing is written, and nothing
+  // another program left there is read.
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/no-settings"));
   Platform::StartToolkit(argc, argv);
   qApp->setQuitOnLastWindowClosed(false);
   Screen = new TScreen();
