@@ -2,7 +2,9 @@
 # Both programs as the desktop meets them (run through run-on-xvfb.sh): each
 # main window carries its program's own icon (the designer's is not the
 # program's) and the window class that its desktop entry's StartupWMClass
-# names, so docks and task bars match the window to its entry.
+# names, so docks and task bars match the window to its entry. A file dialog
+# opened and closed leaves nothing in the home folder (no
+# ~/.config/QtProject.conf).
 #   identity.sh PATH/TO/Settings PATH/TO/settings-designer SOURCE_DIR
 set -u
 program=$1 designer=$2 source_dir=$3
@@ -48,6 +50,20 @@ if [ -s "$scratch/Setup.icon" ] && [ -s "$scratch/Settings Designer.icon" ]; the
   cmp -s "$scratch/Setup.icon" "$scratch/Settings Designer.icon" && fail "the designer shows the program's icon" ||
     pass "the designer's icon is its own"
 fi
+
+# The designer's Open dialog, opened and cancelled; then both programs end.
+timeout 5 xdotool windowactivate --sync "$(window_of "Settings Designer")" 2>/dev/null || true
+timeout 5 xdotool key ctrl+o
+if wait_for 10 visible "Open Page"; then
+  timeout 5 xdotool key Escape
+  wait_for 5 hidden "Open Page" || fail "Escape left the Open dialog open"
+else
+  fail "Ctrl+O opened no Open dialog in the designer"
+fi
+for p in "${pids[@]}"; do stop_process "$p"; done
+pids=()
+written=$(cd "$scratch" && find . -mindepth 1 -not -name '*.icon' | sort | tr '\n' ' ')
+[ -z "$written" ] && pass "nothing written in the home folder" || fail "written in the home folder: $written"
 
 if [ $failures -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
 echo "all checks passed"
