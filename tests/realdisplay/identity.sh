@@ -4,7 +4,8 @@
 # program's) and the window class that its desktop entry's StartupWMClass
 # names, so docks and task bars match the window to its entry. A file dialog
 # opened and closed leaves nothing in the home folder (no
-# ~/.config/QtProject.conf).
+# ~/.config/QtProject.conf). The designer's Help > About is a modal dialog
+# of its window.
 #   identity.sh PATH/TO/Settings PATH/TO/settings-designer SOURCE_DIR
 set -u
 program=$1 designer=$2 source_dir=$3
@@ -51,8 +52,36 @@ if [ -s "$scratch/Setup.icon" ] && [ -s "$scratch/Settings Designer.icon" ]; the
     pass "the designer's icon is its own"
 fi
 
+# The designer's Help > About: a modal dialog of its window, which Escape closes.
+designer_window=$(window_of "Settings Designer")
+about_title="About Settings Designer"
+menu_shown() {
+  local id info
+  for id in $(xwininfo -root -children | awk '/^ +0x/{print $1}'); do
+    info=$(xwininfo -id "$id")
+    [[ $info == *"Override Redirect State: yes"* && $info == *IsViewable* ]] || continue
+    xprop -id "$id" WM_CLASS | grep -q '"Settings Designer"' && return 0
+  done
+  return 1
+}
+timeout 5 xdotool windowactivate --sync "$designer_window" 2>/dev/null || true
+xdotool key alt+h
+wait_for 5 menu_shown && xdotool key a || fail "Alt+H opened no menu in the designer"
+if wait_for 10 visible "$about_title"; then
+  about=$(window_of "$about_title")
+  wait_for 5 active_is "$about_title" || fail "\"$about_title\" does not have the keyboard"
+  xprop -id "$about" WM_TRANSIENT_FOR | grep -qi "# $(printf '0x%x' "$designer_window")\$" &&
+    pass "\"$about_title\" belongs to the designer's window" || fail "\"$about_title\" is not transient for the designer's window"
+  xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL && pass "\"$about_title\" is modal" ||
+    fail "\"$about_title\" is not modal"
+  xdotool key Escape
+  wait_for 5 hidden "$about_title" && pass "Escape closed \"$about_title\"" || fail "Escape left \"$about_title\" open"
+else
+  fail "the designer's Help > About showed no \"$about_title\""
+fi
+
 # The designer's Open dialog, opened and cancelled; then both programs end.
-timeout 5 xdotool windowactivate --sync "$(window_of "Settings Designer")" 2>/dev/null || true
+timeout 5 xdotool windowactivate --sync "$designer_window" 2>/dev/null || true
 timeout 5 xdotool key ctrl+o
 if wait_for 10 visible "Open Page"; then
   timeout 5 xdotool key Escape
