@@ -78,8 +78,8 @@ std::string HelpText(const std::string& Program) {
 
 std::string VersionText(const std::string& Program) { return Program + " " + SETTINGS_VERSION + "\n"; }
 
-std::string ProgramName(const char* Argv0) {
+std::string ProgramName(const char* Argv0, const char* Default) {
   const std::string_view path = Argv0 ? Argv0 : "";
   const std::string_view name = path.substr(path.find_last_of('/') + 1);
-  return name.empty() ? "Settings" : std::string(name);
+  return name.empty() ? Default : std::string(name);
 }

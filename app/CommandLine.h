@@ -21,6 +21,6 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments);
 std::string UsageLine(const std::string& Program);
 std::string HelpText(const std::string& Program);
 std::string VersionText(const std::string& Program);
-// The name the program was started by, without its folder ("Settings" when
+// The name the program was started by, without its folder (Default when
 // there is none).
-std::string ProgramName(const char* Argv0);
+std::string ProgramName(const char* Argv0, const char* Default = "Settings");

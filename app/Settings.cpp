@@ -7,9 +7,11 @@
 #include "SetupCtrls/settingssheet/SheetCommands.h"
 #include "app/CommandLine.h"
 #include "app/PageFileForm.h"
+#include "app/ProgramCommands.h"
 #include "app/template.h"
 #include "platform/application/AppIcon.h"
 #include "platform/pagedata/PageFile.h"
+#include "platform/system/ToolkitOptions.h"
 
 // Generated from settings-qx400.png (see EmbedResource.cmake).
 void RegisterResource_AppIcon();
@@ -22,17 +24,25 @@ std::vector<std::string> ArgumentsAfterName(int argc, char** argv) {
   return arguments;
 }
 
-// Answers --help and --version; false for every other action.
-bool Answered(const TCommandLine& Options, const std::string& Program) {
+// Answers --help and --version (status 0) and refuses wrong arguments with
+// the usage line (status 2); the options to run with are not answered here.
+int Answer(const TCommandLine& Options, const std::string& Program) {
   if (Options.Action == TCommandLine::TAction::ShowHelp) {
     std::fputs(HelpText(Program).c_str(), stdout);
-    return true;
+    return 0;
   }
   if (Options.Action == TCommandLine::TAction::ShowVersion) {
     std::fputs(VersionText(Program).c_str(), stdout);
-    return true;
+    return 0;
   }
-  return false;
+  std::fprintf(stderr, "%s: %s\n%s\n", Program.c_str(), Options.Problem.c_str(), UsageLine(Program).c_str());
+  return 2;
+}
+
+// The File menu's settings sheet, Help > About and the keys of Help and Exit.
+void InstallCommands(TForm& Form) {
+  TSheetCommands::Install(Form, SETTINGS_VERSION);
+  TProgramCommands::Install(Form, SETTINGS_VERSION);
 }
 
 // A page from a file is the card maker's, run from a terminal or a page
@@ -43,12 +53,12 @@ int RunPageFile(const std::string& Path) {
     TPageFile page(Path);
     if (PageRootClass(page.Text()) == "TMainForm") {
       Application->CreateForm(MainForm, page);
-      TSheetCommands::Install(*MainForm, SETTINGS_VERSION);
+      InstallCommands(*MainForm);
     } else {
       TPageFileForm* form = nullptr;
       Application->CreateForm(form, page);
       // Any page gets the settings sheet's entries its menus do not name.
-      TSheetCommands::Install(*form, SETTINGS_VERSION);
+      InstallCommands(*form);
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
@@ -64,17 +74,16 @@ int RunPageFile(const std::string& Path) {
 
 int main(int argc, char** argv) {
   const std::string program = ProgramName(argc > 0 ? argv[0] : nullptr);
-  // --help and --version alone need no display: answered before the toolkit starts.
-  if (Answered(ParseCommandLine(ArgumentsAfterName(argc, argv)), program)) return 0;
+  // The program's own options need no display: read before the toolkit
+  // starts, with the toolkit's options taken out as it will take them.
+  const TCommandLine early = ParseCommandLine(ArgumentsLeftByToolkit(argc, argv));
+  if (early.Action != TCommandLine::TAction::Run) return Answer(early, program);
   InitPlatform(argc, argv);
-  // The toolkit has taken its own options out of argv.
+  // What the toolkit has left in argv: the early reading took out the options
+  // of every windowing system, the toolkit only those of the one it started.
   const TCommandLine options = ParseCommandLine(ArgumentsAfterName(argc, argv));
   if (options.Action != TCommandLine::TAction::Run) {
-    int status = 0;
-    if (!Answered(options, program)) {
-      std::fprintf(stderr, "%s: %s\n%s\n", program.c_str(), options.Problem.c_str(), UsageLine(program).c_str());
-      status = 2;
-    }
+    const int status = Answer(options, program);
     ReleasePlatform();
     return status;
   }
@@ -88,7 +97,7 @@ int main(int argc, char** argv) {
   if (!options.PageFile.empty()) return RunPageFile(options.PageFile);
   try {
     Application->CreateForm(MainForm);
-    TSheetCommands::Install(*MainForm, SETTINGS_VERSION);
+    InstallCommands(*MainForm);
   } catch (const std::exception& e) {
     // A page that cannot be read leaves no window to run.
     Application->ShowException(e);

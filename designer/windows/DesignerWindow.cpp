@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -80,7 +81,9 @@ void TDesignerWindow::MakeMenus() {
   file->addSeparator();
   QAction* quit = file->addAction(tr("&Quit"));
   quit->setObjectName("quit");
-  quit->setShortcut(QKeySequence::Quit);
+  // Ctrl+Q everywhere: the standard Quit key is empty on some platforms
+  // (the offscreen one).
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(quit, &QAction::triggered, this, &QWidget::close);
 
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
@@ -94,6 +97,27 @@ void TDesignerWindow::MakeMenus() {
   AddCommand(edit, "delete", tr("&Delete"), QKeySequence::Delete, &TDesignerWindow::DeleteCommand)
       ->setShortcutContext(Qt::WindowShortcut);
   AddCommand(edit, "selectAll", tr("Select &All"), QKeySequence::SelectAll, &TDesignerWindow::SelectAllCommand);
+
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  AddCommand(help, "about", tr("&About Settings Designer"), {}, &TDesignerWindow::AboutCommand);
+}
+
+void TDesignerWindow::AboutCommand() {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, tr("About Settings Designer"),
+                              QStringLiteral("Settings Designer " SETTINGS_VERSION "\n\n"
+                                             "Designs the card pages that QX-400 Settings shows with --page: a "
+                                             "card's photograph, the circles over its parts and the panels with "
+                                             "the jumpers, switches and radio buttons their windows show.\n\n"
+                                             "Listed on the desktop as QX-400 Settings Designer, installed as "
+                                             "qx400-settings-designer.\n\n"
+                                             "Licence: LicenseRef-proprietary. No licence has been granted yet; "
+                                             "the QX-400 Settings developers keep all rights."),
+                              QMessageBox::Ok, this);
+  box->setObjectName("aboutBox");
+  box->setIconPixmap(windowIcon().pixmap(64));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  // Modal for this window; open() returns at once (Escape and OK close it).
+  box->open();
 }
 
 void TDesignerWindow::MakePalette() {

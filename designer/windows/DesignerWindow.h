@@ -78,6 +78,9 @@ private:
   void SelectAllCommand();
   void UndoCommand() { FDocument.Undo(); }
   void RedoCommand() { FDocument.Redo(); }
+  // Help > About: the designer's name, version, licence and purpose, in a
+  // modal box of this window.
+  void AboutCommand();
 
   TDesignDocument FDocument;
   std::unique_ptr<TFormDesigner> FFormDesigner;

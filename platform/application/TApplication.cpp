@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <cstdlib>
 
@@ -157,8 +158,8 @@ void TApplication::SetMessageBoxHook(TMessageBoxHook Hook) {
   if (!FMessageBoxHook) FMessageBoxLog.clear();
 }
 
-int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags) {
-  TMessageBoxRequest request{Text, Caption, Flags};
+int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags, TForm* Owner) {
+  TMessageBoxRequest request{Text, Caption, Flags, Owner};
   // Above every window of the program, the stay-on-top ones included.
   TStayOnTopPause pause;
   if (FMessageBoxHook) {
@@ -166,7 +167,9 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
     return FMessageBoxHook(request);
   }
 
-  QMessageBox box;
+  QWidget* ownerWindow =
+      Owner && Owner->Widget() && Owner->Widget()->Widget ? Owner->Widget()->Widget->window() : nullptr;
+  QMessageBox box(ownerWindow);
   box.setText(QString::fromStdString(Text));
   box.setWindowTitle(QString::fromStdString(Caption));
   switch (Flags & 0xF0) {
@@ -174,6 +177,7 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
     case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
     case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
     case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    case MB_USERICON: box.setIconPixmap(QApplication::windowIcon().pixmap(64)); break;
     default: break;
   }
   if (Flags & MB_TOPMOST) box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
@@ -243,6 +247,13 @@ void InitPlatform(int& argc, char** argv) {
   // (the allocator would otherwise raise it after the first such block is
   // freed and keep later ones resident).
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // The program keeps no settings. The toolkit's own user settings (the file
+  // dialog's last folder and history, written to ~/.config/QtProject.conf
+  // when a file dialog closes) go to a folder that cannot be made: /dev/null
+  // is no folder, for the superuser either. Nothing is written, and nothing
+  // another program left there is read.
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/no-settings"));
   Platform::StartToolkit(argc, argv);
   qApp->setQuitOnLastWindowClosed(false);
   Screen = new TScreen();

@@ -19,6 +19,8 @@ using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
 // Message box flags and answers (the Windows values).
 constexpr unsigned MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5;
 constexpr unsigned MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40;
+// The application's own icon in the box (its About box).
+constexpr unsigned MB_USERICON = 0x80;
 constexpr unsigned MB_DEFBUTTON1 = 0x0, MB_DEFBUTTON2 = 0x100;
 constexpr unsigned MB_SETFOREGROUND = 0x10000, MB_TOPMOST = 0x40000;
 constexpr int IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO = 7;
@@ -27,6 +29,7 @@ struct TMessageBoxRequest {
   std::string Text;
   std::string Caption;
   unsigned Flags = 0;
+  TForm* Owner = nullptr;
 };
 // Answers a message box instead of showing it (tests). Returns the button id.
 using TMessageBoxHook = std::function<int(const TMessageBoxRequest&)>;
@@ -56,7 +59,9 @@ class TApplication : public TComponent, public TWindowSystem, private TControlGo
   // Runs when the message loop is about to wait: once per idle moment.
   TIdleEvent OnIdle;
 
-  int MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags);
+  // A box with an Owner is that form's dialog: modal, and kept above the
+  // form by the window manager; without one it belongs to no window.
+  int MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags, TForm* Owner = nullptr);
   // The standard exception report: the current exception's message in a box
   // with the error icon; the program goes on. Call from inside a catch block.
   void HandleException(TObject* Sender);

@@ -3,7 +3,9 @@
 # through run-on-xvfb.sh): Ctrl+P opens the print dialog over the program's
 # windows and Escape closes it; Ctrl+S opens the save dialog in the home
 # folder, where a typed name gets the PDF (one page); Ctrl+Shift+C puts the
-# sheet's text on the X clipboard, read back with xclip.
+# sheet's text on the X clipboard, read back with xclip. The sheet is the one
+# file the program writes in its home: the toolkit's file dialog remembers
+# nothing (no ~/.config/QtProject.conf).
 #   sheet.sh PATH/TO/Settings
 set -u
 program=$1
@@ -92,5 +94,8 @@ else
 fi
 
 stop_process "$app_pid"; app_pid=""
+written=$(cd "$scratch" && find . -mindepth 1 -not -type d | sort | tr '\n' ' ')
+[ "$written" = "./card.pdf " ] && pass "the PDF is the one file written in the home folder" ||
+  fail "the program wrote in the home folder: $written"
 if [ $failures -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
 echo "all checks passed"

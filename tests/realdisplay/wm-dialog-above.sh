@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Message boxes and dialogs come above every window of the program, the
 # stay-on-top help window included, and take the keyboard; once they are
-# closed the help window stands above the main window again. Run through
+# closed the help window stands above the main window again. Help > About is
+# the main window's own modal dialog, and Escape closes it. Run through
 # run-on-xvfb.sh (any window manager, any size):
 #   wm-dialog-above.sh PATH/TO/Settings
 # The PDF's name in the save dialog leads into a folder nobody can write
@@ -86,6 +87,46 @@ if wait_for 10 visible "Print Settings Sheet"; then
     fail "after the print dialog the help window is not above the main window"
 else
   fail "Ctrl+P opened no print dialog"
+fi
+
+# Help > About, from the keyboard: a modal dialog that the window manager
+# keeps with the main window (transient for it), above it, with the keyboard.
+about_title="About Settings"
+# The open menu: the program's one mapped window that no window manager frames.
+menu_window() {
+  local id info
+  for id in $(timeout 5 xwininfo -root -children | awk '/^ +0x/{print $1}'); do
+    info=$(timeout 5 xwininfo -id "$id")
+    [[ $info == *"Override Redirect State: yes"* && $info == *IsViewable* ]] || continue
+    timeout 5 xprop -id "$id" WM_CLASS | grep -q '"Settings"' && return 0
+  done
+  return 1
+}
+owned_by_main() {
+  timeout 5 xprop -id "$(window_of "$about_title")" WM_TRANSIENT_FOR | grep -qi "# $(printf '0x%x' "$main")\$"
+}
+modal() { timeout 5 xprop -id "$(window_of "$about_title")" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL; }
+main_active
+timeout 5 xdotool key alt+h
+if wait_for 5 menu_window; then
+  timeout 5 xdotool key a
+else
+  fail "Alt+H opened no menu"
+fi
+if wait_for 10 visible "$about_title"; then
+  check_above "$about_title"
+  wait_for 5 owned_by_main && pass "\"$about_title\" belongs to the main window" ||
+    fail "\"$about_title\" is not transient for the main window: $(timeout 5 xprop -id "$(window_of "$about_title")" WM_TRANSIENT_FOR)"
+  modal && pass "\"$about_title\" is modal" || fail "\"$about_title\" is not modal"
+  timeout 5 xdotool key Escape
+  wait_for 5 gone "$about_title" && pass "Escape closed \"$about_title\"" || fail "Escape left \"$about_title\" open"
+  wait_for 5 active_is "Setup" && pass "the main window has the keyboard again" ||
+    fail "after the About box the main window is not active"
+  wait_for 5 above_again && pass "the help window is above the main window after the About box" ||
+    fail "after the About box the help window is not above the main window"
+else
+  fail "Help > About showed no \"$about_title\""
+  timeout 5 xdotool key Escape
 fi
 
 # The help window still answers: Esc presses Start.
