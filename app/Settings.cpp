@@ -1,6 +1,7 @@
 // Settings: the configuration assistant for the QX-400A / QX-400B card.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ bool Answered(const TCommandLine& Options, const std::string& Program) {
   return false;
 }
 
+// The page file's name without its folders, as the settings sheet names it.
+std::string FileNameOf(const std::string& Path) { return std::filesystem::path(Path).filename().string(); }
+
 // A page from a file is the card maker's, run from a terminal or a page
 // designer: a page that cannot be read ends the program with the reader's
 // message on standard error and no window, and nothing waits for an answer.
@@ -43,12 +47,12 @@ int RunPageFile(const std::string& Path) {
     TPageFile page(Path);
     if (PageRootClass(page.Text()) == "TMainForm") {
       Application->CreateForm(MainForm, page);
-      TSheetCommands::Install(*MainForm, SETTINGS_VERSION);
+      TSheetCommands::Install(*MainForm, SETTINGS_VERSION, FileNameOf(Path));
     } else {
       TPageFileForm* form = nullptr;
       Application->CreateForm(form, page);
       // Any page gets the settings sheet's entries its menus do not name.
-      TSheetCommands::Install(*form, SETTINGS_VERSION);
+      TSheetCommands::Install(*form, SETTINGS_VERSION, FileNameOf(Path));
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
