@@ -2,8 +2,10 @@
 # The settings sheet's commands on a real X server with a window manager (run
 # through run-on-xvfb.sh): Ctrl+P opens the print dialog over the program's
 # windows and Escape closes it; Ctrl+S opens the save dialog in the home
-# folder, where a typed name gets the PDF (one page); Ctrl+Shift+C puts the
-# sheet's text on the X clipboard, read back with xclip.
+# folder, where a name typed without ".pdf" over an existing NAME.pdf brings
+# the question whether to replace it (No keeps the file, Yes writes the PDF,
+# one page); Ctrl+Shift+C puts the sheet on the X clipboard as text/html
+# (with its pictures inside) beside text/plain, read back with xclip.
 #   sheet.sh PATH/TO/Settings
 set -u
 program=$1
@@ -27,7 +29,11 @@ on_top() {
   local under; under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
   [ "$under" = "$id" ] || xwininfo -children -id "$under" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$id") "
 }
-clipboard_has() { xclip -o -selection clipboard 2>/dev/null | grep -qF "$1"; }
+clipboard_has() { timeout 5 xclip -o -selection clipboard 2>/dev/null | grep -qF "$1"; }
+# How many windows titled $1 are shown (the save dialog's question has its title).
+shown_count() { timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+asking() { [ "$(shown_count "Save Settings Sheet as PDF")" -ge 2 ]; }
+not_asking() { [ "$(shown_count "Save Settings Sheet as PDF")" -eq 1 ]; }
 main_active() {
   xdotool windowactivate --sync "$main" 2>/dev/null || true
   wait_for 5 active_is "Setup" || fail "the main window did not become active"
@@ -38,7 +44,9 @@ shot() {
   import -window root "$REALDISPLAY_SHOT_DIR/sheet-$1-${XVFB_SCREEN:-1280x1024x24}.png" 2>/dev/null
 }
 
-# A home of its own without a Documents folder: the save dialog starts there.
+# A home of its own without a Documents folder: the save dialog starts there,
+# and an older sheet lies there under the name the test will type.
+printf 'an older sheet' >"$scratch/card.pdf"
 HOME="$scratch" "$program" &
 app_pid=$!
 wait_for 10 visible "Setup" || { fail "no main window \"Setup\""; exit 1; }
@@ -68,8 +76,24 @@ if wait_for 10 visible "Save Settings Sheet as PDF"; then
   shot save
   on_top "Save Settings Sheet as PDF" && pass "the save dialog is on top" || fail "the save dialog is hidden under another window"
   xdotool key ctrl+a
-  xdotool type --delay 20 "card.pdf"
+  # A name without ".pdf" where NAME.pdf is already: the dialog asks first.
+  xdotool type --delay 20 "card"
   xdotool key Return
+  if wait_for 5 asking; then
+    pass "a name typed without .pdf over card.pdf brought the question"
+    shot overwrite
+    timeout 5 xdotool key Escape  # No
+    wait_for 5 not_asking || fail "the question stayed after No"
+    [ "$(cat "$scratch/card.pdf")" = "an older sheet" ] && pass "No kept the file" || fail "No replaced the file"
+    timeout 5 xdotool key Return  # the same name again
+    if wait_for 5 asking; then
+      timeout 5 xdotool key alt+y  # Yes
+    else
+      fail "the question did not come again"
+    fi
+  else
+    fail "a name typed without .pdf replaced card.pdf without asking"
+  fi
   # pdfinfo reads the file only once the writer has finished it.
   if wait_for 10 pdfinfo "$scratch/card.pdf"; then
     pass "the save dialog wrote the PDF"
@@ -87,6 +111,15 @@ xdotool key ctrl+shift+c
 if wait_for 5 clipboard_has "QX-400A settings"; then
   pass "Ctrl+Shift+C put the sheet on the clipboard"
   clipboard_has "    Position: 1st" || fail "the clipboard text lacks the position line"
+  targets=$(timeout 5 xclip -o -selection clipboard -t TARGETS 2>/dev/null)
+  for target in text/html text/plain; do
+    grep -qx "$target" <<<"$targets" && pass "the clipboard offers $target" || fail "the clipboard offers no $target (only: $(tr '\n' ' ' <<<"$targets"))"
+  done
+  html=$(timeout 5 xclip -o -selection clipboard -t text/html 2>/dev/null)
+  grep -qF "QX-400A settings" <<<"$html" && grep -qF "Position: 1st" <<<"$html" \
+    && pass "the HTML holds the sheet's text" || fail "the HTML lacks the sheet's text"
+  pictures=$(grep -oF '<img src="data:image/png;base64,' <<<"$html" | wc -l)
+  [ "$pictures" -eq 5 ] && pass "the HTML holds the photograph and four drawings" || fail "the HTML holds $pictures pictures, not 5"
 else
   fail "Ctrl+Shift+C left no sheet on the clipboard"
 fi
