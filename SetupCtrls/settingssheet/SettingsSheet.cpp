@@ -13,8 +13,6 @@
 namespace {
 // The main menu's order of the circle lists.
 constexpr THighlightType kMenuOrder[] = {htSettings, htCalibration, htOptions};
-// A line to write on, in the plain text.
-constexpr const char* kBlankLine = "______________________________";
 
 TColor TagTextColor(THighlightType Type) { return Type == htSettings ? clBlack : clWhite; }
 
@@ -173,8 +171,6 @@ std::string TSettingsSheet::PlainText() const {
     text += '\n';
   };
   for (const TDocumentLine& line : FHeading) add(line);
-  text += '\n';
-  for (const std::string& field : Fields()) text += field + ": " + kBlankLine + '\n';
   text += '\n';
   for (const TDocumentLine& line : FLines) add(line);
   return text;

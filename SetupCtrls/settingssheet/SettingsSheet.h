@@ -51,7 +51,8 @@ public:
   // Per entry (in the order of the lines) the drawing of its panel; nullptr
   // for an entry without a panel.
   const std::vector<std::unique_ptr<TPanelDrawing>>& Drawings() const { return FDrawings; }
-  // Heading, fields and lines as text, indented with spaces, one line each.
+  // Heading and lines as text, indented with spaces, one line each (the
+  // fields to fill in by hand are for paper: the PDF, the printout, the HTML).
   std::string PlainText() const;
   // The sheet as one printable page (it points into this sheet).
   TDocumentPage Page() const;

@@ -175,24 +175,26 @@ private:
         PaintMarks(*FPainter, FPage.Map, FArea.left(), top, scale);
       }
     }
-    const double fieldsHeight = PlaceFields(top);
+    const double fieldsHeight = PlaceFields(top, mapHeight);
     const double used = std::max(mapHeight, fieldsHeight);
     return used > 0 ? used + FGap : 0;
   }
 
-  // Each field: its name, room to write, and the line to write on.
-  double PlaceFields(double Top) {
+  // Each field: its name, room to write, and the line to write on; the
+  // fields share the photograph's height where it is taller than they need.
+  double PlaceFields(double Top, double MapHeight) {
     if (FPage.Fields.empty()) return 0;
     const double left = FArea.right() - FieldsWidth();
+    const double least = FGap * 3.2;
+    const double each = std::max(least, MapHeight / static_cast<double>(FPage.Fields.size()));
     double y = Top;
     for (const std::string& field : FPage.Fields) {
-      y += PlaceLine({field + ":", 0, false}, kBodyPoints, left, FieldsWidth(), y);
-      y += FGap * 1.6;
+      PlaceLine({field + ":", 0, false}, kBodyPoints, left, FieldsWidth(), y);
+      y += each;
       if (FPainter) {
         FPainter->setPen(QPen(Qt::black, std::max(1.0, FDevice->logicalDpiX() / 150.0)));
-        FPainter->drawLine(QPointF(left, y), QPointF(FArea.right(), y));
+        FPainter->drawLine(QPointF(left, y - FGap * 0.6), QPointF(FArea.right(), y - FGap * 0.6));
       }
-      y += FGap * 0.6;
     }
     return y - Top;
   }

@@ -154,12 +154,6 @@ std::vector<std::string> ExpectedSheet(const TChoiceLines& Choice) {
       "Made 2026-12-17 09:30 CET (UTC+01:00) with Settings 1.0",
       "Page: built-in page",
       "",
-      "Machine or system: ______________________________",
-      "Card serial number: ______________________________",
-      "Installed by: ______________________________",
-      "Date: ______________________________",
-      "Signature: ______________________________",
-      "",
       "1. In 2 (setting, yellow circle)",
       "  This connector provides an alternate connection for the second isolated input.",
       "    IN2 jumper, open (fixed)",
@@ -458,12 +452,10 @@ TEST_F(SettingsSheetTest, PdfIsOnePageWithThePhotographTheDrawingsAndTheText) {
   EXPECT_EQ(width, 600);
   EXPECT_EQ(height, 559);
 
-  // Every line of the sheet, in order, as the reader extracts it (a line to
-  // write on is drawn, not written).
+  // Every line of the sheet, in order, as the reader extracts it.
   const std::string text = OneSpaced(CommandOutput("pdftotext -enc UTF-8 '" + path + "' -"));
   size_t at = 0;
-  for (std::string line : SplitLines(sheet.PlainText())) {
-    if (const size_t blank = line.find(": ___"); blank != std::string::npos) line.erase(blank + 1);
+  for (const std::string& line : SplitLines(sheet.PlainText())) {
     const std::string words = OneSpaced(line);
     if (words.empty()) continue;
     const size_t found = text.find(words, at);
@@ -654,12 +646,13 @@ TEST_F(SheetCommandsTest, CtrlShiftCCopiesTheSheetAsText) {
   const std::string html = TDocumentOutput::ClipboardHtml();
   ASSERT_NE(html, "");
   for (std::string line : copied) {
-    if (const size_t blank = line.find(": ___"); blank != std::string::npos) line.erase(blank + 1);
     line.erase(0, line.find_first_not_of(' '));
     if (!line.empty()) {
       EXPECT_NE(html.find(HtmlEscaped(line)), std::string::npos) << line;
     }
   }
+  for (const std::string& field : TSettingsSheet::Fields())
+    EXPECT_NE(html.find("<td>" + field + ":</td>"), std::string::npos) << field;  // with a blank cell to write in
   const TSettingsSheet sheet = Commands->MakeSheet();
   std::vector<std::pair<int, int>> sizes = {{600, 559}};
   for (const auto& drawing : sheet.Drawings())
