@@ -392,8 +392,16 @@ TEST_F(SettingsSheetTest, MapMarksEveryCircleInItsColour) {
   // The photograph as the board draws it: the marks are shapes over it.
   TBitmap plain(600, 559);
   plain.Canvas()->StretchDraw(Form->BoardImage1->PictureRect(), *Form->BoardImage1->Picture()->Graphic());
-  for (const TPoint p : {TPoint{300, 300}, TPoint{570, 70}, TPoint{540, 174}, TPoint{150, 545}})
-    EXPECT_EQ(photo.Pixel(p.X, p.Y), plain.Pixel(p.X, p.Y)) << p.X << "," << p.Y;
+  // Nothing burned in: where each ring runs (the top of its circle) and far
+  // from every circle.
+  std::vector<TPoint> points = {{300, 300}};
+  for (const TBoardHighlight* circle :
+       {Form->InHighlight, Form->ProgHighlight, Form->V3Highlight, Form->CalHighlight, Form->PosHighlight}) {
+    const TRect r = circle->BoundsRect();
+    points.push_back({(r.Left + r.Right) / 2, r.Top + 1});
+    points.push_back({std::max(0, r.Left - 6), std::max(0, r.Top - 6)});  // under the numbered tag
+  }
+  for (const TPoint p : points) EXPECT_EQ(photo.Pixel(p.X, p.Y), plain.Pixel(p.X, p.Y)) << p.X << "," << p.Y;
 
   struct TRow {
     TBoardHighlight* Circle;
