@@ -5,7 +5,8 @@
 # folder, where a name typed without ".pdf" over an existing NAME.pdf brings
 # the question whether to replace it (No keeps the file, Yes writes the PDF,
 # one page); Ctrl+Shift+C puts the sheet on the X clipboard as text/html
-# (with its pictures inside) beside text/plain, read back with xclip.
+# (with its pictures inside) beside text/plain, read back with xclip; the
+# sheet of a page started with --page names the page file.
 #   sheet.sh PATH/TO/Settings
 set -u
 program=$1
@@ -23,11 +24,11 @@ on_top() {
   local id; id=$(window_of "$1")
   [ -n "$id" ] || return 1
   local x y w h
-  eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x=" $NF} /Absolute upper-left Y/{print "y=" $NF} /Width:/{print "w=" $NF} /Height:/{print "h=" $NF}')"
-  xdotool mousemove $((x + w / 2)) $((y + h / 2))
+  eval "$(timeout 5 xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x=" $NF} /Absolute upper-left Y/{print "y=" $NF} /Width:/{print "w=" $NF} /Height:/{print "h=" $NF}')"
+  timeout 5 xdotool mousemove $((x + w / 2)) $((y + h / 2))
   # The pointer is in the dialog's frame (the manager's window around it).
-  local under; under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
-  [ "$under" = "$id" ] || xwininfo -children -id "$under" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$id") "
+  local under; under=$(timeout 5 xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  [ "$under" = "$id" ] || timeout 5 xwininfo -children -id "$under" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$id") "
 }
 clipboard_has() { timeout 5 xclip -o -selection clipboard 2>/dev/null | grep -qF "$1"; }
 # How many windows titled $1 are shown (the save dialog's question has its title).
@@ -35,13 +36,13 @@ shown_count() { timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/nul
 asking() { [ "$(shown_count "Save Settings Sheet as PDF")" -ge 2 ]; }
 not_asking() { [ "$(shown_count "Save Settings Sheet as PDF")" -eq 1 ]; }
 main_active() {
-  xdotool windowactivate --sync "$main" 2>/dev/null || true
-  wait_for 5 active_is "Setup" || fail "the main window did not become active"
+  timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null || true
+  wait_for 5 active_is "$title" || fail "the main window did not become active"
 }
 shot() {
   [ -n "${REALDISPLAY_SHOT_DIR:-}" ] || return 0
   mkdir -p "$REALDISPLAY_SHOT_DIR"
-  import -window root "$REALDISPLAY_SHOT_DIR/sheet-$1-${XVFB_SCREEN:-1280x1024x24}.png" 2>/dev/null
+  timeout 10 import -window root "$REALDISPLAY_SHOT_DIR/sheet-$1-${XVFB_SCREEN:-1280x1024x24}.png" 2>/dev/null
 }
 
 # A home of its own without a Documents folder: the save dialog starts there,
@@ -49,36 +50,37 @@ shot() {
 printf 'an older sheet' >"$scratch/card.pdf"
 HOME="$scratch" "$program" &
 app_pid=$!
-wait_for 10 visible "Setup" || { fail "no main window \"Setup\""; exit 1; }
-main=$(window_of "Setup")
+title="Setup"
+wait_for 10 visible "$title" || { fail "no main window \"Setup\""; exit 1; }
+main=$(window_of "$title")
 wait_for 10 visible "Instructions for Settings utility" || fail "the help window did not appear"
 
 main_active
-xdotool key ctrl+p
+timeout 5 xdotool key ctrl+p
 if wait_for 10 visible "Print Settings Sheet"; then
   pass "Ctrl+P opened the print dialog"
   wait_for 5 active_is "Print Settings Sheet" || fail "the print dialog did not take the keyboard"
   sleep 0.5  # its frame and first paint
   shot print
   on_top "Print Settings Sheet" && pass "the print dialog is on top" || fail "the print dialog is hidden under another window"
-  xdotool key Escape
+  timeout 5 xdotool key Escape
   wait_for 5 hidden "Print Settings Sheet" && pass "Escape closed the print dialog" || fail "Escape left the print dialog open"
 else
   fail "Ctrl+P opened no print dialog"
 fi
 
 main_active
-xdotool key ctrl+s
+timeout 5 xdotool key ctrl+s
 if wait_for 10 visible "Save Settings Sheet as PDF"; then
   pass "Ctrl+S opened the save dialog"
   wait_for 5 active_is "Save Settings Sheet as PDF" || fail "the save dialog did not take the keyboard"
   sleep 0.5
   shot save
   on_top "Save Settings Sheet as PDF" && pass "the save dialog is on top" || fail "the save dialog is hidden under another window"
-  xdotool key ctrl+a
+  timeout 5 xdotool key ctrl+a
   # A name without ".pdf" where NAME.pdf is already: the dialog asks first.
-  xdotool type --delay 20 "card"
-  xdotool key Return
+  timeout 5 xdotool type --delay 20 "card"
+  timeout 5 xdotool key Return
   if wait_for 5 asking; then
     pass "a name typed without .pdf over card.pdf brought the question"
     shot overwrite
@@ -107,7 +109,7 @@ else
 fi
 
 main_active
-xdotool key ctrl+shift+c
+timeout 5 xdotool key ctrl+shift+c
 if wait_for 5 clipboard_has "QX-400A settings"; then
   pass "Ctrl+Shift+C put the sheet on the clipboard"
   clipboard_has "    Position: 1st" || fail "the clipboard text lacks the position line"
@@ -125,5 +127,22 @@ else
 fi
 
 stop_process "$app_pid"; app_pid=""
+
+# A page from a file: the sheet names the file.
+HOME="$scratch" "$program" --page "$(dirname "$0")/../../examples/qx400b/page.json" &
+app_pid=$!
+title="QX-400B Setup"
+if wait_for 10 visible "$title"; then
+  main=$(window_of "$title")
+  wait_for 10 visible "Instructions for Settings utility" || true
+  main_active
+  timeout 5 xdotool key ctrl+shift+c
+  wait_for 5 clipboard_has "Page: page.json" && pass "the sheet of a page file names the file" \
+    || fail "the sheet of a page file does not name the file"
+else
+  fail "no main window \"$title\" for the page file"
+fi
+stop_process "$app_pid"; app_pid=""
+
 if [ $failures -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
 echo "all checks passed"
