@@ -265,31 +265,48 @@ TEST_F(SettingsSheetTest, PdfDrawsEachControlAsThePopupShowsIt) {
   struct TRow {
     const char* What;
     std::function<void()> Act;
-    TJumperState V3;  // where the words put the cap
+    TJumperState V3;   // where the words put the cap
+    const char* Dips;  // and the switches: SEL2, SEL1
   };
   const TRow rows[] = {
-      {"as the page starts", [] {}, jsRight},
+      {"as the page starts", [] {}, jsRight, "11"},
       {"V3 jumper clicked: left pair",
        [&] {
          OpenPinned(Form->V3Highlight, Form->V3Panel);
          TestInput::Click(TestInput::CenterOf(Form->V3Jumper));
        },
-       jsLeft},
-      {"V3 jumper clicked again: right pair", [&] { TestInput::Click(TestInput::CenterOf(Form->V3Jumper)); }, jsRight},
-      {"Create 3.3V Internally chosen", [&] { TestInput::Click(TestInput::CenterOf(Form->V3Radio0)); }, jsLeft},
-      {"3rd position",
+       jsLeft, "11"},
+      {"V3 jumper clicked again: right pair", [&] { TestInput::Click(TestInput::CenterOf(Form->V3Jumper)); }, jsRight,
+       "11"},
+      {"Create 3.3V Internally chosen", [&] { TestInput::Click(TestInput::CenterOf(Form->V3Radio0)); }, jsLeft, "11"},
+      {"2nd position",
        [&] {
          OpenPinned(Form->PosHighlight, Form->PosPanel);
-         ClickPosition(2);
+         ClickPosition(1);
        },
-       jsLeft},
-      {"4th position", [&] { ClickPosition(3); }, jsLeft},
+       jsLeft, "01"},
+      {"3rd position", [&] { ClickPosition(2); }, jsLeft, "10"},
+      {"4th position", [&] { ClickPosition(3); }, jsLeft, "00"},
+      {"1st position again", [&] { ClickPosition(0); }, jsLeft, "11"},
       {"Take 3.3V From PCI Bus chosen",
        [&] {
          OpenPinned(Form->V3Highlight, Form->V3Panel);
          TestInput::Click(TestInput::CenterOf(Form->V3Radio1));
        },
-       jsRight},
+       jsRight, "11"},
+  };
+  // The picture of Reference, a control like Original, in Original's place
+  // on its panel (the last child is painted over the page's own).
+  auto referencePicture = [](TGraphicControl* Reference, const TControl* Original, TBitmap& Into) {
+    Reference->SetBounds(Original->Left(), Original->Top(), Original->Width(), Original->Height());
+    Reference->SetParent(Original->Parent());
+    TBitmap painted;
+    Original->Parent()->PaintTo(painted);
+    delete Reference;
+    const TRect r = Original->BoundsRect();
+    Into.SetSize(r.Width(), r.Height());
+    for (int y = 0; y < r.Height(); ++y)
+      for (int x = 0; x < r.Width(); ++x) Into.SetPixel(x, y, painted.Pixel(r.Left + x, r.Top + y));
   };
   int n = 0;
   for (const TRow& row : rows) {
@@ -309,36 +326,41 @@ TEST_F(SettingsSheetTest, PdfDrawsEachControlAsThePopupShowsIt) {
           drawn.emplace_back(panel, panel->Controls(i));
     ASSERT_EQ(pictures.size(), 1 + drawn.size());
     EXPECT_EQ(pictures[0]->Width(), 600);
-    for (size_t i = 0; i < drawn.size(); ++i) {
-      auto [panel, control] = drawn[i];
+    auto pictureOf = [&](const TControl* Control) -> const TBitmap& {
+      const auto at = std::find_if(drawn.begin(), drawn.end(), [&](auto& d) { return d.second == Control; });
+      return *pictures.at(static_cast<size_t>(at - drawn.begin()) + 1);
+    };
+    for (auto [panel, control] : drawn) {
       SCOPED_TRACE(control->Name());
       TBitmap painted;
       panel->PaintTo(painted);
-      EXPECT_EQ(Difference(*pictures[i + 1], painted, control->BoundsRect()), "");
+      EXPECT_EQ(Difference(pictureOf(control), painted, control->BoundsRect()), "");
       if (panel->Showing()) {
         TBitmap shown;
         TestInput::GrabClient(panel, control->BoundsRect(), shown);
-        EXPECT_EQ(Difference(*pictures[i + 1], shown), "") << "as the popup shows it";
+        EXPECT_EQ(Difference(pictureOf(control), shown), "") << "as the popup shows it";
       }
     }
 
-    // The words and the picture of the 3.3-volt jumper name the same pair.
-    const std::string words = row.V3 == jsLeft ? "INT 3.3V PCI jumper, left pair (INT and 3.3V)"
-                                               : "INT 3.3V PCI jumper, right pair (3.3V and PCI)";
-    EXPECT_NE(sheet.PlainText().find("    " + words + "\n"), std::string::npos) << words;
-    auto* reference = new TThreeJumper(nullptr);
-    reference->SetBounds(Form->V3Jumper->Left(), Form->V3Jumper->Top(), Form->V3Jumper->Width(),
-                         Form->V3Jumper->Height());
-    reference->SetAllowOpen(false);
-    reference->SetJumperState(row.V3);
-    reference->SetParent(Form->V3Panel);  // last child: painted over the page's jumper
-    TBitmap painted;
-    Form->V3Panel->PaintTo(painted);
-    delete reference;
-    const auto v3 = std::find_if(drawn.begin(), drawn.end(), [&](auto& d) { return d.second == Form->V3Jumper; });
-    ASSERT_NE(v3, drawn.end());
-    const size_t at = static_cast<size_t>(v3 - drawn.begin()) + 1;
-    EXPECT_EQ(Difference(*pictures[at], painted, Form->V3Jumper->BoundsRect()), "") << "a jumper on the " << words;
+    // The words and the pictures name the same pair and the same switches.
+    const std::string v3Words = row.V3 == jsLeft ? "INT 3.3V PCI jumper, left pair (INT and 3.3V)"
+                                                 : "INT 3.3V PCI jumper, right pair (3.3V and PCI)";
+    const std::string dipWords = std::string("DIP switch, SEL2 ") + (row.Dips[0] == '1' ? "on" : "off") + ", SEL1 " +
+                                 (row.Dips[1] == '1' ? "on" : "off");
+    for (const std::string& words : {v3Words, dipWords})
+      EXPECT_NE(sheet.PlainText().find("    " + words + "\n"), std::string::npos) << words;
+    auto* jumper = new TThreeJumper(nullptr);
+    jumper->SetAllowOpen(false);
+    jumper->SetJumperState(row.V3);
+    TBitmap expected;
+    referencePicture(jumper, Form->V3Jumper, expected);
+    EXPECT_EQ(Difference(pictureOf(Form->V3Jumper), expected), "") << "a jumper on the " << v3Words;
+    auto* dips = new TDipSwitch(nullptr);
+    dips->SetNumSwitches(Form->PosDips->NumSwitches());
+    dips->SetOrientation(Form->PosDips->Orientation());
+    dips->SetBinaryValueStr(row.Dips);
+    referencePicture(dips, Form->PosDips, expected);
+    EXPECT_EQ(Difference(pictureOf(Form->PosDips), expected), "") << "switches " << dipWords;
   }
 }
 
