@@ -34,9 +34,9 @@ TEST(DocumentHtml, TextsEscapedFieldsBlankPicturesInside) {
   page.Lines = {{"Last & least", 0, false}};
 
   const std::string html = DocumentHtml(page);
-  for (const char* escaped : {"<title>A &amp; B</title>", "Card &lt;QX&gt; &amp; &quot;more&quot;", "Made today",
-                              "<td>Installed by:</td>", "1. Jumper's &lt;cap&gt;", "Set it &amp; forget it",
-                              "2. Without a drawing", "Last &amp; least"})
+  for (const char* escaped :
+       {"<title>A &amp; B</title>", "Card &lt;QX&gt; &amp; &quot;more&quot;", "Made today", "<td>Installed by:</td>",
+        "1. Jumper's &lt;cap&gt;", "Set it &amp; forget it", "2. Without a drawing", "Last &amp; least"})
     EXPECT_NE(html.find(escaped), std::string::npos) << escaped << "\nin " << html.substr(0, 400);
   EXPECT_EQ(html.find("<QX>"), std::string::npos);
   // The photograph and the one drawing, each at its own size.
