@@ -1,6 +1,7 @@
 // Settings: the configuration assistant for the QX-400A / QX-400B card.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,14 @@ int Answer(const TCommandLine& Options, const std::string& Program) {
 }
 
 // The File menu's settings sheet, Help > About and the keys of Help and Exit.
-void InstallCommands(TForm& Form) {
-  TSheetCommands::Install(Form, SETTINGS_VERSION);
+// PageName: the page file's name, as the sheet names it ("": the built-in page).
+void InstallCommands(TForm& Form, const std::string& PageName) {
+  TSheetCommands::Install(Form, SETTINGS_VERSION, PageName);
   TProgramCommands::Install(Form, SETTINGS_VERSION);
 }
+
+// The page file's name without its folders, as the settings sheet names it.
+std::string FileNameOf(const std::string& Path) { return std::filesystem::path(Path).filename().string(); }
 
 // A page from a file is the card maker's, run from a terminal or a page
 // designer: a page that cannot be read ends the program with the reader's
@@ -53,12 +58,12 @@ int RunPageFile(const std::string& Path) {
     TPageFile page(Path);
     if (PageRootClass(page.Text()) == "TMainForm") {
       Application->CreateForm(MainForm, page);
-      InstallCommands(*MainForm);
+      InstallCommands(*MainForm, FileNameOf(Path));
     } else {
       TPageFileForm* form = nullptr;
       Application->CreateForm(form, page);
       // Any page gets the settings sheet's entries its menus do not name.
-      InstallCommands(*form);
+      InstallCommands(*form, FileNameOf(Path));
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
@@ -97,7 +102,7 @@ int main(int argc, char** argv) {
   if (!options.PageFile.empty()) return RunPageFile(options.PageFile);
   try {
     Application->CreateForm(MainForm);
-    InstallCommands(*MainForm);
+    InstallCommands(*MainForm, "");
   } catch (const std::exception& e) {
     // A page that cannot be read leaves no window to run.
     Application->ShowException(e);

@@ -7,12 +7,12 @@
 #include "SetupCtrls/boardview/BoardImage.h"
 #include "SetupCtrls/settingcontrols/AccessibleText.h"
 #include "SetupCtrls/settingcontrols/RadioPanel.h"
+#include "SetupCtrls/settingssheet/PanelDrawing.h"
 #include "SetupCtrls/setupsupport/SetupSupporter.h"
 
 namespace {
 // The main menu's order of the circle lists.
 constexpr THighlightType kMenuOrder[] = {htSettings, htCalibration, htOptions};
-constexpr int kMarkSize = 16;  // the numbered tag beside a circle, in photograph pixels
 
 TColor TagTextColor(THighlightType Type) { return Type == htSettings ? clBlack : clWhite; }
 
@@ -70,11 +70,19 @@ TSettingsSheet::TSettingsSheet(TForm& Form, const TSheetStamp& Stamp)
     : FCardName(CardNameOf(Form)), FPhoto(std::make_unique<TBitmap>()) {
   FHeading.push_back({FCardName + " settings", 0, true});
   FHeading.push_back({"Made " + Stamp.When + " with Settings " + Stamp.Version, 0, false});
+  FHeading.push_back({"Page: " + (Stamp.Page.empty() ? std::string(BuiltInPageName) : Stamp.Page), 0, false});
   const TBoardImage* board = FirstBoardImage(Form);
   if (!board) return;
   CollectEntries(*board);
   for (const TEntry& entry : FEntries) DescribeEntry(entry);
   DrawPhoto(*board);
+  MarkCircles();
+}
+
+const std::vector<std::string>& TSettingsSheet::Fields() {
+  static const std::vector<std::string> fields = {"Machine or system", "Card serial number", "Installed by", "Date",
+                                                  "Signature"};
+  return fields;
 }
 
 TSettingsSheet::~TSettingsSheet() = default;
@@ -112,19 +120,30 @@ void TSettingsSheet::DescribeEntry(const TEntry& Entry) {
   const TBoardHighlight& circle = *Entry.Circles.front();
   const THighlightType kind = circle.HighlightType();
   const std::string title = circle.PlainTitle().empty() ? std::string("(untitled)") : circle.PlainTitle();
-  FLines.push_back({std::to_string(Entry.Number) + ". " + title + " (" + HighlightKindName(kind) + ", " +
-                        HighlightColorName(kind) + " circle)",
-                    0, true});
+  TDocumentBlock block;
+  block.Title = {std::to_string(Entry.Number) + ". " + title + " (" + HighlightKindName(kind) + ", " +
+                     HighlightColorName(kind) + " circle)",
+                 0, true};
   const TRadioPanel* panel = circle.RadioPanel();
-  if (!panel) return;
-  for (const std::string& line : panel->Lines()->Items()) FLines.push_back({line, 1, false});
-  DescribePanelControls(*panel);
+  if (panel) {
+    for (const std::string& line : panel->Lines()->Items()) block.Lines.push_back({line, 1, false});
+    DescribePanelControls(*panel, block.Lines);
+    // Drawn from the same controls as the words just now.
+    auto drawing = std::make_unique<TPanelDrawing>(*panel);
+    block.Drawing = drawing->Drawing();
+    FDrawings.push_back(std::move(drawing));
+  } else {
+    FDrawings.push_back(nullptr);
+  }
+  FLines.push_back(block.Title);
+  FLines.insert(FLines.end(), block.Lines.begin(), block.Lines.end());
+  FBlocks.push_back(std::move(block));
 }
 
-void TSettingsSheet::DescribePanelControls(const TWinControl& Panel) {
+void TSettingsSheet::DescribePanelControls(const TWinControl& Panel, std::vector<TDocumentLine>& Into) {
   for (int i = 0; i < Panel.ControlCount(); ++i) {
     const std::string words = SettingWords(*Panel.Controls(i));
-    if (!words.empty()) FLines.push_back({words, 2, false});
+    if (!words.empty()) Into.push_back({words, 2, false});
   }
 }
 
@@ -135,33 +154,14 @@ void TSettingsSheet::DrawPhoto(const TBoardImage& Board) {
   canvas.FillRect(TRect{0, 0, Board.Width(), Board.Height()});
   if (const TGraphic* graphic = Board.Picture() ? Board.Picture()->Graphic() : nullptr)
     canvas.StretchDraw(Board.PictureRect(), *graphic);
-  canvas.Font.SetName("Arial");
-  canvas.Font.SetHeight(-11);
-  canvas.Font.SetStyle(fsBold);
-  for (const TEntry& entry : FEntries) {
-    for (const TBoardHighlight* circle : entry.Circles) {
-      const TRect r = circle->BoundsRect();
-      // Two rings, the outer in the kind's colour and a dark one inside it,
-      // so the mark shows on light and dark parts of the photograph alike.
-      canvas.Brush.Style = bsClear;
-      canvas.Pen.Color = circle->RingColor();
-      canvas.Ellipse(r);
-      canvas.Ellipse(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
-      canvas.Pen.Color = clBlack;
-      canvas.Ellipse(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2);
-      // The number on a tag in the kind's colour at the circle's upper left,
-      // kept inside the photograph.
-      const int x = std::clamp(r.Left - kMarkSize / 2, 0, std::max(0, Board.Width() - kMarkSize));
-      const int y = std::clamp(r.Top - kMarkSize / 2, 0, std::max(0, Board.Height() - kMarkSize));
-      const TRect tag{x, y, x + kMarkSize, y + kMarkSize};
-      canvas.Brush.Style = bsSolid;
-      canvas.Brush.Color = circle->RingColor();
-      canvas.Rectangle(tag);
-      canvas.Brush.Style = bsClear;
-      canvas.Font.SetColor(TagTextColor(circle->HighlightType()));
-      canvas.TextRect(tag, std::to_string(entry.Number), taCenter, tlCenter, false);
-    }
-  }
+}
+
+// The marks go over the photograph as shapes, so they stay sharp on paper.
+void TSettingsSheet::MarkCircles() {
+  for (const TEntry& entry : FEntries)
+    for (const TBoardHighlight* circle : entry.Circles)
+      FMarks.push_back({circle->BoundsRect(), circle->RingColor(), TagTextColor(circle->HighlightType()),
+                        std::to_string(entry.Number)});
 }
 
 std::string TSettingsSheet::PlainText() const {
@@ -180,7 +180,9 @@ TDocumentPage TSettingsSheet::Page() const {
   TDocumentPage page;
   page.Title = FCardName + " settings";
   page.Heading = FHeading;
-  page.Picture = FPhoto->Empty() ? nullptr : FPhoto.get();
-  page.Lines = FLines;
+  page.Fields = Fields();
+  page.Map.Photo = FPhoto->Empty() ? nullptr : FPhoto.get();
+  page.Map.Marks = FMarks;
+  page.Blocks = FBlocks;
   return page;
 }

@@ -16,13 +16,18 @@ struct TEntrySpec {
   const char* HandlerName;
 };
 
+// The local time with its zone, by name and by offset: "2026-12-17 09:30 CET (UTC+01:00)".
 std::string LocalTimeText() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-  return text;
+  char text[48];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M %Z", &local);
+  char offset[8];
+  std::strftime(offset, sizeof offset, "%z", &local);  // "+0100"
+  const std::string z = offset;
+  if (z.size() != 5) return text;
+  return std::string(text) + " (UTC" + z.substr(0, 3) + ":" + z.substr(3) + ")";
 }
 
 TMenuItem* FileMenuOf(TForm& Form) {
@@ -48,11 +53,12 @@ int InsertPosition(const TMenuItem& File) {
 
 TSheetCommands::TSheetCommands(TComponent* AOwner) : TComponent(AOwner) {}
 
-TSheetCommands* TSheetCommands::Install(TForm& Form, const std::string& Version) {
+TSheetCommands* TSheetCommands::Install(TForm& Form, const std::string& Version, const std::string& PageName) {
   if (auto* existing = dynamic_cast<TSheetCommands*>(Form.FindComponent("SheetCommands"))) return existing;
   auto* commands = new TSheetCommands(&Form);
   commands->SetName("SheetCommands");
   commands->FVersion = Version;
+  commands->FPageName = PageName;
   commands->AddEntries(Form);
   return commands;
 }
@@ -92,7 +98,9 @@ void TSheetCommands::AddEntries(TForm& Form) {
 
 TForm& TSheetCommands::Form() const { return *static_cast<TForm*>(Owner()); }
 
-TSettingsSheet TSheetCommands::MakeSheet() const { return TSettingsSheet(Form(), {LocalTimeText(), FVersion}); }
+TSettingsSheet TSheetCommands::MakeSheet() const {
+  return TSettingsSheet(Form(), {LocalTimeText(), FVersion, FPageName});
+}
 
 void TSheetCommands::PrintClick(TObject*) {
   const TSettingsSheet sheet = MakeSheet();
@@ -106,4 +114,7 @@ void TSheetCommands::SaveClick(TObject*) {
   if (!path.empty()) FLastSavedPath = path;
 }
 
-void TSheetCommands::CopyClick(TObject*) { TDocumentOutput::SetClipboardText(MakeSheet().PlainText()); }
+void TSheetCommands::CopyClick(TObject*) {
+  const TSettingsSheet sheet = MakeSheet();
+  TDocumentOutput::SetClipboardDocument(sheet.Page(), sheet.PlainText());
+}

@@ -1,6 +1,6 @@
 #pragma once
 // The File menu's settings sheet commands: print it, save it as PDF, copy it
-// as text. Added by the program at start-up to any page's form. An entry the
+// (as HTML with its pictures and as plain text). Added by the program at start-up to any page's form. An entry the
 // page already holds under the same name stays where the page put it, with its
 // caption; it gets the command's click and key only where it has none.
 #include <string>
@@ -15,8 +15,9 @@ class TSheetCommands : public TComponent {
   explicit TSheetCommands(TComponent* AOwner);
 
   // The form's commands, made once: a second call returns the first ones.
-  // Version goes on every sheet.
-  static TSheetCommands* Install(TForm& Form, const std::string& Version);
+  // Version and PageName (the page file's name; "" for the built-in page) go
+  // on every sheet.
+  static TSheetCommands* Install(TForm& Form, const std::string& Version, const std::string& PageName = "");
 
   // The component names of the three entries.
   static constexpr const char* PrintEntryName = "PrintSettingsSheet";
@@ -38,6 +39,7 @@ private:
   TForm& Form() const;
   void AddEntries(TForm& Form);
   std::string FVersion;
+  std::string FPageName;
   std::string FLastSavedPath;
   TDocumentOutput FOutput;
 };

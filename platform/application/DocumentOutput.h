@@ -1,26 +1,13 @@
 #pragma once
-// A one-page document (heading lines, a picture, lines of text) and the ways
-// it leaves the program: the printer, a PDF file and the clipboard.
+// The ways a one-page document (DocumentPage.h) leaves the program: the
+// printer, a PDF file and the clipboard.
 #include <functional>
 #include <string>
-#include <vector>
+
+#include "platform/application/DocumentPage.h"
 
 class QPrinter;
-class TBitmap;
 class TForm;
-
-struct TDocumentLine {
-  std::string Text;
-  int Level = 0;        // indent steps
-  bool Strong = false;  // set in bold
-};
-
-struct TDocumentPage {
-  std::string Title;                   // print job and PDF document name
-  std::vector<TDocumentLine> Heading;  // above the picture, larger
-  const TBitmap* Picture = nullptr;    // not owned; may be null
-  std::vector<TDocumentLine> Lines;    // below the picture
-};
 
 enum class TPaperSize { A4, Letter };
 
@@ -30,6 +17,7 @@ struct TFileDialogRequest {
   std::string Caption;
   std::string SuggestedPath;
   std::string Filter;
+  std::string DefaultSuffix;  // added by the dialog to a name typed without one
 };
 using TFileDialogHook = std::function<std::string(const TFileDialogRequest&)>;
 
@@ -58,6 +46,11 @@ public:
   // Plain text for the system clipboard, and what it holds now.
   static void SetClipboardText(const std::string& Text);
   static std::string ClipboardText();
+  // Page as HTML (its pictures inside, as PNG) beside Text, its plain text,
+  // so a paste into mail or an office document keeps layout and pictures.
+  static void SetClipboardDocument(const TDocumentPage& Page, const std::string& Text);
+  // The clipboard's HTML ("" when it holds none).
+  static std::string ClipboardHtml();
   // A4, or Letter where the locale measures in US units.
   static TPaperSize LocalePaperSize();
 

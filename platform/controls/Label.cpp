@@ -111,6 +111,8 @@ void TLabel::Paint() {
   canvas.TextRect(r, ShownCaption(Caption()), FAlignment, FLayout, FWordWrap);
 }
 
+std::string TLabel::ShownText() const { return ShownCaption(Caption()); }
+
 bool TLabel::AccessibleInfo(TAccessibleInfo& Info) const {
   Info.Role = TAccessibleRole::StaticText;
   for (char c : ShownCaption(Caption())) {

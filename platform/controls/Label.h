@@ -19,6 +19,8 @@ class TLabel : public TGraphicControl {
   // AutoSize True (the default) sizes the label to its text.
   void SetAutoSize(bool Value) override;
   void SetCaption(const std::string& Value) override;
+  // The caption as drawn: mnemonic marks taken out, line breaks kept.
+  std::string ShownText() const;
   void SetParent(TWinControl* AParent) override;
   // Static text named by the caption as shown (line breaks read as spaces).
   bool AccessibleInfo(TAccessibleInfo& Info) const override;

@@ -29,19 +29,20 @@ TEST_F(SupportTest, SheetNamesTheSupportersCard) {
   for (const TRow& row : {TRow{false, "QX-400A", "QX-400A settings"}, TRow{true, "QX-400B", "QX-400B settings"}}) {
     SCOPED_TRACE(row.Heading);
     sup->SetUseCardNameB(row.UseCardNameB);
-    const TSettingsSheet sheet(*TestMainForm(), {"2026-12-17 10:00", "1.0"});
+    const TSettingsSheet sheet(*TestMainForm(), {"2026-12-17 10:00 UTC (UTC+00:00)", "1.0", ""});
     EXPECT_EQ(sheet.CardName(), row.CardName);
     ASSERT_FALSE(sheet.Heading().empty());
     EXPECT_EQ(sheet.Heading()[0].Text, row.Heading);
     EXPECT_TRUE(sheet.Lines().empty());  // no board image, no circles
-    EXPECT_TRUE(sheet.MarkedPhoto().Empty());
-    EXPECT_EQ(sheet.Page().Picture, nullptr);
+    EXPECT_TRUE(sheet.Photo().Empty());
+    EXPECT_EQ(sheet.Page().Map.Photo, nullptr);
+    EXPECT_TRUE(sheet.Page().Blocks.empty());
   }
   // Without a supporter the form's caption names the sheet.
   delete sup;
   const std::string caption = TestMainForm()->Caption();
   TestMainForm()->SetCaption("&Bench rig");
-  EXPECT_EQ(TSettingsSheet(*TestMainForm(), {"2026-12-17 10:00", "1.0"}).CardName(), "Bench rig");
+  EXPECT_EQ(TSettingsSheet(*TestMainForm(), {"2026-12-17 10:00 UTC (UTC+00:00)", "1.0", ""}).CardName(), "Bench rig");
   TestMainForm()->SetCaption(caption);
 }
 
