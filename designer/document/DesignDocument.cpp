@@ -347,6 +347,13 @@ std::string TDesignDocument::RedoDescription() const {
   return FRedo.empty() ? std::string() : FRedo.back().Description;
 }
 
+std::size_t TDesignDocument::UndoBytes() const {
+  std::size_t bytes = 0;
+  for (const auto* steps : {&FUndo, &FRedo})
+    for (const TStep& step : *steps) bytes += step.Description.size() + step.Before.size() + step.After.size();
+  return bytes;
+}
+
 void TDesignDocument::Undo() {
   if (FUndo.empty()) return;
   TakeInChanges();

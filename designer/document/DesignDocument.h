@@ -107,6 +107,8 @@ public:
   std::string RedoDescription() const;
   void Undo();
   void Redo();
+  // The bytes the undo and redo steps hold.
+  std::size_t UndoBytes() const;
 
   // Components may change their own values while they paint in design mode
   // (a board image keeps its proportions): the page takes them in without an
