@@ -134,8 +134,7 @@ void TDesignDocument::Start(std::unique_ptr<TForm> NewRoot, std::unique_ptr<TPic
   FPictures = std::move(Pictures);
   FRootClass = RootClass;
   FSnapshot = Write();
-  FUndo.clear();
-  FRedo.clear();
+  FHistory.Clear();
   Tell(&TDocumentListener::RootReplaced);
   Changed();
 }
@@ -231,8 +230,7 @@ void TDesignDocument::Close() {
   FSnapshot.clear();
   FSavedSnapshot.clear();
   FFileText.clear();
-  FUndo.clear();
-  FRedo.clear();
+  FHistory.Clear();
   Tell(&TDocumentListener::RootReplaced);
   Changed();
 }
@@ -302,9 +300,8 @@ bool TDesignDocument::Edit(const std::string& Description, const std::function<v
   }
   FEditing = false;
   if (after != before) {
-    FUndo.push_back({Description, before, after});
-    FRedo.clear();
-    FSnapshot = after;
+    FHistory.Push(Description, before, after);
+    FSnapshot = std::move(after);
   }
   Changed();
   return true;
@@ -325,8 +322,8 @@ void TDesignDocument::TakeInChanges() {
   if (!FRoot) return;
   const std::string now = Write();
   if (now == FSnapshot) return;
+  FHistory.Retake(FSnapshot, now);
   FSnapshot = now;
-  if (!FUndo.empty()) FUndo.back().After = now;
   Changed();
 }
 
@@ -340,36 +337,18 @@ void TDesignDocument::RemoveListener(TDocumentListener* Listener) {
   FListeners.erase(std::remove(FListeners.begin(), FListeners.end(), Listener), FListeners.end());
 }
 
-std::string TDesignDocument::UndoDescription() const {
-  return FUndo.empty() ? std::string() : FUndo.back().Description;
-}
-std::string TDesignDocument::RedoDescription() const {
-  return FRedo.empty() ? std::string() : FRedo.back().Description;
-}
-
-std::size_t TDesignDocument::UndoBytes() const {
-  std::size_t bytes = 0;
-  for (const auto* steps : {&FUndo, &FRedo})
-    for (const TStep& step : *steps) bytes += step.Description.size() + step.Before.size() + step.After.size();
-  return bytes;
-}
-
 void TDesignDocument::Undo() {
-  if (FUndo.empty()) return;
+  if (!FHistory.CanUndo()) return;
   TakeInChanges();
-  TStep step = FUndo.back();
-  FUndo.pop_back();
-  Restore(step.Before, ChosenNames());
-  FRedo.push_back(std::move(step));
+  const std::string before = FHistory.Undo(FSnapshot);
+  Restore(before, ChosenNames());
   Changed();
 }
 
 void TDesignDocument::Redo() {
-  if (FRedo.empty()) return;
-  TStep step = FRedo.back();
-  FRedo.pop_back();
-  Restore(step.After, ChosenNames());
-  FUndo.push_back(std::move(step));
+  if (!FHistory.CanRedo()) return;
+  const std::string after = FHistory.Redo(FSnapshot);
+  Restore(after, ChosenNames());
   Changed();
 }
 
