@@ -8,12 +8,12 @@
 //                        history and the process hold per edit.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QClipboard>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "SetupCtrls/SetupCtrls.h"
 #include "app/template.h"
@@ -132,7 +132,14 @@ void BM_UndoPerEdit(benchmark::State& State) {
   State.SetComplexityN(count);
 }
 
-BENCHMARK(BM_PasteAll)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity();
+BENCHMARK(BM_PasteAll)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Complexity();
 BENCHMARK(BM_OpenEditSave)
     ->Arg(6250)
     ->Arg(12500)

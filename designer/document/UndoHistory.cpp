@@ -5,7 +5,8 @@
 
 TTextDifference TTextDifference::Between(std::string_view Before, std::string_view After) {
   const std::size_t shorter = std::min(Before.size(), After.size());
-  const auto first = std::mismatch(Before.begin(), Before.begin() + static_cast<std::ptrdiff_t>(shorter), After.begin());
+  const auto first =
+      std::mismatch(Before.begin(), Before.begin() + static_cast<std::ptrdiff_t>(shorter), After.begin());
   TTextDifference difference;
   difference.Prefix = static_cast<std::size_t>(first.first - Before.begin());
   // The common end may not reach into the common beginning.
@@ -28,7 +29,9 @@ std::string Replace(std::string_view Text, std::size_t Prefix, std::size_t Suffi
 }
 }  // namespace
 
-std::string TTextDifference::Forward(std::string_view Before) const { return Replace(Before, Prefix, Suffix, Inserted); }
+std::string TTextDifference::Forward(std::string_view Before) const {
+  return Replace(Before, Prefix, Suffix, Inserted);
+}
 
 std::string TTextDifference::Backward(std::string_view After) const { return Replace(After, Prefix, Suffix, Removed); }
 

@@ -88,8 +88,7 @@ TPageStructure PageStructure(const TComponent& Root) {
         slots.push_back(i);
         ordered.emplace_back(it->second, children[i]);
       }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
     for (std::size_t k = 0; k < slots.size(); ++k) children[slots[k]] = ordered[k].second;
   }
   return structure;

@@ -95,11 +95,10 @@ void MoveItem(TForm& Root, const std::string& Name, int Index) {
 const std::vector<TTreeCase>& TreeCases() {
   static const std::vector<TTreeCase> cases = {
       {"as read", ThreeLabels, [](TForm&) {}, "Root: A B C"},
-      {"first brought to front", ThreeLabels, [](TForm& R) { Named<TControl>(R, "A")->BringToFront(); },
-       "Root: B C A"},
+      {"first brought to front", ThreeLabels, [](TForm& R) { Named<TControl>(R, "A")->BringToFront(); }, "Root: B C A"},
       {"last sent to back", ThreeLabels, [](TForm& R) { Named<TControl>(R, "C")->SendToBack(); }, "Root: C A B"},
-      {"a menu between controls keeps its slot", PanelAndMenu,
-       [](TForm& R) { Named<TControl>(R, "B")->SendToBack(); }, "Root: B M A P | M: I1 I2 I3 | I1: S1 S2 | P: X Y Z"},
+      {"a menu between controls keeps its slot", PanelAndMenu, [](TForm& R) { Named<TControl>(R, "B")->SendToBack(); },
+       "Root: B M A P | M: I1 I2 I3 | I1: S1 S2 | P: X Y Z"},
       {"menu items in menu order", PanelAndMenu,
        [](TForm& R) {
          MoveItem(R, "I3", 0);
