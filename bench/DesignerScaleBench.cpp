@@ -1,6 +1,8 @@
 // The page designer on large pages, through its windows (offscreen):
 //   BM_PasteAll/<N>      a page of N labels, all chosen, copied and pasted once
 //                        (the paste and the windows' answer to it are timed);
+//   BM_PasteAllOverlapping/<N>  the same with the labels on a diagonal, each
+//                        overlapping its neighbours;
 //   BM_OpenEditSave/<N>  a page of N labels opened, one label moved, saved under
 //                        another name and that file opened again (all timed);
 //   BM_UndoPerEdit/<N>   a page of N labels with long captions: one move per
@@ -23,15 +25,15 @@
 
 namespace {
 
-// Labels in rows of 40, apart from each other.
-std::string LabelsPage(int Count, std::size_t CaptionLength) {
+// Labels in rows of 40, apart from each other, or on a diagonal overlapping.
+std::string LabelsPage(int Count, std::size_t CaptionLength, bool Overlapping = false) {
   const std::string caption(CaptionLength, 'x');
   std::string page = R"({"class": "TForm", "name": "Big", "children": [)";
   for (int i = 0; i < Count; ++i) {
     if (i) page += ",";
     page += R"({"class": "TLabel", "name": "Label)" + std::to_string(i + 1) + R"(", "properties": {"Left": )" +
-            std::to_string(i % 40 * 48) + R"(, "Top": )" + std::to_string(i / 40 * 20) + R"(, "Caption": ")" + caption +
-            R"("}})";
+            std::to_string(Overlapping ? i % 800 : i % 40 * 48) + R"(, "Top": )" +
+            std::to_string(Overlapping ? i % 600 : i / 40 * 20) + R"(, "Caption": ")" + caption + R"("}})";
   }
   return page + "]}";
 }
@@ -67,9 +69,9 @@ void SelectAllLabels(TDesignDocument& Document) {
   Document.Select(all);
 }
 
-void BM_PasteAll(benchmark::State& State) {
+void PasteAll(benchmark::State& State, bool Overlapping) {
   const int count = static_cast<int>(State.range(0));
-  const std::filesystem::path page = WritePageFile("paste.json", LabelsPage(count, 5));
+  const std::filesystem::path page = WritePageFile("paste.json", LabelsPage(count, 5, Overlapping));
   TDesignerWindow window;
   window.show();
   for (auto _ : State) {
@@ -90,6 +92,9 @@ void BM_PasteAll(benchmark::State& State) {
   window.Document().Close();
   State.SetComplexityN(count);
 }
+
+void BM_PasteAll(benchmark::State& State) { PasteAll(State, false); }
+void BM_PasteAllOverlapping(benchmark::State& State) { PasteAll(State, true); }
 
 void BM_OpenEditSave(benchmark::State& State) {
   const int count = static_cast<int>(State.range(0));
@@ -133,6 +138,14 @@ void BM_UndoPerEdit(benchmark::State& State) {
 }
 
 BENCHMARK(BM_PasteAll)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Complexity();
+BENCHMARK(BM_PasteAllOverlapping)
     ->Arg(250)
     ->Arg(500)
     ->Arg(1000)
