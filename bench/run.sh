@@ -33,3 +33,4 @@ QT_LOGGING_RULES="default.warning=false" QT_QPA_PLATFORM=offscreen "$BUILD_DIR/b
 QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_shade"
 "$BUILD_DIR/bench/bench_rtf"
 QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_page"
+QT_LOGGING_RULES="default.warning=false" QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_designer"

@@ -6,6 +6,8 @@
 #include <set>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/application/TApplication.h"
 #include "platform/controls/Menus.h"
@@ -30,12 +32,6 @@ std::string StemOfName(const std::string& Name) {
   std::size_t end = Name.size();
   while (end > 0 && std::isdigit(static_cast<unsigned char>(Name[end - 1]))) --end;
   return Name.substr(0, end);
-}
-
-bool IsOwnedBy(const TComponent& Owner, const TComponent* C) {
-  for (int i = 0; i < Owner.ComponentCount(); ++i)
-    if (Owner.Components(i) == C) return true;
-  return false;
 }
 
 int CreationIndex(const TComponent& Owner, const TComponent* C) {
@@ -134,8 +130,7 @@ void TDesignDocument::Start(std::unique_ptr<TForm> NewRoot, std::unique_ptr<TPic
   FPictures = std::move(Pictures);
   FRootClass = RootClass;
   FSnapshot = Write();
-  FUndo.clear();
-  FRedo.clear();
+  FHistory.Clear();
   Tell(&TDocumentListener::RootReplaced);
   Changed();
 }
@@ -231,8 +226,7 @@ void TDesignDocument::Close() {
   FSnapshot.clear();
   FSavedSnapshot.clear();
   FFileText.clear();
-  FUndo.clear();
-  FRedo.clear();
+  FHistory.Clear();
   Tell(&TDocumentListener::RootReplaced);
   Changed();
 }
@@ -302,9 +296,8 @@ bool TDesignDocument::Edit(const std::string& Description, const std::function<v
   }
   FEditing = false;
   if (after != before) {
-    FUndo.push_back({Description, before, after});
-    FRedo.clear();
-    FSnapshot = after;
+    FHistory.Push(Description, before, after);
+    FSnapshot = std::move(after);
   }
   Changed();
   return true;
@@ -325,8 +318,8 @@ void TDesignDocument::TakeInChanges() {
   if (!FRoot) return;
   const std::string now = Write();
   if (now == FSnapshot) return;
+  FHistory.Retake(FSnapshot, now);
   FSnapshot = now;
-  if (!FUndo.empty()) FUndo.back().After = now;
   Changed();
 }
 
@@ -340,37 +333,33 @@ void TDesignDocument::RemoveListener(TDocumentListener* Listener) {
   FListeners.erase(std::remove(FListeners.begin(), FListeners.end(), Listener), FListeners.end());
 }
 
-std::string TDesignDocument::UndoDescription() const {
-  return FUndo.empty() ? std::string() : FUndo.back().Description;
-}
-std::string TDesignDocument::RedoDescription() const {
-  return FRedo.empty() ? std::string() : FRedo.back().Description;
-}
-
 void TDesignDocument::Undo() {
-  if (FUndo.empty()) return;
+  if (!FHistory.CanUndo()) return;
   TakeInChanges();
-  TStep step = FUndo.back();
-  FUndo.pop_back();
-  Restore(step.Before, ChosenNames());
-  FRedo.push_back(std::move(step));
+  const std::string before = FHistory.Undo(FSnapshot);
+  Restore(before, ChosenNames());
   Changed();
 }
 
 void TDesignDocument::Redo() {
-  if (FRedo.empty()) return;
-  TStep step = FRedo.back();
-  FRedo.pop_back();
-  Restore(step.After, ChosenNames());
-  FUndo.push_back(std::move(step));
+  if (!FHistory.CanRedo()) return;
+  const std::string after = FHistory.Redo(FSnapshot);
+  Restore(after, ChosenNames());
   Changed();
 }
 
 void TDesignDocument::Select(const std::vector<TComponent*>& Components) {
+  // Pointers are only compared: one to a component that has gone is no
+  // component of the page.
+  std::unordered_set<const TComponent*> onPage;
+  if (FRoot) {
+    onPage.insert(FRoot.get());
+    for (int i = 0; i < FRoot->ComponentCount(); ++i) onPage.insert(FRoot->Components(i));
+  }
   std::vector<TComponent*> chosen;
+  std::unordered_set<const TComponent*> taken;
   for (TComponent* c : Components)
-    if (c && (c == FRoot.get() || IsOwnedBy(*FRoot, c)) && std::find(chosen.begin(), chosen.end(), c) == chosen.end())
-      chosen.push_back(c);
+    if (onPage.count(c) && taken.insert(c).second) chosen.push_back(c);
   if (chosen == FSelection) return;
   FSelection = std::move(chosen);
   Tell(&TDocumentListener::SelectionChanged);
@@ -495,15 +484,19 @@ bool TDesignDocument::Paste(const std::string& Fragment) {
     if (scratch->ComponentCount() == 0) throw EComponentError("The clipboard holds no components.");
     std::vector<TComponent*> moving;
     for (int i = 0; i < scratch->ComponentCount(); ++i) moving.push_back(scratch->Components(i));
-    // Fresh names where the page uses a name already.
+    // Fresh names where the page uses a name already: the first free number
+    // after the stem. A number once taken stays taken here, so each stem's
+    // search goes on from where it stopped.
+    std::unordered_map<std::string, int> firstUntried;
     for (TComponent* c : moving) {
       if (c->Name().empty() || !FRoot->FindComponent(c->Name())) continue;
       std::string stem = StemOfName(c->Name());
       if (stem.empty()) stem = StemOfClass(c->ClassName());
-      for (int n = 1;; ++n) {
+      for (int& n = firstUntried.try_emplace(stem, 1).first->second;; ++n) {
         const std::string candidate = stem + std::to_string(n);
         if (!FRoot->FindComponent(candidate) && !scratch->FindComponent(candidate)) {
           c->SetName(candidate);
+          ++n;
           break;
         }
       }

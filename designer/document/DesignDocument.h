@@ -4,6 +4,8 @@
 // chosen components and the undo history. Every change is an Edit: the page
 // is written before and after it, and undo reads the text from before into a
 // fresh design root, so undo returns exactly to the bytes that were there.
+// The history keeps each edit as the part of the page text it changed, and
+// at most UndoLimit() bytes of them.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "designer/document/DesignPage.h"
 #include "designer/document/PictureStore.h"
+#include "designer/document/UndoHistory.h"
 #include "platform/core/Graphics.h"
 
 class TControl;
@@ -101,12 +104,17 @@ public:
   // text is no fragment of a page.
   bool Paste(const std::string& Fragment);
 
-  bool CanUndo() const { return !FUndo.empty(); }
-  bool CanRedo() const { return !FRedo.empty(); }
-  std::string UndoDescription() const;
-  std::string RedoDescription() const;
+  bool CanUndo() const { return FHistory.CanUndo(); }
+  bool CanRedo() const { return FHistory.CanRedo(); }
+  std::string UndoDescription() const { return FHistory.UndoDescription(); }
+  std::string RedoDescription() const { return FHistory.RedoDescription(); }
   void Undo();
   void Redo();
+  // The bytes the undo and redo steps hold, and the most they may hold: the
+  // oldest steps go beyond it (the last edit can always be undone).
+  std::size_t UndoBytes() const { return FHistory.Bytes(); }
+  std::size_t UndoLimit() const { return FHistory.Limit(); }
+  void SetUndoLimit(std::size_t Bytes) { FHistory.SetLimit(Bytes); }
 
   // Components may change their own values while they paint in design mode
   // (a board image keeps its proportions): the page takes them in without an
@@ -119,11 +127,6 @@ public:
   void RemoveListener(TDocumentListener* Listener);
 
 private:
-  struct TStep {
-    std::string Description;
-    std::string Before;
-    std::string After;
-  };
   // Reads Text into a new design root and puts it in place of the old one;
   // the chosen components are found again by name.
   void Restore(const std::string& Text, const std::vector<std::string>& ChosenNames);
@@ -148,8 +151,7 @@ private:
   std::string FSavedSnapshot;  // the same when last read or written
   std::string FFileText;       // the bytes last read or written
   std::vector<TComponent*> FSelection;
-  std::vector<TStep> FUndo;
-  std::vector<TStep> FRedo;
+  TUndoHistory FHistory;
   bool FEditing = false;
   std::vector<TDocumentListener*> FListeners;
 };

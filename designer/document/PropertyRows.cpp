@@ -145,7 +145,7 @@ private:
       else if (!SamePropValue(row.Value, *value))
         row.Agreed = false;
       first = false;
-      if (DiffersFromInitial(FPage, FInitial, *c, Path)) row.Differs = true;
+      if (!row.Differs && DiffersFromInitial(FPage, FInitial, *c, Path)) row.Differs = true;
     }
     if (!row.Agreed)
       row.Value = std::monostate{};

@@ -29,18 +29,37 @@ void TComponentTree::Refresh() {
   FComponents.clear();
   clear();
   if (TComponent* root = FPage.Root()) {
-    AddRows(nullptr, PageOutline(*root));
+    // Built apart from the view and handed over whole: the view hears of one
+    // new row, not of each.
+    addTopLevelItem(AddRows(PageOutline(*root)));
     expandAll();
-    QTreeWidgetItem* last = nullptr;
+  }
+  FRebuilding = false;
+  ShowSelection();
+}
+
+void TComponentTree::ShowSelection() {
+  if (FSelecting) {
+    QMetaObject::invokeMethod(
+        this, [this] { ShowSelection(); }, Qt::QueuedConnection);
+    return;
+  }
+  FRebuilding = true;
+  // One selection for all the rows: selecting them one by one costs the
+  // view a comparison with every row already selected.
+  QItemSelection rows;
+  QTreeWidgetItem* last = nullptr;
+  if (FPage.Root())
     for (TComponent* selected : FPage.Selection())
       if (QTreeWidgetItem* item = ItemOf(selected)) {
-        item->setSelected(true);
+        const QModelIndex index = indexFromItem(item);
+        rows.select(index, index);
         last = item;
       }
-    if (last) {
-      setCurrentItem(last, 0, QItemSelectionModel::NoUpdate);
-      scrollToItem(last);
-    }
+  selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+  if (last) {
+    setCurrentItem(last, 0, QItemSelectionModel::NoUpdate);
+    scrollToItem(last);
   }
   FRebuilding = false;
 }
@@ -50,12 +69,16 @@ QTreeWidgetItem* TComponentTree::ItemOf(const TComponent* Component) const {
   return it == FItems.end() ? nullptr : it->second;
 }
 
-void TComponentTree::AddRows(QTreeWidgetItem* Parent, const TOutlineNode& Node) {
-  auto* item = Parent ? new QTreeWidgetItem(Parent) : new QTreeWidgetItem(this);
+QTreeWidgetItem* TComponentTree::AddRows(const TOutlineNode& Node) {
+  auto* item = new QTreeWidgetItem;
   item->setText(0, QString::fromStdString(OutlineCaption(*Node.Component)));
   FItems[Node.Component] = item;
   FComponents[item] = Node.Component;
-  for (const TOutlineNode& child : Node.Children) AddRows(item, child);
+  QList<QTreeWidgetItem*> children;
+  children.reserve(static_cast<qsizetype>(Node.Children.size()));
+  for (const TOutlineNode& child : Node.Children) children.append(AddRows(child));
+  item->addChildren(children);
+  return item;
 }
 
 void TComponentTree::SelectionChangedHere() {

@@ -19,12 +19,15 @@ public:
   // Rebuilds the rows from the page's root and selects the page's selection.
   // Call it after any change of the page, an undo, or a new root.
   void Refresh();
+  // Selects the page's selection on the rows there are (after a change of
+  // the selection alone).
+  void ShowSelection();
 
   // The row of a component on the page; nullptr when it has none.
   QTreeWidgetItem* ItemOf(const TComponent* Component) const;
 
 private:
-  void AddRows(QTreeWidgetItem* Parent, const TOutlineNode& Node);
+  QTreeWidgetItem* AddRows(const TOutlineNode& Node);
   void SelectionChangedHere();
 
   TDesignPage& FPage;

@@ -53,10 +53,14 @@ TDesignerWindow::~TDesignerWindow() {
   FFormDesigner.reset();
 }
 
-void TDesignerWindow::PageOrSelectionChanged() {
+void TDesignerWindow::PageOrSelectionChanged(bool PageToo) {
   UpdateCommands();
   if (FPropertyGrid) FPropertyGrid->Refresh();
-  if (FTree) FTree->Refresh();
+  if (!FTree) return;
+  if (PageToo)
+    FTree->Refresh();
+  else
+    FTree->ShowSelection();
 }
 
 QAction* TDesignerWindow::AddCommand(QMenu* Menu, const QString& Name, const QString& Text, const QKeySequence& Key,

@@ -48,9 +48,9 @@ public:
   static QString SettingsProgram();
 
   // TDocumentListener
-  void PageChanged() override { PageOrSelectionChanged(); }
-  void SelectionChanged() override { PageOrSelectionChanged(); }
-  void RootReplaced() override { PageOrSelectionChanged(); }
+  void PageChanged() override { PageOrSelectionChanged(true); }
+  void SelectionChanged() override { PageOrSelectionChanged(false); }
+  void RootReplaced() override { PageOrSelectionChanged(true); }
 
 protected:
   void closeEvent(QCloseEvent* Event) override;
@@ -60,8 +60,9 @@ private:
   void MakePalette();
   void MakeDocks();
   void UpdateCommands();
-  // The commands and the side windows follow the page and the selection.
-  void PageOrSelectionChanged();
+  // The commands and the side windows follow the page and the selection
+  // (the tree's rows only a change of the page).
+  void PageOrSelectionChanged(bool PageToo);
   // Asks whether to save the changes; false when the user cancels.
   bool ChangesSettled();
   QAction* AddCommand(QMenu* Menu, const QString& Name, const QString& Text, const QKeySequence& Key,

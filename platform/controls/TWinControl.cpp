@@ -320,6 +320,7 @@ void TWinControl::RemoveControl(TControl* Control) {
   auto it = std::find(FControls.rbegin(), FControls.rend(), Control);
   if (it == FControls.rend()) return;
   FControls.erase(std::next(it).base());
+  ++FControlsRemoved;
   Control->FParent = nullptr;
   if (Control == FFocusedGraphicChild) FFocusedGraphicChild = nullptr;
   if (!HasState(csDestroying)) ControlsChanged();
@@ -390,9 +391,12 @@ void TWinControl::PaintInto(TBitmap& Buffer, const TRect& Area, TPoint BufferOri
     throw;
   }
   SetCanvasForPaint(nullptr);
+  const std::uint64_t removed = FControlsRemoved;
   for (TControl* c : std::vector<TControl*>(FControls)) {
+    // A child's paint may take others away: those are not painted.
+    if (FControlsRemoved != removed && IndexOfControl(c) < 0) continue;
     auto* g = dynamic_cast<TGraphicControl*>(c);
-    if (!g || !g->ShownOnParent() || IndexOfControl(g) < 0) continue;
+    if (!g || !g->ShownOnParent()) continue;
     const TRect b = g->BoundsRect();
     const TRect clip = Intersect(b, area);
     if (IsEmpty(clip)) continue;

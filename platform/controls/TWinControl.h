@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/controls/TControl.h"
@@ -126,6 +127,9 @@ private:
   void InsertControl(TControl* Control);
   void RemoveControl(TControl* Control);
   std::vector<TControl*> FControls;
+  // Counts the children taken away: a walk over a copy of FControls looks a
+  // child up again only when one went meanwhile.
+  std::uint64_t FControlsRemoved = 0;
   std::unique_ptr<TWidgetHandle> FWidget;
   HWND FHandleId = 0;
   int FTabOrder = -1;

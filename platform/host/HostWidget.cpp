@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QVariant>
+#include <algorithm>
 #include <optional>
 
 #include "platform/controls/TForm.h"
@@ -72,6 +73,9 @@ std::vector<TRect> THostWidget::PiecesToPaint(QPainter& Painter, const QRect& Di
   std::vector<TRect> pieces;
   QRegion plain(Dirty);
   for (const TRect& bounds : Control()->GraphicChildBounds(asked)) {
+    // A piece holds every child it touches: a child inside one is painted
+    // with it. Overlapping children would otherwise each paint all of them.
+    if (std::any_of(pieces.begin(), pieces.end(), [&](const TRect& P) { return Covers(P, bounds); })) continue;
     const TRect piece = Control()->GrowToGraphicChildren(bounds, client);
     pieces.push_back(piece);
     plain -= QRect(piece.Left, piece.Top, piece.Width(), piece.Height());

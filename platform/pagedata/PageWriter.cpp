@@ -27,12 +27,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool OwnedBy(const TComponent& Owner, const TComponent* C) {
-  for (int i = 0; i < Owner.ComponentCount(); ++i)
-    if (Owner.Components(i) == C) return true;
-  return false;
-}
-
 // A menu's invisible root item: not written, its sub-items are the menu's.
 bool IsMenuRootItem(const TComponent* C) {
   auto* item = dynamic_cast<const TMenuItem*>(C);
@@ -55,15 +49,20 @@ const TComponent* StructuralParent(const TComponent& Root, const TComponent* C) 
   return p;
 }
 
-// Position of a child in its parent's own list (controls, menu items); -1 when unordered.
-int OrderInParent(const TComponent* Parent, const TComponent* C) {
-  if (auto* host = dynamic_cast<const TWinControl*>(Parent))
-    if (auto* control = dynamic_cast<const TControl*>(C)) return host->IndexOfControl(control);
-  auto* item = dynamic_cast<const TMenuItem*>(C);
-  if (!item) return -1;
-  if (auto* menu = dynamic_cast<const TMenu*>(Parent)) return menu->Items()->IndexOf(item);
-  if (auto* parentItem = dynamic_cast<const TMenuItem*>(Parent)) return parentItem->IndexOf(item);
-  return -1;
+// The positions of the children a parent keeps in a list of its own
+// (controls in z-order, menu items in menu order), read once per parent.
+std::unordered_map<const TComponent*, int> OrderInParent(const TComponent* Parent) {
+  std::unordered_map<const TComponent*, int> order;
+  if (auto* host = dynamic_cast<const TWinControl*>(Parent)) {
+    for (int i = 0; i < host->ControlCount(); ++i) order.emplace(host->Controls(i), i);
+    return order;
+  }
+  const TMenuItem* items = nullptr;
+  if (auto* menu = dynamic_cast<const TMenu*>(Parent)) items = menu->Items();
+  if (auto* parentItem = dynamic_cast<const TMenuItem*>(Parent)) items = parentItem;
+  if (items)
+    for (int i = 0; i < items->Count(); ++i) order.emplace(items->Items(i), i);
+  return order;
 }
 
 }  // namespace
@@ -81,18 +80,16 @@ TPageStructure PageStructure(const TComponent& Root) {
   // Creation order, except that children the parent keeps in a list of its
   // own (z-order, menu order) take their slots in that list's order.
   for (auto& [parent, children] : structure) {
+    const std::unordered_map<const TComponent*, int> order = OrderInParent(parent);
     std::vector<std::size_t> slots;
-    std::vector<const TComponent*> ordered;
+    std::vector<std::pair<int, const TComponent*>> ordered;
     for (std::size_t i = 0; i < children.size(); ++i)
-      if (OrderInParent(parent, children[i]) >= 0) {
+      if (auto it = order.find(children[i]); it != order.end()) {
         slots.push_back(i);
-        ordered.push_back(children[i]);
+        ordered.emplace_back(it->second, children[i]);
       }
-    const TComponent* p = parent;
-    std::stable_sort(ordered.begin(), ordered.end(), [p](const TComponent* a, const TComponent* b) {
-      return OrderInParent(p, a) < OrderInParent(p, b);
-    });
-    for (std::size_t k = 0; k < slots.size(); ++k) children[slots[k]] = ordered[k];
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    for (std::size_t k = 0; k < slots.size(); ++k) children[slots[k]] = ordered[k].second;
   }
   return structure;
 }
@@ -182,7 +179,7 @@ private:
   std::string LinkName(const TComponent* Target) const {
     if (!Target) return {};
     if (!FFragment.empty() && FWritten.count(Target) == 0) return {};
-    if (Target == &FRoot || OwnedBy(FRoot, Target)) return Target->Name();
+    if (Target == &FRoot || Target->Owner() == &FRoot) return Target->Name();
     return {};
   }
 

@@ -9,27 +9,16 @@ std::map<std::string, TClassInfo, std::less<>>& Registry() {
   static std::map<std::string, TClassInfo, std::less<>> registry;
   return registry;
 }
-}  // namespace
 
-// Registering a class again replaces its earlier entry.
-void RegisterClassInfo(TClassInfo Info) {
-  std::string name = Info.Name;
-  Registry().insert_or_assign(std::move(name), std::move(Info));
+// Each class's properties, gathered once: the page writer and the property
+// grid ask for them per component and per property. Any registration may
+// change them (or move the declarations they point to): it forgets them all.
+std::map<std::string, std::vector<const TPropInfo*>, std::less<>>& PropertiesByClass() {
+  static std::map<std::string, std::vector<const TPropInfo*>, std::less<>> properties;
+  return properties;
 }
 
-const TClassInfo* FindClassInfo(std::string_view Name) {
-  if (Name.empty()) return nullptr;
-  auto it = Registry().find(Name);
-  return it == Registry().end() ? nullptr : &it->second;
-}
-
-std::vector<std::string> RegisteredClassNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : Registry()) names.push_back(entry.first);
-  return names;
-}
-
-std::vector<const TPropInfo*> AllProperties(std::string_view ClassName) {
+std::vector<const TPropInfo*> GatherProperties(std::string_view ClassName) {
   std::vector<const TClassInfo*> chain;  // the class first, its root last
   for (const TClassInfo* info = FindClassInfo(ClassName); info; info = FindClassInfo(info->Parent)) {
     if (std::find(chain.begin(), chain.end(), info) != chain.end()) break;  // a loop in the parents
@@ -51,8 +40,37 @@ std::vector<const TPropInfo*> AllProperties(std::string_view ClassName) {
   return all;
 }
 
+const std::vector<const TPropInfo*>& PropertiesOf(std::string_view ClassName) {
+  auto& known = PropertiesByClass();
+  auto it = known.find(ClassName);
+  if (it == known.end()) it = known.emplace(std::string(ClassName), GatherProperties(ClassName)).first;
+  return it->second;
+}
+}  // namespace
+
+// Registering a class again replaces its earlier entry.
+void RegisterClassInfo(TClassInfo Info) {
+  std::string name = Info.Name;
+  Registry().insert_or_assign(std::move(name), std::move(Info));
+  PropertiesByClass().clear();
+}
+
+const TClassInfo* FindClassInfo(std::string_view Name) {
+  if (Name.empty()) return nullptr;
+  auto it = Registry().find(Name);
+  return it == Registry().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> RegisteredClassNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : Registry()) names.push_back(entry.first);
+  return names;
+}
+
+std::vector<const TPropInfo*> AllProperties(std::string_view ClassName) { return PropertiesOf(ClassName); }
+
 const TPropInfo* FindProperty(std::string_view ClassName, std::string_view PropName) {
-  for (const TPropInfo* p : AllProperties(ClassName))
+  for (const TPropInfo* p : PropertiesOf(ClassName))
     if (p->Name == PropName) return p;
   return nullptr;
 }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "DesignerFixture.h"
 #include "designer/windows/ComponentTree.h"
@@ -170,4 +171,48 @@ TEST_F(WindowTest, TheTreeChoosesWhatThePropertyGridShowsAndChanges) {
   ASSERT_NE(circle->RadioPanel(), nullptr);
   EXPECT_EQ(circle->RadioPanel()->Name(), "InPanel");
   EXPECT_FALSE(Window->isWindowModified());
+}
+
+// Copy all and paste on a page of many labels: every pasted label is chosen,
+// has a row of its own in the tree, and its row is the one selected there.
+TEST_F(WindowTest, APasteOfManyComponentsChoosesThemAllAndTheTreeListsThem) {
+  constexpr int count = 300;
+  std::string text = R"({"class": "TForm", "name": "Many", "children": [)";
+  for (int i = 0; i < count; ++i)
+    text += std::string(i ? "," : "") + R"({"class": "TLabel", "name": "Label)" + std::to_string(i + 1) +
+            R"(", "properties": {"Left": )" + std::to_string(i % 20 * 40) + R"(, "Top": )" +
+            std::to_string(i / 20 * 20) + "}}";
+  const std::filesystem::path page = Scratch.Path() / "Many.json";
+  WriteText(page, text + "]}");
+  ASSERT_TRUE(Window->OpenPage(page));
+  TDesignDocument& document = Window->Document();
+  Window->Command("selectAll")->trigger();
+  ASSERT_EQ(document.Selection().size(), static_cast<std::size_t>(count));
+  const std::vector<TComponent*> originals = document.Selection();
+  Window->Command("copy")->trigger();
+  Window->Command("paste")->trigger();
+  TestInput::ProcessEvents();
+  const std::vector<TComponent*> pasted = document.Selection();
+  ASSERT_EQ(pasted.size(), static_cast<std::size_t>(count));
+  TComponentTree& tree = Window->ComponentTree();
+  ASSERT_EQ(tree.topLevelItemCount(), 1);
+  EXPECT_EQ(tree.topLevelItem(0)->childCount(), 2 * count);
+  QList<QTreeWidgetItem*> selectedRows = tree.selectedItems();
+  EXPECT_EQ(selectedRows.size(), count);
+  for (TComponent* c : pasted) {
+    EXPECT_EQ(std::find(originals.begin(), originals.end(), c), originals.end()) << c->Name();
+    QTreeWidgetItem* row = tree.ItemOf(c);
+    ASSERT_NE(row, nullptr) << c->Name();
+    EXPECT_TRUE(row->isSelected()) << c->Name();
+    EXPECT_EQ(row->text(0).toStdString(), c->Name() + ": TLabel");
+  }
+  // Fresh names from the first free number on.
+  EXPECT_EQ(pasted.front()->Name(), "Label" + std::to_string(count + 1));
+  EXPECT_EQ(pasted.back()->Name(), "Label" + std::to_string(2 * count));
+  // Choosing one of them again leaves one row selected.
+  document.Select({pasted[7]});
+  selectedRows = tree.selectedItems();
+  ASSERT_EQ(selectedRows.size(), 1);
+  EXPECT_EQ(selectedRows.front(), tree.ItemOf(pasted[7]));
+  EXPECT_EQ(tree.currentItem(), tree.ItemOf(pasted[7]));
 }
