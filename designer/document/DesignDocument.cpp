@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <set>
 #include <stdexcept>
 #include <system_error>
@@ -194,12 +193,6 @@ std::vector<std::string> TDesignDocument::PictureNames() const {
 namespace {
 std::string Quoted(const std::filesystem::path& Path) { return "\"" + Path.string() + "\""; }
 
-std::string InMiB(std::uintmax_t Bytes) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(Bytes) / (1 << 20));
-  return text;
-}
-
 // A page saved over its own picture would lose the picture and name itself as it.
 void RefuseOwnPicture(const std::filesystem::path& Target, const std::vector<std::string>& Pictures) {
   for (const std::string& name : Pictures) {
@@ -218,9 +211,10 @@ std::string TDesignDocument::TextToSave(const std::filesystem::path& Target) con
   if (FSnapshot.size() <= TPageFile::MaxPageBytes) return FSnapshot;
   std::string compact = CompactPageText(FSnapshot);
   if (compact.size() <= TPageFile::MaxPageBytes) return compact;
-  throw std::runtime_error("The page cannot be saved as " + Quoted(Target) + ": it would take " +
-                           InMiB(compact.size()) + ", more than the " + InMiB(TPageFile::MaxPageBytes) +
-                           " a page file may hold. Nothing was written.");
+  throw std::runtime_error(
+      "The page cannot be saved as " + Quoted(Target) + ": it would take " + std::to_string(compact.size()) +
+      " bytes, more than the " + std::to_string(TPageFile::MaxPageBytes >> 20) + " MiB (" +
+      std::to_string(TPageFile::MaxPageBytes) + " bytes) a page file may hold. Nothing was written.");
 }
 
 void TDesignDocument::SaveAs(const std::filesystem::path& Path) {

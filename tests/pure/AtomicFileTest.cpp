@@ -4,7 +4,6 @@
 #include "platform/system/AtomicFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +15,9 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "tests/fixtures/FullDisk.h"
 #include "tests/fixtures/ScratchFolder.h"
+#include "tests/fixtures/Tmpfs.h"
 
 namespace fs = std::filesystem;
 
@@ -58,18 +59,6 @@ struct TSeamGuard {
   }
 };
 
-// The write call of a disk that holds only so many more bytes.
-std::size_t bytesBeforeFull = 0;
-ssize_t WriteUntilFull(int Handle, const void* Buffer, std::size_t Count) {
-  if (bytesBeforeFull == 0) {
-    errno = ENOSPC;
-    return -1;
-  }
-  const std::size_t count = std::min(Count, bytesBeforeFull);
-  bytesBeforeFull -= count;
-  return ::write(Handle, Buffer, count);
-}
-
 // A write call that is interrupted every other time and otherwise writes 3 bytes.
 int choppyCalls = 0;
 ssize_t WriteChoppy(int Handle, const void* Buffer, std::size_t Count) {
@@ -82,26 +71,6 @@ ssize_t WriteChoppy(int Handle, const void* Buffer, std::size_t Count) {
 
 std::uint64_t nextDraw = 0;
 std::uint64_t CountingDraw() { return ++nextDraw; }
-
-// A small tmpfs on Folder for the real faults; only root may mount it.
-class TTmpfs {
-public:
-  TTmpfs(const fs::path& Folder, const std::string& Options) : FFolder(Folder) {
-    fs::create_directories(Folder);
-    FMounted = ::geteuid() == 0 && ::mount("tmpfs", Folder.c_str(), "tmpfs", 0, Options.c_str()) == 0;
-  }
-  ~TTmpfs() {
-    if (FMounted) ::umount2(FFolder.c_str(), MNT_DETACH);
-  }
-  TTmpfs(const TTmpfs&) = delete;
-  TTmpfs& operator=(const TTmpfs&) = delete;
-  bool Mounted() const { return FMounted; }
-  bool MakeReadOnly() { return ::mount(nullptr, FFolder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=256k") == 0; }
-
-private:
-  fs::path FFolder;
-  bool FMounted = false;
-};
 
 class AtomicFileTest : public ::testing::Test {
 protected:
@@ -226,10 +195,9 @@ TEST_F(AtomicFileTest, LinksPlantedAtTheTemporaryNamesAreNeverFollowed) {
 TEST_F(AtomicFileTest, AFullDiskLeavesTheOldFileAndNoTemporary) {
   const fs::path target = Folder() / "page.json";
   WriteText(target, "the old page");
-  SetFileWriteCall(WriteUntilFull);
   for (const std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{4000}}) {
     SCOPED_TRACE(room);
-    bytesBeforeFull = room;
+    const TFullDisk disk(room);
     const std::string error = WriteError(target, std::string(10000, 'n'));
     EXPECT_EQ(error, "cannot write \"" + target.string() + "\": No space left on device");
     EXPECT_EQ(ReadText(target), "the old page");
