@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <system_error>
@@ -18,6 +17,7 @@
 #include "platform/pagedata/PageFile.h"
 #include "platform/pagedata/PageWriter.h"
 #include "platform/pagedata/Published.h"
+#include "platform/system/AtomicFile.h"
 
 namespace {
 const char* const DesignerCaption = "Settings Designer";
@@ -185,25 +185,46 @@ std::vector<std::string> TDesignDocument::PictureNames() const {
   return {names.begin(), names.end()};
 }
 
+namespace {
+std::string Quoted(const std::filesystem::path& Path) { return "\"" + Path.string() + "\""; }
+
+// A page saved over its own picture would lose the picture and name itself as it.
+void RefuseOwnPicture(const std::filesystem::path& Target, const std::vector<std::string>& Pictures) {
+  for (const std::string& name : Pictures) {
+    const std::filesystem::path picture = Target.parent_path() / name;
+    std::error_code error;
+    if (picture.lexically_normal() == Target.lexically_normal() || std::filesystem::equivalent(picture, Target, error))
+      throw std::runtime_error("The page cannot be saved as " + Quoted(Target) + ": that file is the page's picture " +
+                               Quoted(name) + ". Choose another name.");
+  }
+}
+}  // namespace
+
+std::string TDesignDocument::TextToSave(const std::filesystem::path& Target) const {
+  // A page nobody changed keeps the bytes it was read with (its own layout).
+  if (FSnapshot == FSavedSnapshot && !FFileText.empty()) return FFileText;
+  if (FSnapshot.size() <= TPageFile::MaxPageBytes) return FSnapshot;
+  std::string compact = CompactPageText(FSnapshot);
+  if (compact.size() <= TPageFile::MaxPageBytes) return compact;
+  throw std::runtime_error(
+      "The page cannot be saved as " + Quoted(Target) + ": it would take " + std::to_string(compact.size()) +
+      " bytes, more than the " + std::to_string(TPageFile::MaxPageBytes >> 20) + " MiB (" +
+      std::to_string(TPageFile::MaxPageBytes) + " bytes) a page file may hold. Nothing was written.");
+}
+
 void TDesignDocument::SaveAs(const std::filesystem::path& Path) {
   if (!FRoot) return;
   TakeInChanges();
   const std::filesystem::path target = std::filesystem::absolute(Path);
-  FPictures->WriteInto(target.parent_path(), PictureNames());
-  // A page nobody changed keeps the bytes it was read with (its own layout).
-  const std::string text = FSnapshot == FSavedSnapshot && !FFileText.empty() ? FFileText : FSnapshot;
-  const std::filesystem::path temporary = target.string() + ".saving";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) throw std::runtime_error("cannot write " + target.string());
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, target, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw std::runtime_error("cannot write " + target.string());
+  const std::vector<std::string> pictures = PictureNames();
+  RefuseOwnPicture(target, pictures);
+  const std::string text = TextToSave(target);
+  const std::vector<std::filesystem::path> added = FPictures->WriteInto(target.parent_path(), pictures);
+  try {
+    WriteFileAtomically(target, text);
+  } catch (...) {
+    TPictureStore::RemoveAdded(added);
+    throw;
   }
   FPath = target;
   FSavedSnapshot = FSnapshot;

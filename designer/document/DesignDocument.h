@@ -49,8 +49,12 @@ public:
   // Writes the page to Path (the page file from then on); every picture the
   // page names is put beside it under its name unless the same bytes are
   // there already. A page nobody changed since it was read is written with
-  // its bytes as read. Throws std::runtime_error when a file cannot be written
-  // (the page file stays as it was).
+  // its bytes as read; a page whose indented text would be more than the
+  // page reader takes is written without indentation. Throws
+  // std::runtime_error saying why when the page cannot be written (too large
+  // even so, Path is one of its pictures, a file cannot be written): then
+  // the page file stays as it was, no picture is left behind, and the
+  // document keeps its changes.
   void SaveAs(const std::filesystem::path& Path);
   // SaveAs to the page file; false when the page has none yet.
   bool Save();
@@ -135,6 +139,8 @@ private:
   void Start(std::unique_ptr<TForm> NewRoot, std::unique_ptr<TPictureStore> Pictures, const std::string& RootClass);
   void ReplaceRoot(std::unique_ptr<TForm> NewRoot);
   std::string Write() const;
+  // The bytes a save writes.
+  std::string TextToSave(const std::filesystem::path& Target) const;
   void Changed();
   template <class F> void Tell(F Call) {
     for (TDocumentListener* listener : std::vector<TDocumentListener*>(FListeners)) (listener->*Call)();
