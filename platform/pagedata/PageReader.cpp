@@ -45,7 +45,9 @@
 //   Component  the name of a component of the page (or the root's own name)
 //   Event      the name of a published handler of the root
 //   Object     a nested object of the object's own properties (Font, Constraints)
-//   Picture    the name of an embedded resource
+//   Picture    the name of an embedded resource (or of a file beside the
+//              page); the pictures of a page take at most kPagePicturePixels
+//              decoded pixels together
 // The reader applies a class' properties in declaration order, whatever the
 // key order in the file, so a setter can rely on the ones declared before it.
 
@@ -407,6 +409,7 @@ private:
         }
         TPicture* picture = P.GetPicture ? P.GetPicture(Target) : nullptr;
         if (!picture) FailPage(Where, "the picture does not exist");
+        TakePictureBudget(*data, name, Where);
         // The pixels are decoded while the rest of the page is read; their
         // errors are reported at the end of reading, for this property.
         try {
@@ -423,6 +426,23 @@ private:
     } catch (const std::exception& e) {
       FailPage(Where, e.what());
     }
+  }
+
+  // A few bytes of header may claim a picture of any size: what the page's
+  // pictures take decoded is counted from their headers before any decoding.
+  void TakePictureBudget(const std::vector<unsigned char>& Data, const std::string& Name, const std::string& Where) {
+    TPoint size;
+    try {
+      size = PictureSize(Data, Name);
+    } catch (const std::exception& e) {
+      FailPage(Where, e.what());
+    }
+    const std::uint64_t pixels = std::uint64_t(std::max(0, size.X)) * std::uint64_t(std::max(0, size.Y));
+    if (pixels > kPagePicturePixels - FPicturePixels)
+      FailPage(Where, "picture " + QuotedInMessage(Name) + " (" + std::to_string(size.X) + " x " +
+                          std::to_string(size.Y) + ") would take the page's pictures past " +
+                          std::to_string(kPagePicturePixels >> 20) + " Mpixel");
+    FPicturePixels += pixels;
   }
 
   void ResolveFields() {
@@ -539,6 +559,7 @@ private:
   std::vector<TComponent*> FCreated;
   std::vector<TDeferred> FDeferred;
   std::vector<std::pair<TPicture*, std::string>> FPictures;
+  std::uint64_t FPicturePixels = 0;  // decoded pixels the page's pictures take so far
   std::map<std::string, TMethodInfo> FMethods;
   std::map<std::string, std::function<bool(TObject&, TComponent*)>> FFields;
   std::vector<std::string> FFilledFields;
