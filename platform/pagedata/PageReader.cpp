@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -138,6 +139,8 @@ public:
     } catch (const Json::exception& e) {
       // Not a syntax error, yet no page either: a number too large for any value.
       throw EPageError("Page error: " + ShownInMessage(ParseProblem(e.what()), kMessageProblemBytes));
+    } catch (const std::bad_alloc& e) {
+      throw EPageError("Page error: " + ProblemOf(e));
     }
     FOldRootName = FRoot.Name();
     try {
@@ -152,7 +155,7 @@ public:
       throw;
     } catch (const std::exception& e) {
       Rollback();
-      throw EPageError("Page error: " + ShownInMessage(e.what(), kMessageProblemBytes));
+      throw EPageError("Page error: " + ShownInMessage(ProblemOf(e), kMessageProblemBytes));
     }
     // The form's own code runs at run time only.
     if (FDesigning) return;
@@ -239,7 +242,7 @@ private:
       try {
         c = info->Create(&FRoot);
       } catch (const std::exception& e) {
-        FailPage(where, "creating a " + cls + " failed: " + e.what());
+        FailPage(where, "creating a " + cls + " failed: " + ProblemOf(e));
       }
       FCreated.push_back(c);
       c->SetLoadingState();
@@ -258,7 +261,7 @@ private:
     try {
       C.SetName(Name);
     } catch (const std::exception& e) {
-      FailPage(Where, e.what());
+      FailPage(Where, ProblemOf(e));
     }
   }
 
@@ -286,7 +289,7 @@ private:
     } catch (const EPageError&) {
       throw;
     } catch (const std::exception& e) {
-      FailPage(Where, e.what());
+      FailPage(Where, ProblemOf(e));
     }
   }
 
@@ -405,7 +408,7 @@ private:
         try {
           data = &FPictureSource.Find(name);
         } catch (const std::exception& e) {
-          FailPage(Where, e.what());
+          FailPage(Where, ProblemOf(e));
         }
         TPicture* picture = P.GetPicture ? P.GetPicture(Target) : nullptr;
         if (!picture) FailPage(Where, "the picture does not exist");
@@ -415,7 +418,7 @@ private:
         try {
           picture->LoadFromData(*data, name, true);
         } catch (const std::exception& e) {
-          FailPage(Where, e.what());
+          FailPage(Where, ProblemOf(e));
         }
         FPictures.push_back({picture, Where});
         return;
@@ -424,7 +427,7 @@ private:
     try {
       P.Set(Target, value);
     } catch (const std::exception& e) {
-      FailPage(Where, e.what());
+      FailPage(Where, ProblemOf(e));
     }
   }
 
@@ -435,7 +438,7 @@ private:
     try {
       size = PictureSize(Data, Name);
     } catch (const std::exception& e) {
-      FailPage(Where, e.what());
+      FailPage(Where, ProblemOf(e));
     }
     const std::uint64_t pixels = std::uint64_t(std::max(0, size.X)) * std::uint64_t(std::max(0, size.Y));
     if (pixels > kPagePicturePixels - FPicturePixels)
@@ -472,7 +475,7 @@ private:
       try {
         picture->WaitLoaded();
       } catch (const std::exception& e) {
-        FailPage(where, e.what());
+        FailPage(where, ProblemOf(e));
       }
     }
   }
@@ -507,7 +510,7 @@ private:
           FailPage(d.Where, QuotedInMessage(d.Value.get<std::string>()) + " is a " +
                                 std::get<TComponent*>(value)->ClassName() + ", which does not fit here (" + e.what() +
                                 ")");
-        FailPage(d.Where, e.what());
+        FailPage(d.Where, ProblemOf(e));
       }
     }
   }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,11 @@ TBytes Claiming(int Width, int Height) {
 class TPictureFiles : public TPagePictures {
 public:
   std::map<std::string, TBytes> Files;
-  const TBytes& Find(const std::string& Name) override { return Files.at(Name); }
+  // Reading this one runs out of memory.
+  const TBytes& Find(const std::string& Name) override {
+    if (Name == "no-memory.jpg") throw std::bad_alloc();
+    return Files.at(Name);
+  }
 };
 
 // A plain form holding one board image per picture name, in this order.
@@ -88,6 +93,9 @@ TEST(PictureBudget, APageIsRefusedFromTheHeadersOncePastItsPictureBudget) {
       {"three adding up past it: the one that crosses is named",
        {"half.jpg", "half.jpg", "small.jpg"},
        "Page error: Image3.Picture: picture \"small.jpg\" (32 x 32) would take the page's pictures past 64 Mpixel"},
+      {"memory running out while a picture is read",
+       {"small.jpg", "no-memory.jpg"},
+       "Page error: Image2.Picture: not enough memory"},
       {"one picture named by eight images",
        {"full.jpg", "full.jpg", "full.jpg", "full.jpg", "full.jpg", "full.jpg", "full.jpg", "full.jpg"},
        "Page error: Image2.Picture: picture \"full.jpg\" (8192 x 8192) would take the page's pictures past 64 Mpixel"},
