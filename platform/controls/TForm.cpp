@@ -167,12 +167,12 @@ void TForm::ApplyConstraintsToWindow() {
   if (!w) return;
   const int dx = w->FrameExtraWidth(), dy = w->FrameExtraHeight();
   const TSizeConstraints* c = Constraints();
-  w->setMinimumSize(c->MinWidth() > 0 ? std::max(0, c->MinWidth() - dx) : 0,
-                    c->MinHeight() > 0 ? std::max(0, c->MinHeight() - dy) : 0);
   // Neither the user nor the window manager makes the window larger than a
-  // form may be: its client area at most the desktop.
+  // form may be: its client area at most the desktop, whatever the minimum.
   const TPoint desktop = DesktopSize();
   const int roomW = desktop.X > 0 ? desktop.X : QWIDGETSIZE_MAX, roomH = desktop.Y > 0 ? desktop.Y : QWIDGETSIZE_MAX;
+  w->setMinimumSize(c->MinWidth() > 0 ? std::min(std::max(0, c->MinWidth() - dx), roomW) : 0,
+                    c->MinHeight() > 0 ? std::min(std::max(0, c->MinHeight() - dy), roomH) : 0);
   w->setMaximumSize(std::min(c->MaxWidth() > 0 ? std::max(0, c->MaxWidth() - dx) : QWIDGETSIZE_MAX, roomW),
                     std::min(c->MaxHeight() > 0 ? std::max(0, c->MaxHeight() - dy) : QWIDGETSIZE_MAX, roomH));
 }
