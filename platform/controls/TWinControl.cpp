@@ -374,7 +374,7 @@ std::vector<TRect> PaintBands(const TRect& Piece, const std::vector<TRect>& Chil
   const int rows = std::max(1, MaxPixels / Piece.Width());
   for (int top = Piece.Top; top < Piece.Bottom;) {
     int bottom = Piece.Bottom - top > rows ? top + rows : Piece.Bottom;
-      // The edge only moves up and stays below the band's top: this ends.
+    // The edge only moves up and stays below the band's top: this ends.
     for (bool moved = true; moved && bottom < Piece.Bottom;) {
       moved = false;
       for (const TRect& c : Children)

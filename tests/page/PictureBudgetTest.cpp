@@ -80,8 +80,8 @@ TEST(PictureBudget, APageIsRefusedFromTheHeadersOncePastItsPictureBudget) {
   };
   TPictureFiles files;
   files.Files = {{"small.jpg", Fixture("baseline-32x32.jpg")}, {"full.jpg", Claiming(8192, 8192)},
-                 {"over.jpg", Claiming(8192, 8193)},          {"half.jpg", Claiming(4096, 8192)},
-                 {"nearly-half.jpg", Claiming(4096, 8191)},   {"rest.jpg", Claiming(64, 64)}};
+                 {"over.jpg", Claiming(8192, 8193)},           {"half.jpg", Claiming(4096, 8192)},
+                 {"nearly-half.jpg", Claiming(4096, 8191)},    {"rest.jpg", Claiming(64, 64)}};
   const TCase cases[] = {
       {"real pictures well within", {"small.jpg", "small.jpg"}, ""},
       // Within the budget the pixels are decoded, and these claims cannot be.

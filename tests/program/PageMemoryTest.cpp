@@ -100,7 +100,8 @@ std::string Claiming(int Width, int Height) {
   std::string out = jpeg.substr(0, 2);
   for (size_t at = 2; at + 4 <= jpeg.size();) {
     const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
-    const size_t length = size_t{static_cast<unsigned char>(jpeg[at + 2])} << 8 | static_cast<unsigned char>(jpeg[at + 3]);
+    const size_t length =
+        size_t{static_cast<unsigned char>(jpeg[at + 2])} << 8 | static_cast<unsigned char>(jpeg[at + 3]);
     if (marker == 0xDA) {
       out += jpeg.substr(at);
       break;
@@ -136,7 +137,8 @@ TEST(PageMemory, SizesWithinTheirRangesCostAtMostAScreensWorth) {
     std::string Page;
   };
   const TCase cases[] = {
-      {"a form of 32767 x 32767 (70 bytes)", R"({"class":"TForm","name":"Form1","properties":{"Width":32767,"Height":32767}})"},
+      {"a form of 32767 x 32767 (70 bytes)",
+       R"({"class":"TForm","name":"Form1","properties":{"Width":32767,"Height":32767}})"},
       {"that form holding a panel as large",
        R"({"class": "TForm", "name": "Form1", "properties": {"Width": 32767, "Height": 32767}, "children": [)" +
            HugePanel + "]}"},
