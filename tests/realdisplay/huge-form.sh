@@ -20,6 +20,7 @@ client_size() { timeout 5 xwininfo -id "$1" | awk '/^ *Width:/{w=$NF} /^ *Height
 # "W H": the largest client size the window lets the user give it (empty: none).
 maximum() { timeout 5 xprop -id "$1" WM_NORMAL_HINTS | awk '/maximum size/{print $(NF-2), $NF}'; }
 framed() { timeout 5 xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
+settled() { local a b; a=$(client_size "$1"); sleep 0.3; b=$(client_size "$1"); [ "$a" = "$b" ]; }
 # The largest resident size the program has had, in kB.
 peak_kb() { awk '/^VmHWM:/{print $2}' "/proc/$1/status" 2>/dev/null; }
 # Resident memory allowed: the program with a screen-sized window is far below it.
@@ -40,8 +41,9 @@ check_page() {
   local id w h mw mh
   id=$(window_of "Huge")
   wait_for 5 framed "$id"
-  # Settled: the first paint pass is over once the window manager has framed it.
-  sleep 1
+  # Framed and no longer changing size: the window manager's placing is over
+  # and the window has been painted at its size.
+  wait_for 5 settled "$id"
   read -r w h < <(client_size "$id")
   if [ "$w" -le "$screen_w" ] && [ "$h" -le "$screen_h" ]; then
     pass "$what: the client area ${w} x ${h} fits the ${screen_w} x ${screen_h} screen"
