@@ -285,4 +285,7 @@ void TDesignerWindow::closeEvent(QCloseEvent* Event) {
   Event->accept();
   // The form being designed goes with the designer's window.
   FDocument.Close();
+  // The platform keeps running when its last window closes (its programs
+  // decide when they end): this window's close is the end.
+  if (FQuitsOnClose) QCoreApplication::exit(0);
 }

@@ -46,6 +46,9 @@ public:
   // The program that runs pages: beside the designer, in the build tree's
   // app folder, or on the PATH; empty when none is found.
   static QString SettingsProgram();
+  // True (the program's own window): a close that the user lets happen ends
+  // the program, whatever other windows are open.
+  void SetQuitsOnClose(bool Value) { FQuitsOnClose = Value; }
 
   // TDocumentListener
   void PageChanged() override { PageOrSelectionChanged(); }
@@ -86,4 +89,5 @@ private:
   QDockWidget* FTreeDock = nullptr;
   TPropertyGrid* FPropertyGrid = nullptr;
   TComponentTree* FTree = nullptr;
+  bool FQuitsOnClose = false;
 };

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     TDesignerWindow window;
+    window.SetQuitsOnClose(true);
     window.show();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == "--photograph")
