@@ -40,6 +40,11 @@ void TFormDesigner::RootGoing() {
   FDrag = TDrag::None;
   FDragged.clear();
   FLead = nullptr;
+  FWindowPlace.reset();
+  if (FSurface && FSurface->Form().Showing()) {
+    FWindowPlace = FSurface->WindowPlace();
+    FPlacedPage = FDocument.Path().string() + "|" + FSurface->Form().Name();
+  }
   FSurface.reset();
 }
 
@@ -47,9 +52,17 @@ void TFormDesigner::RootReplaced() {
   FSurface.reset();
   if (TForm* root = FDocument.RootForm()) {
     FSurface = std::make_unique<TDesignSurface>(*root, *this);
-    FSurface->Show();
+    const bool samePage = FPlacedPage == FDocument.Path().string() + "|" + root->Name();
+    FSurface->Show(samePage ? FWindowPlace : std::nullopt);
     ShowMarks();
   }
+  FWindowPlace.reset();
+}
+
+void TFormDesigner::DesignSized(int Width, int Height) {
+  TForm* root = FDocument.RootForm();
+  if (!root) return;
+  FDocument.Edit("Size", [&] { root->SetBounds(root->Left(), root->Top(), Width, Height); });
 }
 
 std::vector<TControl*> TFormDesigner::ChosenControls() const {

@@ -8,6 +8,7 @@
 // with Shift they size them; Delete deletes them.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "designer/document/DesignDocument.h"
@@ -33,6 +34,8 @@ public:
   void DesignPointer(const TDesignPointer& Pointer) override;
   void DesignKey(unsigned Key, TShiftState Shift) override;
   void DesignPainted() override;
+  // The form's window sized by its frame: one undo step of Width and Height.
+  void DesignSized(int Width, int Height) override;
   // TDocumentListener
   void RootGoing() override;
   void RootReplaced() override;
@@ -61,4 +64,8 @@ private:
   std::map<TControl*, TRect> FDragged;  // each dragged control's bounds at the start
   TControl* FLead = nullptr;            // the control the move drag began on
   TRect FBand;
+  // Where the window of the root that went was, while the same page follows
+  // (undo, redo): its window comes back there, not to the page's Left and Top.
+  std::optional<TPoint> FWindowPlace;
+  std::string FPlacedPage;
 };

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "SetupCtrls/SetupCtrls.h"
 #include "XDisplay.h"
@@ -151,4 +153,99 @@ TEST(DesignerOnX, APagePlacedWithThePointerRunsInTheProgram) {
     EXPECT_GE(shown.Right - shown.Left, panel ? 194 : 0);
   }
   std::system("timeout -k 2 15 xdotool search --onlyvisible --name '^Form1$' windowkill >/dev/null 2>&1");
+}
+
+namespace {
+std::string FileBytes(const std::filesystem::path& Path) {
+  std::ifstream in(Path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Lets the designer hear what the window manager did: a few hundred
+// milliseconds of events, then whatever is queued.
+void Settle() {
+  WaitFor([] { return false; }, 600);
+}
+}  // namespace
+
+// Looking is not editing: the board page's form dragged by its title bar
+// (and placed by the window manager when it maps) leaves the page as it was,
+// with no undo step, and saved it keeps its bytes; sized by its frame it is
+// one undo step that changes Width and Height only.
+TEST(DesignerOnX, MovingTheFormWindowLeavesThePageAlone) {
+  RegisterBoardPageOnce();
+  TScratchFolder scratch("designer-look");
+  const std::filesystem::path app = std::filesystem::path(SETTINGS_TEST_DIR) / ".." / "app";
+  const std::filesystem::path page = scratch.Path() / "BoardPage.json";
+  std::filesystem::copy_file(app / "BoardPage.json", page);
+  std::filesystem::copy_file(app / "BoardPhoto.jpg", scratch.Path() / "BoardPhoto.jpg");
+  const std::string bytes = FileBytes(page);
+  Application->ClearMessageBoxLog();
+  Application->SetMessageBoxHook([](const TMessageBoxRequest&) { return IDNO; });
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+
+  {
+    TDesignerWindow window;
+    window.PropertiesDock()->close();
+    window.TreeDock()->close();
+    window.centralWidget()->hide();
+    window.setGeometry(screen.right() - 180, screen.top() + 40, 170, screen.height() - 120);
+    window.show();
+    ASSERT_TRUE(window.OpenPage(page));
+    TDesignDocument& document = window.Document();
+    ASSERT_TRUE(WaitFor([] { return XDisplay::WindowVisible("Setup"); }, 10000));
+    ASSERT_TRUE(WaitFor([] { return XDisplay::WindowFrameExtents("Setup").Top > 0; }, 10000));
+    Settle();
+    // What a save or the next edit takes in.
+    document.TakeInChanges();
+    const std::string text = document.PageText();
+    EXPECT_FALSE(document.Modified()) << "the page changed as its form was put on the screen";
+
+    // By the title bar, about 100 px left and 60 px down (a window manager
+    // starts the move only past its drag threshold).
+    const TRect client = XDisplay::WindowClientRect("Setup");
+    const TRect frame = XDisplay::WindowFrameExtents("Setup");
+    const TPoint title{(client.Left + client.Right) / 2, client.Top - frame.Top / 2};
+    XDisplay::DragPointer(title, {title.X - 100, title.Y + 60});
+    ASSERT_TRUE(WaitFor([&] { return XDisplay::WindowClientRect("Setup").Left < client.Left - 50; }, 5000))
+        << "the window manager did not move the form from " << testing::PrintToString(client) << " (title bar at "
+        << testing::PrintToString(title) << "): it is at "
+        << testing::PrintToString(XDisplay::WindowClientRect("Setup"));
+    Settle();
+    document.TakeInChanges();
+    EXPECT_FALSE(document.Modified()) << "moving the form's window changed the page";
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_TRUE(document.PageText() == text)
+        << "the page's form now at Left " << document.RootForm()->Left() << ", Top " << document.RootForm()->Top();
+    document.Save();
+    EXPECT_TRUE(FileBytes(page) == bytes) << "saved unchanged, the page was rewritten";
+
+    // By the frame's right edge, about 40 px wider (the bottom edge may lie
+    // below a small screen). metacity's edges are invisible, outside the
+    // frame it reports.
+    TForm* form = document.RootForm();
+    const int width = form->Width(), left = form->Left(), top = form->Top();
+    const TRect moved = XDisplay::WindowClientRect("Setup");
+    const TPoint edge{moved.Right + (frame.Right > 0 ? frame.Right / 2 : 3),
+                      (moved.Top + std::min<int>(moved.Bottom, screen.bottom())) / 2};
+    XDisplay::DragPointer(edge, {edge.X + 40, edge.Y});
+    ASSERT_TRUE(WaitFor([&] { return XDisplay::WindowClientRect("Setup").Right > moved.Right + 20; }, 5000))
+        << "the window manager did not size the form from its edge at " << testing::PrintToString(edge) << ", frame "
+        << testing::PrintToString(frame) << ", client " << testing::PrintToString(moved);
+    Settle();
+    document.TakeInChanges();
+    EXPECT_EQ(document.UndoDescription(), "Size");
+    document.Undo();
+    EXPECT_FALSE(document.CanUndo()) << "sizing the form's window was more than one undo step";
+    document.Redo();
+    form = document.RootForm();
+    const TRect sized = XDisplay::WindowClientRect("Setup");
+    EXPECT_EQ((TRect{form->Left(), form->Top(), form->Width(), form->Height()}),
+              (TRect{left, top, sized.Width() + frame.Left + frame.Right, sized.Height() + frame.Top + frame.Bottom}))
+        << "the page takes the window's outer size, and keeps its place";
+    EXPECT_GT(form->Width(), width);
+    window.Document().Close();
+  }
+  EXPECT_TRUE(Application->MessageBoxLog().empty());
+  Application->SetMessageBoxHook(nullptr);
 }
