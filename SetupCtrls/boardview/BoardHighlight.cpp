@@ -5,6 +5,7 @@
 
 #include "SetupCtrls/boardview/BoardImage.h"
 #include "SetupCtrls/boardview/PopupForm.h"
+#include "SetupCtrls/boardview/PopupPlace.h"
 #include "SetupCtrls/boardview/RingShading.h"
 #include "SetupCtrls/boardview/TitleText.h"
 #include "SetupCtrls/settingcontrols/AccessibleText.h"
@@ -51,19 +52,16 @@ std::string NumberedName(const TComponent* Owner, const std::string& Stem) {
   return Stem + "1";
 }
 
-// The popup's layout. Space under the panel: 1 above the memo, 6 between
-// memo and buttons, the buttons (25) and the status bar (19).
-constexpr int kBelowMemo = 51;
+// The popup's layout (the sizes that place it are in PopupPlace.h).
+constexpr int kBelowMemo = kPopupBelowMemo;
 constexpr int kDefaultMemoHeight = 58;
 constexpr int kButtonWidth = 58;
 constexpr int kButtonHeight = 25;
 constexpr int kStatusHeight = 19;
-constexpr int kMinOuterWidth = 194;
-constexpr int kMinOuterHeight = 122;
-// Outer size and offset below the board image of a popup without a panel.
-constexpr int kNoPanelWidth = 194;
-constexpr int kNoPanelHeight = 141;
-constexpr int kNoPanelGap = 38;
+constexpr int kMinOuterWidth = kPopupMinOuterWidth;
+constexpr int kMinOuterHeight = kPopupMinOuterHeight;
+constexpr int kNoPanelWidth = kNoPanelPopupWidth;
+constexpr int kNoPanelHeight = kNoPanelPopupHeight;
 }  // namespace
 
 TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner) {
@@ -368,19 +366,14 @@ void TBoardHighlight::ShowPopup() {
   // Where the panel sat on the page, moved as far as the board image has
   // moved since its first paint; the client position is used as a screen one.
   TWinControl* Board = Parent();
-  int DX = 0, DY = 0;
-  if (TBoardImage* Image = BoardParent()) {
-    DX = Image->DesignLeft() - PanelLeft;
-    DY = Image->DesignTop() - PanelTop;
-  }
-  const int BoardLeft = Board ? Board->Left() : 0;
-  const int BoardTop = Board ? Board->Top() : 0;
-  if (!Panel) {
-    DX = 0;
-    DY = -((Board ? Board->Height() : 0) + kNoPanelGap);
-  }
-  Popup->SetLeft(BoardLeft - DX);
-  Popup->SetTop(BoardTop - DY);
+  const TPoint BoardNow{Board ? Board->Left() : 0, Board ? Board->Top() : 0};
+  // Only a board image remembers where it was first: elsewhere the panel's place counts as it is.
+  TPoint BoardFirst{PanelLeft, PanelTop};
+  if (TBoardImage* Image = BoardParent()) BoardFirst = {Image->DesignLeft(), Image->DesignTop()};
+  const TPoint Corner = PopupCorner(BoardNow, BoardFirst, Board ? Board->Height() : 0,
+                                    Panel ? std::optional<TPoint>(TPoint{PanelLeft, PanelTop}) : std::nullopt);
+  Popup->SetLeft(Corner.X);
+  Popup->SetTop(Corner.Y);
 
   Popup->OnClose = TCloseEvent::Of(this, &TBoardHighlight::PopupClose);
 
@@ -426,14 +419,9 @@ void TBoardHighlight::ShowPopup() {
   }
 
   // Keep the whole outer frame on the screen.
-  if (Popup->Left() < 0)
-    Popup->SetLeft(0);
-  else if (Popup->Left() + Popup->Width() > Screen->Width())
-    Popup->SetLeft(Screen->Width() - Popup->Width());
-  if (Popup->Top() < 0)
-    Popup->SetTop(0);
-  else if (Popup->Top() + Popup->Height() > Screen->Height())
-    Popup->SetTop(Screen->Height() - Popup->Height());
+  const TPoint Kept = KeptOnScreen(Popup->BoundsRect(), {Screen->Width(), Screen->Height()});
+  Popup->SetLeft(Kept.X);
+  Popup->SetTop(Kept.Y);
 
   Popup->Show();
   if (Panel)
