@@ -157,8 +157,12 @@ void TDesignDocument::NewFromPhotograph(const std::filesystem::path& Photograph)
   const std::string name = Photograph.filename().string();
   auto pictures = std::make_unique<TPictureStore>();
   pictures->Add(name, TPictureStore::ReadPhotograph(Photograph));
+  // Maximised, as the board page runs: a popup opens at its panel's place
+  // (moved with the board image, which centres itself) only in a window of
+  // the screen's size.
   const std::string text =
-      "{\"class\": \"TForm\", \"name\": \"Form1\", \"properties\": {\"Caption\": \"Form1\"}, "
+      "{\"class\": \"TForm\", \"name\": \"Form1\", \"properties\": {\"Caption\": \"Form1\", "
+      "\"WindowState\": \"wsMaximized\"}, "
       "\"children\": [{\"class\": \"TBoardImage\", \"name\": \"BoardImage1\", \"properties\": "
       "{\"Left\": 8, \"Top\": 8, \"Picture\": " +
       JsonString(name) + "}}]}";

@@ -39,8 +39,8 @@ public:
   // Opens a page file; its pictures are read from beside it. Throws EPageError
   // (the page reader's message) and leaves the open page as it was.
   void Open(const std::filesystem::path& Path);
-  // A new page: a form with a board image showing the photograph, sized to
-  // hold it. The picture is named by the photograph's file name until the
+  // A new page: a maximised form with a board image showing the photograph,
+  // sized to hold it. The picture is named by the photograph's file name until the
   // page is saved. Throws when the photograph cannot be read.
   void NewFromPhotograph(const std::filesystem::path& Photograph);
   // Writes the page to Path (the page file from then on); every picture the

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "designer/document/PopupOutline.h"
 #include "platform/controls/Accessible.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
@@ -77,6 +78,14 @@ void TFormDesigner::ShowMarks() {
   std::vector<TRect> marks;
   for (TControl* c : ChosenControls()) marks.push_back(FSurface->BoundsInForm(*c));
   FSurface->SetMarks(marks, FDrag == TDrag::Band ? FBand : TRect{});
+  std::optional<TRect> outline;
+  if (FPopupScreen) outline = PopupOutline(FSurface->Form(), FDocument.Selection(), *FPopupScreen);
+  FSurface->SetOutline(outline.value_or(TRect{}));
+}
+
+void TFormDesigner::SetPopupScreen(std::optional<TPoint> Size) {
+  FPopupScreen = Size;
+  ShowMarks();
 }
 
 void TFormDesigner::DesignPointer(const TDesignPointer& Pointer) {

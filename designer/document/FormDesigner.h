@@ -26,6 +26,10 @@ public:
   // The class the next click on the form adds; empty: clicks choose.
   void SetClassToAdd(const std::string& ClassName) { FClassToAdd = ClassName; }
   const std::string& ClassToAdd() const { return FClassToAdd; }
+  // The screen size for which the surface outlines where the chosen
+  // circle's popup opens (PopupOutline); nullopt: no outline.
+  void SetPopupScreen(std::optional<TPoint> Size);
+  std::optional<TPoint> PopupScreen() const { return FPopupScreen; }
   // The surface of the form shown now; nullptr while no page is open.
   TDesignSurface* Surface() const { return FSurface.get(); }
   static int Snap(int Value);
@@ -57,6 +61,7 @@ private:
   TDesignDocument& FDocument;
   std::unique_ptr<TDesignSurface> FSurface;
   std::string FClassToAdd;
+  std::optional<TPoint> FPopupScreen = TPoint{1280, 1024};
   TDrag FDrag = TDrag::None;
   TPoint FDragStart;
   bool FDragMoved = false;  // the pointer has left the press's neighbourhood

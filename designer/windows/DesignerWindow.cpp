@@ -1,6 +1,7 @@
 #include "designer/windows/DesignerWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -94,6 +95,30 @@ void TDesignerWindow::MakeMenus() {
   AddCommand(edit, "delete", tr("&Delete"), QKeySequence::Delete, &TDesignerWindow::DeleteCommand)
       ->setShortcutContext(Qt::WindowShortcut);
   AddCommand(edit, "selectAll", tr("Select &All"), QKeySequence::SelectAll, &TDesignerWindow::SelectAllCommand);
+  MakePopupPlaceMenu();
+}
+
+void TDesignerWindow::MakePopupPlaceMenu() {
+  QMenu* place = menuBar()->addMenu(tr("&View"))->addMenu(tr("&Popup Place"));
+  place->setObjectName("popupPlaceMenu");
+  auto* group = new QActionGroup(place);
+  struct TChoice {
+    const char* Name;
+    QString Text;
+    std::optional<TPoint> Size;
+  };
+  for (const TChoice& choice : {TChoice{"popupPlace1280", tr("For 1280 x 1024"), TPoint{1280, 1024}},
+                                TChoice{"popupPlace1024", tr("For 1024 x 768"), TPoint{1024, 768}},
+                                TChoice{"popupPlace800", tr("For 800 x 600"), TPoint{800, 600}},
+                                TChoice{"popupPlaceNone", tr("&None"), std::nullopt}}) {
+    QAction* action = place->addAction(choice.Text);
+    action->setObjectName(choice.Name);
+    action->setCheckable(true);
+    action->setChecked(FFormDesigner->PopupScreen() == choice.Size);
+    group->addAction(action);
+    const std::optional<TPoint> size = choice.Size;
+    connect(action, &QAction::triggered, this, [this, size] { FFormDesigner->SetPopupScreen(size); });
+  }
 }
 
 void TDesignerWindow::MakePalette() {

@@ -60,6 +60,8 @@ protected:
 
 private:
   void MakeMenus();
+  // View > Popup Place: the screen size the form's outline of a popup is for.
+  void MakePopupPlaceMenu();
   void MakePalette();
   void MakeDocks();
   void UpdateCommands();

@@ -75,6 +75,12 @@ protected:
         painter.fillRect(QRect(g.Left, g.Top, g.Right - g.Left, g.Bottom - g.Top), colour);
       }
     }
+    const TRect& outline = FSurface.FOutline;
+    if (outline.Right > outline.Left && outline.Bottom > outline.Top) {
+      painter.setPen(QPen(QColor(0, 0, 160), 1, Qt::DashLine));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(outline.Left, outline.Top, outline.Right - outline.Left - 1, outline.Bottom - outline.Top - 1);
+    }
     const TRect& band = FSurface.FBand;
     if (band.Right > band.Left && band.Bottom > band.Top) {
       painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -253,6 +259,12 @@ void TDesignSurface::SetMarks(const std::vector<TRect>& Chosen, const TRect& Ban
   // Windowed controls added since come above the marks otherwise.
   FMarks->raise();
   FMarks->update();
+}
+
+void TDesignSurface::SetOutline(const TRect& Outline) {
+  if (Outline == FOutline) return;
+  FOutline = Outline;
+  if (FMarks) FMarks->update();
 }
 
 TRect TDesignSurface::HandleRect(const TRect& Marked, int Handle) {

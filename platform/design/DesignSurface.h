@@ -70,6 +70,10 @@ public:
   // in grey) and, when Band is not empty, a dotted rubber band.
   void SetMarks(const std::vector<TRect>& Chosen, const TRect& Band);
   const std::vector<TRect>& ChosenMarks() const { return FChosen; }
+  // A dashed outline in the form's client coordinates (where a popup will
+  // open); an empty rectangle draws none.
+  void SetOutline(const TRect& Outline);
+  const TRect& Outline() const { return FOutline; }
 
   // The grab handle at a client point: 0 top-left, then clockwise to 7
   // left-middle; -1 where there is none. The handles sit 3 px outside the
@@ -84,6 +88,7 @@ private:
   TDesignListener& FListener;
   std::vector<TRect> FChosen;
   TRect FBand;
+  TRect FOutline;
   std::unique_ptr<TInputFilter> FFilter;
   // The window was resized: the new size is told when it has been quiet a moment.
   void WindowResized();

@@ -35,8 +35,7 @@ TEST(PopupPlace, ThePanelsPlaceMovesWithTheBoard) {
       // No panel: the board's left edge, 38 px below its bottom.
       {{216, 108}, {118, 122}, 559, std::nullopt, {216, 705}},
   };
-  for (const TCase& c : cases)
-    EXPECT_EQ(PopupCorner(c.BoardNow, c.BoardFirst, c.BoardHeight, c.Panel), c.Expected);
+  for (const TCase& c : cases) EXPECT_EQ(PopupCorner(c.BoardNow, c.BoardFirst, c.BoardHeight, c.Panel), c.Expected);
 }
 
 TEST(PopupPlace, ThePopupStaysOnTheScreen) {

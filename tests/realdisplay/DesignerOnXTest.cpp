@@ -19,6 +19,7 @@
 #include <iterator>
 
 #include "SetupCtrls/SetupCtrls.h"
+#include "SetupCtrls/boardview/PopupPlace.h"
 #include "XDisplay.h"
 #include "designer/windows/DesignerWindow.h"
 #include "tests/fixtures/BoardPage.h"
@@ -80,13 +81,15 @@ TEST(DesignerOnX, APagePlacedWithThePointerRunsInTheProgram) {
   ASSERT_TRUE(WaitFor([] { return XDisplay::WindowVisible(R"(Untitled\* - Settings Designer)"); }, 10000))
       << "windows shown: " << ShownTitles();
   // Room on the form beside the photograph for the panel, and the photograph
-  // kept where the page puts it when the program runs.
+  // kept where the page puts it when the program runs, in a window of the
+  // page's size.
   TForm* form = document.RootForm();
   auto* image = dynamic_cast<TBoardImage*>(form->FindComponent("BoardImage1"));
   ASSERT_NE(image, nullptr);
   ASSERT_TRUE(document.Edit("Size", [&] {
     form->SetClientWidth(form->ClientWidth() + 216);
     image->SetCenterOnForm(false);
+    form->SetWindowState(wsNormal);
   }));
   ASSERT_TRUE(WaitFor(
       [&] {
@@ -248,4 +251,79 @@ TEST(DesignerOnX, MovingTheFormWindowLeavesThePageAlone) {
   }
   EXPECT_TRUE(Application->MessageBoxLog().empty());
   Application->SetMessageBoxHook(nullptr);
+}
+
+// Popups open where the page says: a new page (maximised, its board image
+// centring itself) with a panel beside the photograph and a circle, saved
+// and run in the program; the real pointer on the circle opens the popup
+// where the designer's outline for this screen size says, within 2 px.
+TEST(DesignerOnX, APopupOpensWhereTheOutlineSays) {
+  RegisterBoardPageOnce();
+  TScratchFolder scratch("designer-popup");
+  const std::filesystem::path photo = scratch.Path() / "card.jpg";
+  std::filesystem::copy_file(std::filesystem::path(SETTINGS_TEST_DIR) / ".." / "app" / "BoardPhoto.jpg", photo);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const TPoint screenSize{screen.width(), screen.height()};
+
+  TDesignerWindow window;
+  window.PropertiesDock()->close();
+  window.TreeDock()->close();
+  window.centralWidget()->hide();
+  window.setGeometry(screen.right() - 180, screen.top() + 40, 170, screen.height() - 120);
+  window.show();
+  ASSERT_TRUE(window.NewFromPhotograph(photo));
+  TDesignDocument& document = window.Document();
+  ASSERT_TRUE(WaitFor([] { return XDisplay::WindowVisible("Form1"); }, 10000));
+  TForm* form = document.RootForm();
+  auto* image = dynamic_cast<TBoardImage*>(form->FindComponent("BoardImage1"));
+  ASSERT_NE(image, nullptr);
+  TBoardHighlight* circle = nullptr;
+  ASSERT_TRUE(document.Edit("Add", [&] {
+    form->SetClientWidth(form->ClientWidth() + 280);
+    circle = new TBoardHighlight(form);
+    circle->SetName("Circle");
+    circle->SetParent(image);
+    circle->SetBounds(200, 152, 80, 80);
+    circle->SetTitle("&Jumper");
+    auto* panel = new TRadioPanel(form);
+    panel->SetName("Panel");
+    panel->SetParent(form);
+    panel->SetBounds(image->Left() + image->Width() + 8, 24, 260, 65);
+    circle->SetRadioPanel(panel);
+  }));
+  document.Select({circle});
+  window.FormDesigner().SetPopupScreen(screenSize);
+  const TRect outline = window.FormDesigner().Surface()->Outline();
+  ASSERT_NE(outline, TRect{});
+  const TPoint boardSize{image->Width(), image->Height()};
+  const TPoint circleInBoard{circle->Left() + 40, circle->Top() + 40};
+  const std::filesystem::path page = scratch.Path() / "card.json";
+  document.SaveAs(page);
+  document.Close();
+
+  const std::string command = TDesignerWindow::SettingsProgram().toStdString() + " --page " + page.string() + " &";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_TRUE(WaitFor([] { return XDisplay::WindowVisible("Form1"); }, 15000));
+  WaitFor([] { return XDisplay::WindowMaximised("Form1"); }, 5000);
+  WaitFor([] { return false; }, 1000);
+  EXPECT_TRUE(XDisplay::WindowMaximised("Form1"));
+  // The board image centred in the window's outer size (maximised, the screen's).
+  const TRect running = XDisplay::WindowClientRect("Form1");
+  const TRect runningFrame = XDisplay::WindowFrameExtents("Form1");
+  const TPoint outer{running.Width() + runningFrame.Left + runningFrame.Right,
+                     running.Height() + runningFrame.Top + runningFrame.Bottom};
+  const TPoint board = CentredBoardPlace(outer, boardSize);
+  XDisplay::MovePointer({running.Left + board.X + circleInBoard.X, running.Top + board.Y + circleInBoard.Y});
+  const bool popup = WaitFor([] { return XDisplay::WindowVisible("Jumper"); }, 10000);
+  XDisplay::Screenshot("designer-popup-" + std::to_string(screenSize.X) + "x" + std::to_string(screenSize.Y));
+  ASSERT_TRUE(popup) << "no popup over the running page";
+  WaitFor([] { return false; }, 500);
+  const TRect client = XDisplay::WindowClientRect("Jumper");
+  const TRect frame = XDisplay::WindowFrameExtents("Jumper");
+  const TPoint opened{client.Left - frame.Left, client.Top - frame.Top};
+  EXPECT_LE(std::abs(opened.X - outline.Left), 2)
+      << "opened at " << testing::PrintToString(opened) << ", outline " << testing::PrintToString(outline);
+  EXPECT_LE(std::abs(opened.Y - outline.Top), 2)
+      << "opened at " << testing::PrintToString(opened) << ", outline " << testing::PrintToString(outline);
+  std::system("timeout -k 2 15 xdotool search --onlyvisible --name '^Form1$' windowkill >/dev/null 2>&1");
 }
