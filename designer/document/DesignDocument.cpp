@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "designer/document/PastePlace.h"
 #include "platform/application/TApplication.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/TForm.h"
@@ -486,6 +487,20 @@ std::string TDesignDocument::CutSelection() {
   return fragment;
 }
 
+void TDesignDocument::PlaceInView(TWinControl& Host, const std::vector<TControl*>& Controls) {
+  if (Controls.empty()) return;
+  TRect box = Controls.front()->BoundsRect();
+  for (const TControl* c : Controls) {
+    const TRect r = c->BoundsRect();
+    box = Rect(std::min(box.Left, r.Left), std::min(box.Top, r.Top), std::max(box.Right, r.Right),
+               std::max(box.Bottom, r.Bottom));
+  }
+  // Together, so that they keep their places to each other.
+  const TPoint by = ShiftIntoArea(box, {Host.ClientWidth(), Host.ClientHeight()});
+  if (by.X == 0 && by.Y == 0) return;
+  for (TControl* c : Controls) c->SetBounds(c->Left() + by.X, c->Top() + by.Y, c->Width(), c->Height());
+}
+
 bool TDesignDocument::Paste(const std::string& Fragment) {
   if (!FRoot) return false;
   // Controls go onto the chosen windowed control, or the chosen control's parent.
@@ -516,6 +531,7 @@ bool TDesignDocument::Paste(const std::string& Fragment) {
       scratch->RemoveComponent(c);
       FRoot->InsertComponent(c);
     }
+    std::vector<TControl*> placed;
     for (TComponent* c : moving) {
       // What the fragment holds at its top: controls on its root, components
       // with no structural parent (a menu's own invisible item aside).
@@ -530,7 +546,9 @@ bool TDesignDocument::Paste(const std::string& Fragment) {
         covers = covers || host->Controls(i)->BoundsRect() == control->BoundsRect();
       control->SetParent(host);
       if (covers) control->SetBounds(control->Left() + 8, control->Top() + 8, control->Width(), control->Height());
+      placed.push_back(control);
     }
+    PlaceInView(*host, placed);
   });
   if (!done) return false;
   Select(pasted);

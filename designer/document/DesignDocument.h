@@ -16,6 +16,7 @@
 
 class TControl;
 class TForm;
+class TWinControl;
 
 class TDocumentListener {
 public:
@@ -97,7 +98,8 @@ public:
   // Adds the components of a fragment of a page: controls onto the chosen
   // windowed control (or the chosen control's parent, or the root), others
   // onto the root; each gets a fresh name where its own is taken. The pasted
-  // components are chosen afterwards. False (with a message box) when the
+  // controls land together inside the visible client area of the control
+  // they go into; the pasted components are chosen afterwards. False (with a message box) when the
   // text is no fragment of a page.
   bool Paste(const std::string& Fragment);
 
@@ -132,6 +134,8 @@ private:
   void Start(std::unique_ptr<TForm> NewRoot, std::unique_ptr<TPictureStore> Pictures, const std::string& RootClass);
   void ReplaceRoot(std::unique_ptr<TForm> NewRoot);
   std::string Write() const;
+  // Moves the controls, together, into Host's client area.
+  static void PlaceInView(TWinControl& Host, const std::vector<TControl*>& Controls);
   void Changed();
   template <class F> void Tell(F Call) {
     for (TDocumentListener* listener : std::vector<TDocumentListener*>(FListeners)) (listener->*Call)();
