@@ -13,3 +13,6 @@ class EComponentError : public Exception { using Exception::Exception; };
 class EStringListError : public Exception { using Exception::Exception; };
 class EInvalidGraphic : public Exception { using Exception::Exception; };
 class EPageError : public Exception { using Exception::Exception; };
+// A file could not be written; the message names the file and the system's
+// reason. What was there before is unchanged.
+class EFileWriteError : public Exception { using Exception::Exception; };
