@@ -326,6 +326,19 @@ void TDesignDocument::Restore(const std::string& Text, const std::vector<std::st
   Tell(&TDocumentListener::SelectionChanged);
 }
 
+void TDesignDocument::TakeRecovered(const std::string& Text) {
+  if (!FRoot) return;
+  TakeInChanges();
+  const std::string before = FSnapshot;
+  Restore(Text, {});
+  TakeInChanges();
+  if (FSnapshot != before) {
+    FUndo.push_back({"Recover", before, FSnapshot});
+    FRedo.clear();
+  }
+  Changed();
+}
+
 void TDesignDocument::TakeInChanges() {
   if (!FRoot) return;
   const std::string now = Write();

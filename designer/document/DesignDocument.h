@@ -103,6 +103,11 @@ public:
   // text is no fragment of a page.
   bool Paste(const std::string& Fragment);
 
+  // Puts a page text kept since (a recovery copy) in place of the page, as
+  // one undo step back to the page as it was read. Throws EPageError and
+  // leaves the page as it was when the text cannot be read.
+  void TakeRecovered(const std::string& Text);
+
   bool CanUndo() const { return !FUndo.empty(); }
   bool CanRedo() const { return !FRedo.empty(); }
   std::string UndoDescription() const;

@@ -14,7 +14,9 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include "designer/document/RecoveryCopy.h"
 #include "designer/windows/ComponentTree.h"
 #include "designer/windows/PropertyGrid.h"
 #include "platform/application/TApplication.h"
@@ -26,6 +28,11 @@ const char* const Caption = "Settings Designer";
 void ShowError(const std::string& Text) { Application->MessageBox(Text, Caption, MB_OK | MB_ICONERROR); }
 
 QString PageFilter() { return QStringLiteral("Page files (*.json)"); }
+
+// The recovery copy is written once the changes have been quiet this long,
+// and never later than RecoveryAtMostMs after the first of them.
+constexpr int RecoveryQuietMs = 1000;
+constexpr int RecoveryAtMostMs = 4000;
 }  // namespace
 
 TDesignerWindow::TDesignerWindow() {
@@ -42,7 +49,73 @@ TDesignerWindow::TDesignerWindow() {
   note->setWordWrap(true);
   setCentralWidget(note);
   resize(720, 360);
+  FRecoveryTimer = new QTimer(this);
+  FRecoveryTimer->setSingleShot(true);
+  connect(FRecoveryTimer, &QTimer::timeout, this, [this] { WriteRecoveryNow(); });
   UpdateCommands();
+}
+
+void TDesignerWindow::PageChanged() {
+  PageOrSelectionChanged();
+  RecoverySoon();
+}
+
+void TDesignerWindow::RecoverySoon() {
+  // A page without a file has nowhere to be offered again; an unchanged one
+  // needs no copy unless this designer wrote one for it (undone since).
+  const bool wanted = !FDocument.Path().empty() && (FDocument.Modified() || FRecovered == FDocument.Path());
+  if (!wanted) return;
+  if (!FRecoveryTimer->isActive()) FRecoveryPending.start();
+  const qint64 left = RecoveryAtMostMs - FRecoveryPending.elapsed();
+  FRecoveryTimer->start(static_cast<int>(std::clamp<qint64>(left, 0, RecoveryQuietMs)));
+}
+
+void TDesignerWindow::WriteRecoveryNow() {
+  const std::filesystem::path page = FDocument.Path();
+  if (page.empty()) return;
+  if (!FDocument.Modified()) {
+    RemoveRecovery(page);
+    FRecovered.clear();
+    return;
+  }
+  FDocument.TakeInChanges();
+  try {
+    WriteRecovery(page, FDocument.PageText());
+    FRecovered = page;
+  } catch (const std::exception&) {
+    // A copy that cannot be written is tried again at the next change; the
+    // page itself is unharmed.
+  }
+}
+
+void TDesignerWindow::DiscardRecovery() {
+  FRecoveryTimer->stop();
+  if (!FDocument.Path().empty()) RemoveRecovery(FDocument.Path());
+  FRecovered.clear();
+}
+
+void TDesignerWindow::OfferRecovery() {
+  const std::filesystem::path page = FDocument.Path();
+  const std::optional<std::string> kept = ReadRecovery(page);
+  if (!kept) return;
+  if (*kept == FDocument.PageText()) {
+    RemoveRecovery(page);
+    return;
+  }
+  const int answer = Application->MessageBox(FDocument.DisplayName() +
+                                                 " has changes that were not saved when the designer last ended.\n"
+                                                 "Restore them? (No discards them.)",
+                                             Caption, MB_YESNO | MB_ICONQUESTION);
+  if (answer != IDYES) {
+    RemoveRecovery(page);
+    return;
+  }
+  try {
+    FDocument.TakeRecovered(*kept);
+    FRecovered = page;
+  } catch (const std::exception& e) {
+    ShowError("The unsaved changes cannot be restored: " + std::string(e.what()));
+  }
 }
 
 TDesignerWindow::~TDesignerWindow() {
@@ -187,6 +260,8 @@ void TDesignerWindow::UpdateCommands() {
 bool TDesignerWindow::OpenPage(const std::filesystem::path& Path) {
   try {
     FDocument.Open(Path);
+    FRecovered.clear();
+    OfferRecovery();
     return true;
   } catch (const std::exception& e) {
     ShowError(e.what());
@@ -209,6 +284,7 @@ bool TDesignerWindow::SavePage() {
   if (FDocument.Path().empty()) return SavePageAs();
   try {
     FDocument.Save();
+    DiscardRecovery();
     return true;
   } catch (const std::exception& e) {
     ShowError(e.what());
@@ -223,7 +299,11 @@ bool TDesignerWindow::SavePageAs() {
   const QString path = QFileDialog::getSaveFileName(this, tr("Save Page As"), start, PageFilter());
   if (path.isEmpty()) return false;
   try {
+    const std::filesystem::path before = FDocument.Path();
     FDocument.SaveAs(path.toStdString());
+    // The copy kept for the page under its old name goes too.
+    if (!before.empty()) RemoveRecovery(before);
+    DiscardRecovery();
     return true;
   } catch (const std::exception& e) {
     ShowError(e.what());
@@ -299,6 +379,7 @@ bool TDesignerWindow::ChangesSettled() {
                                              MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer == IDCANCEL) return false;
   if (answer == IDYES) return SavePage();
+  DiscardRecovery();
   return true;
 }
 

@@ -61,6 +61,8 @@ void ClickOnForm(TDesignerWindow& Window, const TControl& Control, TPoint At) {
 TEST(DesignerOnX, APagePlacedWithThePointerRunsInTheProgram) {
   RegisterBoardPageOnce();
   TScratchFolder scratch("designer-x");
+  // Recovery copies go to the scratch folder, never to the user's.
+  setenv("XDG_STATE_HOME", (scratch.Path() / "state").c_str(), 1);
   const std::filesystem::path photo = scratch.Path() / "card.jpg";
   std::filesystem::copy_file(std::filesystem::path(SETTINGS_TEST_DIR) / ".." / "app" / "BoardPhoto.jpg", photo);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -178,6 +180,8 @@ void Settle() {
 TEST(DesignerOnX, MovingTheFormWindowLeavesThePageAlone) {
   RegisterBoardPageOnce();
   TScratchFolder scratch("designer-look");
+  // Recovery copies go to the scratch folder, never to the user's.
+  setenv("XDG_STATE_HOME", (scratch.Path() / "state").c_str(), 1);
   const std::filesystem::path app = std::filesystem::path(SETTINGS_TEST_DIR) / ".." / "app";
   const std::filesystem::path page = scratch.Path() / "BoardPage.json";
   std::filesystem::copy_file(app / "BoardPage.json", page);
@@ -260,6 +264,8 @@ TEST(DesignerOnX, MovingTheFormWindowLeavesThePageAlone) {
 TEST(DesignerOnX, APopupOpensWhereTheOutlineSays) {
   RegisterBoardPageOnce();
   TScratchFolder scratch("designer-popup");
+  // Recovery copies go to the scratch folder, never to the user's.
+  setenv("XDG_STATE_HOME", (scratch.Path() / "state").c_str(), 1);
   const std::filesystem::path photo = scratch.Path() / "card.jpg";
   std::filesystem::copy_file(std::filesystem::path(SETTINGS_TEST_DIR) / ".." / "app" / "BoardPhoto.jpg", photo);
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
