@@ -226,17 +226,25 @@ TEST(DesignerOnX, MovingTheFormWindowLeavesThePageAlone) {
         << "the page's form now at Left " << document.RootForm()->Left() << ", Top " << document.RootForm()->Top();
     document.Save();
     EXPECT_TRUE(FileBytes(page) == bytes) << "saved unchanged, the page was rewritten";
+    // Closed unedited, it asks nothing; opened again for the next part.
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(Application->MessageBoxLog().empty()) << "closing the unedited page asked a question";
+    ASSERT_TRUE(WaitFor([] { return !XDisplay::WindowVisible("Setup"); }, 5000));
+    window.show();
+    ASSERT_TRUE(window.OpenPage(page));
+    ASSERT_TRUE(WaitFor([] { return XDisplay::WindowVisible("Setup"); }, 10000));
+    Settle();
 
-    // By the frame's right edge, about 40 px wider (the bottom edge may lie
-    // below a small screen). metacity's edges are invisible, outside the
-    // frame it reports.
+    // By the frame's left edge, about 40 px wider: the window grows to the
+    // left, the page keeps its Left. metacity's edges are invisible, outside
+    // the frame it reports.
     TForm* form = document.RootForm();
     const int width = form->Width(), left = form->Left(), top = form->Top();
     const TRect moved = XDisplay::WindowClientRect("Setup");
-    const TPoint edge{moved.Right + (frame.Right > 0 ? frame.Right / 2 : 3),
+    const TPoint edge{moved.Left - (frame.Left > 0 ? (frame.Left + 1) / 2 : 3),
                       (moved.Top + std::min<int>(moved.Bottom, screen.bottom())) / 2};
-    XDisplay::DragPointer(edge, {edge.X + 40, edge.Y});
-    ASSERT_TRUE(WaitFor([&] { return XDisplay::WindowClientRect("Setup").Right > moved.Right + 20; }, 5000))
+    XDisplay::DragPointer(edge, {edge.X - 40, edge.Y});
+    ASSERT_TRUE(WaitFor([&] { return XDisplay::WindowClientRect("Setup").Left < moved.Left - 20; }, 5000))
         << "the window manager did not size the form from its edge at " << testing::PrintToString(edge) << ", frame "
         << testing::PrintToString(frame) << ", client " << testing::PrintToString(moved);
     Settle();
@@ -246,6 +254,9 @@ TEST(DesignerOnX, MovingTheFormWindowLeavesThePageAlone) {
     EXPECT_FALSE(document.CanUndo()) << "sizing the form's window was more than one undo step";
     document.Redo();
     form = document.RootForm();
+    // Undo and redo put a new form in place: its window is on its way.
+    ASSERT_TRUE(WaitFor([] { return XDisplay::WindowClientRect("Setup").Width() > 0; }, 10000));
+    Settle();
     const TRect sized = XDisplay::WindowClientRect("Setup");
     EXPECT_EQ((TRect{form->Left(), form->Top(), form->Width(), form->Height()}),
               (TRect{left, top, sized.Width() + frame.Left + frame.Right, sized.Height() + frame.Top + frame.Bottom}))
@@ -253,7 +264,6 @@ TEST(DesignerOnX, MovingTheFormWindowLeavesThePageAlone) {
     EXPECT_GT(form->Width(), width);
     window.Document().Close();
   }
-  EXPECT_TRUE(Application->MessageBoxLog().empty());
   Application->SetMessageBoxHook(nullptr);
 }
 
