@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "designer/document/PastePlace.h"
 #include "platform/application/TApplication.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/TForm.h"
@@ -152,8 +153,12 @@ void TDesignDocument::NewFromPhotograph(const std::filesystem::path& Photograph)
   const std::string name = Photograph.filename().string();
   auto pictures = std::make_unique<TPictureStore>();
   pictures->Add(name, TPictureStore::ReadPhotograph(Photograph));
+  // Maximised, as the board page runs: a popup opens at its panel's place
+  // (moved with the board image, which centres itself) only in a window of
+  // the screen's size.
   const std::string text =
-      "{\"class\": \"TForm\", \"name\": \"Form1\", \"properties\": {\"Caption\": \"Form1\"}, "
+      "{\"class\": \"TForm\", \"name\": \"Form1\", \"properties\": {\"Caption\": \"Form1\", "
+      "\"WindowState\": \"wsMaximized\"}, "
       "\"children\": [{\"class\": \"TBoardImage\", \"name\": \"BoardImage1\", \"properties\": "
       "{\"Left\": 8, \"Top\": 8, \"Picture\": " +
       JsonString(name) + "}}]}";
@@ -335,6 +340,16 @@ void TDesignDocument::Restore(const std::string& Text, const std::vector<std::st
   Tell(&TDocumentListener::SelectionChanged);
 }
 
+void TDesignDocument::TakeRecovered(const std::string& Text) {
+  if (!FRoot) return;
+  TakeInChanges();
+  const std::string before = FSnapshot;
+  Restore(Text, {});
+  TakeInChanges();
+  if (FSnapshot != before) FHistory.Push("Recover", before, FSnapshot);
+  Changed();
+}
+
 void TDesignDocument::TakeInChanges() {
   if (!FRoot) return;
   const std::string now = Write();
@@ -492,6 +507,20 @@ std::string TDesignDocument::CutSelection() {
   return fragment;
 }
 
+void TDesignDocument::PlaceInView(TWinControl& Host, const std::vector<TControl*>& Controls) {
+  if (Controls.empty()) return;
+  TRect box = Controls.front()->BoundsRect();
+  for (const TControl* c : Controls) {
+    const TRect r = c->BoundsRect();
+    box = Rect(std::min(box.Left, r.Left), std::min(box.Top, r.Top), std::max(box.Right, r.Right),
+               std::max(box.Bottom, r.Bottom));
+  }
+  // Together, so that they keep their places to each other.
+  const TPoint by = ShiftIntoArea(box, {Host.ClientWidth(), Host.ClientHeight()});
+  if (by.X == 0 && by.Y == 0) return;
+  for (TControl* c : Controls) c->SetBounds(c->Left() + by.X, c->Top() + by.Y, c->Width(), c->Height());
+}
+
 bool TDesignDocument::Paste(const std::string& Fragment) {
   if (!FRoot) return false;
   // Controls go onto the chosen windowed control, or the chosen control's parent.
@@ -526,6 +555,7 @@ bool TDesignDocument::Paste(const std::string& Fragment) {
       scratch->RemoveComponent(c);
       FRoot->InsertComponent(c);
     }
+    std::vector<TControl*> placed;
     for (TComponent* c : moving) {
       // What the fragment holds at its top: controls on its root, components
       // with no structural parent (a menu's own invisible item aside).
@@ -540,7 +570,9 @@ bool TDesignDocument::Paste(const std::string& Fragment) {
         covers = covers || host->Controls(i)->BoundsRect() == control->BoundsRect();
       control->SetParent(host);
       if (covers) control->SetBounds(control->Left() + 8, control->Top() + 8, control->Width(), control->Height());
+      placed.push_back(control);
     }
+    PlaceInView(*host, placed);
   });
   if (!done) return false;
   Select(pasted);

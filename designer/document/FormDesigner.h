@@ -8,6 +8,7 @@
 // with Shift they size them; Delete deletes them.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "designer/document/DesignDocument.h"
@@ -25,6 +26,10 @@ public:
   // The class the next click on the form adds; empty: clicks choose.
   void SetClassToAdd(const std::string& ClassName) { FClassToAdd = ClassName; }
   const std::string& ClassToAdd() const { return FClassToAdd; }
+  // The screen size for which the surface outlines where the chosen
+  // circle's popup opens (PopupOutline); nullopt: no outline.
+  void SetPopupScreen(std::optional<TPoint> Size);
+  std::optional<TPoint> PopupScreen() const { return FPopupScreen; }
   // The surface of the form shown now; nullptr while no page is open.
   TDesignSurface* Surface() const { return FSurface.get(); }
   static int Snap(int Value);
@@ -33,6 +38,8 @@ public:
   void DesignPointer(const TDesignPointer& Pointer) override;
   void DesignKey(unsigned Key, TShiftState Shift) override;
   void DesignPainted() override;
+  // The form's window sized by its frame: one undo step of Width and Height.
+  void DesignSized(int Width, int Height) override;
   // TDocumentListener
   void RootGoing() override;
   void RootReplaced() override;
@@ -54,6 +61,7 @@ private:
   TDesignDocument& FDocument;
   std::unique_ptr<TDesignSurface> FSurface;
   std::string FClassToAdd;
+  std::optional<TPoint> FPopupScreen = TPoint{1280, 1024};
   TDrag FDrag = TDrag::None;
   TPoint FDragStart;
   bool FDragMoved = false;  // the pointer has left the press's neighbourhood
@@ -61,4 +69,8 @@ private:
   std::map<TControl*, TRect> FDragged;  // each dragged control's bounds at the start
   TControl* FLead = nullptr;            // the control the move drag began on
   TRect FBand;
+  // Where the window of the root that went was, while the same page follows
+  // (undo, redo): its window comes back there, not to the page's Left and Top.
+  std::optional<TPoint> FWindowPlace;
+  std::string FPlacedPage;
 };

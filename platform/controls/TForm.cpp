@@ -136,8 +136,14 @@ void TForm::BoundsChanged() {
     // The client rectangle inside our own frame: the toolkit's frame-inclusive
     // move uses a frame it read earlier, stale right after a change of state.
     const QMargins frame = w->Frame();
-    w->setGeometry(Left() + frame.left(), Top() + frame.top(), std::max(0, Width() - frame.left() - frame.right()),
-                   std::max(0, Height() - frame.top() - frame.bottom()));
+    const QSize client(std::max(0, Width() - frame.left() - frame.right()),
+                       std::max(0, Height() - frame.top() - frame.bottom()));
+    // A form being designed keeps its window where the user or the window
+    // manager put it once it is shown: its place on the screen is no value of the page.
+    if (HasState(csDesigning) && w->isVisible())
+      w->resize(client);
+    else
+      w->setGeometry(QRect(QPoint(Left() + frame.left(), Top() + frame.top()), client));
     w->LayoutFrame();
     ApplyConstraintsToWindow();
   }
@@ -403,7 +409,8 @@ void TForm::SetFormStyle(TFormStyle Value) {
 void TForm::SetWindowState(TWindowState Value) {
   FWindowState = Value;
   TFormWindowBase* w = Window(this);
-  if (!w || !w->isVisible()) return;
+  // Designed, a maximised page is shown at its own size: the screen's is not the page's.
+  if (!w || !w->isVisible() || HasState(csDesigning)) return;
   switch (Value) {
     case wsMaximized: w->showMaximized(); break;
     case wsMinimized: w->showMinimized(); break;
