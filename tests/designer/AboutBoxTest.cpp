@@ -18,21 +18,7 @@ QMessageBox* ShownAboutBox() {
   return nullptr;
 }
 
-class AboutBoxTest : public DesignerTest {
-protected:
-  void SetUp() override {
-    DesignerTest::SetUp();
-    Designer.reset();
-    Document.reset();
-    Window = std::make_unique<TDesignerWindow>();
-    Window->show();
-  }
-  void TearDown() override {
-    Window.reset();
-    DesignerTest::TearDown();
-  }
-  std::unique_ptr<TDesignerWindow> Window;
-};
+class AboutBoxTest : public DesignerWindowTest {};
 
 TEST_F(AboutBoxTest, AboutIsAModalBoxOfTheWindowThatEscapeCloses) {
   QAction* about = Window->Command("about");

@@ -11,6 +11,7 @@
 
 #include "designer/document/DesignDocument.h"
 #include "designer/document/FormDesigner.h"
+#include "designer/windows/DesignerWindow.h"
 #include "platform/controls/TForm.h"
 #include "platform/testing/TestInput.h"
 #include "tests/fixtures/BoardPage.h"
@@ -79,4 +80,21 @@ protected:
   int Answer = IDYES;
   std::unique_ptr<TDesignDocument> Document;
   std::unique_ptr<TFormDesigner> Designer;
+};
+
+// The designer's main window, with a document of its own, shown.
+class DesignerWindowTest : public DesignerTest {
+protected:
+  void SetUp() override {
+    DesignerTest::SetUp();
+    Designer.reset();
+    Document.reset();
+    Window = std::make_unique<TDesignerWindow>();
+    Window->show();
+  }
+  void TearDown() override {
+    Window.reset();
+    DesignerTest::TearDown();
+  }
+  std::unique_ptr<TDesignerWindow> Window;
 };

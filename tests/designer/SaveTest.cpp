@@ -17,16 +17,11 @@
 #include "platform/controls/Memo.h"
 #include "platform/pagedata/PageFile.h"
 #include "tests/fixtures/FullDisk.h"
+#include "tests/fixtures/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::set<std::string> Listing(const fs::path& Folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(Folder)) names.insert(entry.path().filename().string());
-  return names;
-}
 
 // The message of the error SaveAs throws, or "" when it saved.
 std::string SaveAsError(TDesignDocument& Document, const fs::path& Path) {

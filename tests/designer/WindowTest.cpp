@@ -16,22 +16,7 @@
 #include "designer/windows/DesignerWindow.h"
 #include "designer/windows/PropertyGrid.h"
 
-class WindowTest : public DesignerTest {
-protected:
-  void SetUp() override {
-    DesignerTest::SetUp();
-    // The window has a document of its own.
-    Designer.reset();
-    Document.reset();
-    Window = std::make_unique<TDesignerWindow>();
-    Window->show();
-  }
-  void TearDown() override {
-    Window.reset();
-    DesignerTest::TearDown();
-  }
-  std::unique_ptr<TDesignerWindow> Window;
-};
+class WindowTest : public DesignerWindowTest {};
 
 TEST_F(WindowTest, TheTitleNamesThePageAndMarksItsChanges) {
   EXPECT_EQ(Window->windowTitle(), "Settings Designer");

@@ -21,12 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::set<std::string> Listing(const fs::path& Folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(Folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 const std::string OldSheet = "%PDF-1.4 the sheet saved last week";
 
 class SheetFileTest : public BoardPageFixture {

@@ -23,12 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::set<std::string> Listing(const fs::path& Folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(Folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 mode_t ModeOf(const fs::path& Path) {
   struct stat status {};
   ::stat(Path.c_str(), &status);
