@@ -28,6 +28,16 @@
 namespace {
 using XDisplay::WaitFor;
 
+// Only the palette, at the screen's right edge, clear of the form being
+// designed at the top left (the tree and property grid docks are closed).
+void ShowPaletteOnly(TDesignerWindow& Window, const QRect& Screen) {
+  Window.PropertiesDock()->close();
+  Window.TreeDock()->close();
+  Window.centralWidget()->hide();
+  Window.setGeometry(Screen.right() - 180, Screen.top() + 40, 170, Screen.height() - 120);
+  Window.show();
+}
+
 // The titles of the windows on the screen, for failure messages.
 std::string ShownTitles() {
   std::string titles;
@@ -69,13 +79,7 @@ TEST(DesignerOnX, APagePlacedWithThePointerRunsInTheProgram) {
   const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
 
   TDesignerWindow window;
-  // Only the palette, at the screen's right edge, clear of the form being
-  // designed at the top left (the tree and property grid docks are closed).
-  window.PropertiesDock()->close();
-  window.TreeDock()->close();
-  window.centralWidget()->hide();
-  window.setGeometry(screen.right() - 180, screen.top() + 40, 170, screen.height() - 120);
-  window.show();
+  ShowPaletteOnly(window, screen);
   ASSERT_TRUE(window.NewFromPhotograph(photo));
   TDesignDocument& document = window.Document();
   ASSERT_TRUE(WaitFor([] { return XDisplay::WindowVisible("Form1"); }, 10000));
@@ -193,11 +197,7 @@ TEST(DesignerOnX, MovingTheFormWindowLeavesThePageAlone) {
 
   {
     TDesignerWindow window;
-    window.PropertiesDock()->close();
-    window.TreeDock()->close();
-    window.centralWidget()->hide();
-    window.setGeometry(screen.right() - 180, screen.top() + 40, 170, screen.height() - 120);
-    window.show();
+    ShowPaletteOnly(window, screen);
     ASSERT_TRUE(window.OpenPage(page));
     TDesignDocument& document = window.Document();
     ASSERT_TRUE(WaitFor([] { return XDisplay::WindowVisible("Setup"); }, 10000));
@@ -282,11 +282,7 @@ TEST(DesignerOnX, APopupOpensWhereTheOutlineSays) {
   const TPoint screenSize{screen.width(), screen.height()};
 
   TDesignerWindow window;
-  window.PropertiesDock()->close();
-  window.TreeDock()->close();
-  window.centralWidget()->hide();
-  window.setGeometry(screen.right() - 180, screen.top() + 40, 170, screen.height() - 120);
-  window.show();
+  ShowPaletteOnly(window, screen);
   ASSERT_TRUE(window.NewFromPhotograph(photo));
   TDesignDocument& document = window.Document();
   ASSERT_TRUE(WaitFor([] { return XDisplay::WindowVisible("Form1"); }, 10000));
