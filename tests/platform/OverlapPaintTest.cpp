@@ -9,21 +9,9 @@
 #include <vector>
 
 #include "Probes.h"
+#include "tests/fixtures/CountingMark.h"
 
 namespace {
-
-class TCountingMark : public TGraphicControl {
-  T_CLASS(TCountingMark, TGraphicControl)
-  using TGraphicControl::TGraphicControl;
-  int Paints = 0;
-
-protected:
-  void Paint() override {
-    ++Paints;
-    Canvas()->Brush.Color = clNavy;
-    Canvas()->FillRect(Rect(0, 0, Width(), Height()));
-  }
-};
 
 struct TChainCase {
   const char* What;

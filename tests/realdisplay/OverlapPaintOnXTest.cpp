@@ -12,23 +12,11 @@
 #include "XDisplay.h"
 #include "platform/Vcl.h"
 #include "platform/testing/TestInput.h"
+#include "tests/fixtures/CountingMark.h"
 
 namespace {
 
 using XDisplay::WaitFor;
-
-class TCountingMark : public TGraphicControl {
-  T_CLASS(TCountingMark, TGraphicControl)
-  using TGraphicControl::TGraphicControl;
-  int Paints = 0;
-
-protected:
-  void Paint() override {
-    ++Paints;
-    Canvas()->Brush.Color = clNavy;
-    Canvas()->FillRect(Rect(0, 0, Width(), Height()));
-  }
-};
 
 TCountingMark* Mark(TForm* Form, int Left, int Top) {
   auto* mark = new TCountingMark(Form);
