@@ -28,8 +28,8 @@ if [ -n "${DISPLAY:-}" ]; then
 else
   QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_startup" "$RUNS"
 fi
-# The offscreen platform warns on every raise(); the warnings say nothing here.
-QT_LOGGING_RULES="default.warning=false" QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_hover"
+# The hover answer against its floor, alternated (bench/hover.sh).
+bench/hover.sh "$BUILD_DIR"
 QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_shade"
 "$BUILD_DIR/bench/bench_rtf"
 QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_page"
