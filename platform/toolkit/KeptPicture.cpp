@@ -11,11 +11,7 @@
 #include <QWindow>
 #include <cstring>
 
-void TakeRepaintRequests(QWidget& Widget) {
-  QCoreApplication::sendPostedEvents(&Widget, QEvent::UpdateLater);
-  for (QObject* child : Widget.children())
-    if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) TakeRepaintRequests(*w);
-}
+void TakeRepaintRequests() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater); }
 
 bool TKeptPicture::TLook::SameButActivation(const TLook& Other) const {
   return Size == Other.Size && Ratio == Other.Ratio && Focus == Other.Focus && UnderPointer == Other.UnderPointer &&
@@ -44,7 +40,7 @@ void TKeptPicture::Keep(QWidget& Window) {
   const QWindow* handle = Window.windowHandle();
   if (!Window.isVisible() || !handle || !handle->isExposed() || !Window.testAttribute(Qt::WA_Mapped)) return;
   // The repaints the window still owes go into the backing store first.
-  TakeRepaintRequests(Window);
+  TakeRepaintRequests();
   QCoreApplication::sendPostedEvents(&Window, QEvent::UpdateRequest);
   QBackingStore* store = Window.backingStore();
   const auto* surface = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;

@@ -13,8 +13,9 @@ class QWidget;
 // Every widget of a window being shown asks for its repaint later (and one
 // changed while hidden asks again). Taken at once, those requests go into
 // the window's next picture, instead of painting it whole once more right
-// after it appeared.
-void TakeRepaintRequests(QWidget& Widget);
+// after it appeared. All windows' requests are taken in one pass over the
+// queue (a pass per widget cost more than the rest of the show).
+void TakeRepaintRequests();
 
 class TKeptPicture {
 public:
