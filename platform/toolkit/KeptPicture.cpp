@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
 #include <cstring>
 
 void TakeRepaintRequests() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater); }
@@ -34,8 +35,14 @@ TKeptPicture::TLook TKeptPicture::LookOf(QWidget& Window) {
   return look;
 }
 
+bool TKeptPicture::Enabled() {
+  static const bool enabled = !std::getenv("SETTINGS_NO_KEPT_PICTURE");
+  return enabled;
+}
+
 void TKeptPicture::Keep(QWidget& Window) {
   FState = TState::None;
+  if (!Enabled()) return;
   if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
   const QWindow* handle = Window.windowHandle();
   if (!Window.isVisible() || !handle || !handle->isExposed() || !Window.testAttribute(Qt::WA_Mapped)) return;

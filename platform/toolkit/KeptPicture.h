@@ -19,6 +19,10 @@ void TakeRepaintRequests();
 
 class TKeptPicture {
 public:
+  // False for a whole run when SETTINGS_NO_KEPT_PICTURE is set (to any
+  // value) as the program starts: then no window keeps its picture and
+  // every show paints anew. Read once, for measuring what the picture saves.
+  static bool Enabled();
   // Before the window hides: keeps what it shows, once the repaints it still
   // owes are done. Nothing is kept while a pointer button is held (a pressed
   // look lasts only as long as the press) or when the window's surface is
