@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QImage>
 #include <QPixmap>
@@ -154,17 +155,28 @@ void PressKey(const std::string& Key) {
     name = name.substr(plus + 1);
   }
   Qt::Key key = Qt::Key_unknown;
-  if (name == "Return") key = Qt::Key_Return;
-  else if (name == "Escape") key = Qt::Key_Escape;
-  else if (name == "Space") key = Qt::Key_Space;
-  else if (name == "Tab") key = Qt::Key_Tab;
-  else if (name == "Delete") key = Qt::Key_Delete;
-  else if (name == "Left") key = Qt::Key_Left;
-  else if (name == "Right") key = Qt::Key_Right;
-  else if (name == "Up") key = Qt::Key_Up;
-  else if (name == "Down") key = Qt::Key_Down;
-  else if (name.size() >= 2 && name[0] == 'F') key = static_cast<Qt::Key>(Qt::Key_F1 + std::stoi(name.substr(1)) - 1);
-  else if (name.size() == 1) key = static_cast<Qt::Key>(QChar(name[0]).toUpper().unicode());
+  if (name == "Return")
+    key = Qt::Key_Return;
+  else if (name == "Escape")
+    key = Qt::Key_Escape;
+  else if (name == "Space")
+    key = Qt::Key_Space;
+  else if (name == "Tab")
+    key = Qt::Key_Tab;
+  else if (name == "Delete")
+    key = Qt::Key_Delete;
+  else if (name == "Left")
+    key = Qt::Key_Left;
+  else if (name == "Right")
+    key = Qt::Key_Right;
+  else if (name == "Up")
+    key = Qt::Key_Up;
+  else if (name == "Down")
+    key = Qt::Key_Down;
+  else if (name.size() >= 2 && name[0] == 'F')
+    key = static_cast<Qt::Key>(Qt::Key_F1 + std::stoi(name.substr(1)) - 1);
+  else if (name.size() == 1)
+    key = static_cast<Qt::Key>(QChar(name[0]).toUpper().unicode());
   QWidget* target = KeyTarget();
   if (!target || key == Qt::Key_unknown) return;
   QTest::keyClick(target, key, mods);
@@ -212,6 +224,13 @@ void CloseBox(TForm* Form) {
 }
 
 void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void SendToolkitEvent(const TWinControl* Control, const std::string& Kind) {
+  QWidget* widget = Control && Control->Widget() ? Control->Widget()->Widget.data() : nullptr;
+  if (!widget) return;
+  QEvent event(Kind == "style" ? QEvent::StyleChange : static_cast<QEvent::Type>(QEvent::registerEventType()));
+  QCoreApplication::sendEvent(widget, &event);
+}
 
 bool WindowBelongsTo(const TForm& Form, const TForm& Owner) {
   const QWidget* w = Form.Widget() ? Form.Widget()->Widget.data() : nullptr;
