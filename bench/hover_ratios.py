@@ -42,8 +42,10 @@ def main():
     print(f"Hover answer against the floor, {len(ours)} alternated runs each (real time, medians; "
           f"ratio = median of the per-run ratios, goal <= {GOAL})")
     for title, mine, theirs in KINDS:
-        print(f"  {title}:")
         indices = sorted(i for (family, i) in ours[0] if family == mine)
+        if not indices:
+            continue  # left out by a benchmark filter
+        print(f"  {title}:")
         for i in indices:
             a = [run[(mine, i)][0] for run in ours]
             b = [run[(theirs, i)][0] for run in floor]
