@@ -4,6 +4,8 @@
 // show it again.
 #include <benchmark/benchmark.h>
 
+#include <valgrind/callgrind.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,7 +43,9 @@ TMainForm* ShowPage() {
 
 // With BENCH_PERF_CONTROL and BENCH_PERF_ACK naming the fifos of `perf
 // record --control=fifo:CONTROL,ACK -D -1`, the profiler samples only the
-// timed part: each switch waits for perf's answer.
+// timed part: each switch waits for perf's answer. Under `valgrind
+// --tool=callgrind --collect-atstart=no` the same switches count only the
+// timed part.
 class TProfilerSwitch {
 public:
   TProfilerSwitch() {
@@ -55,8 +59,14 @@ public:
     if (FFifo) std::fclose(FFifo);
     if (FAck) std::fclose(FAck);
   }
-  void Enable() { Say("enable\n"); }
-  void Disable() { Say("disable\n"); }
+  void Enable() {
+    Say("enable\n");
+    CALLGRIND_TOGGLE_COLLECT;
+  }
+  void Disable() {
+    CALLGRIND_TOGGLE_COLLECT;
+    Say("disable\n");
+  }
 
 private:
   void Say(const char* Command) {

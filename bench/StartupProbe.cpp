@@ -1,5 +1,5 @@
-// Settings as its entry point starts it (see app/Settings.cpp), plus the
-// bench's notice of the first painted main window: the board image has had
+// Settings as its entry point starts it (the same RunSettings, so the same
+// libraries linked and started), plus the bench's notice of the first painted main window: the board image has had
 // its first paint and all five circles have built their rings. Prints
 // "painted" at the first idle moment after that, then, half a second later,
 // "rss <kB>" and ends the run. Nothing here exists in the program itself.
@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <exception>
 
+#include "app/SettingsMain.h"
 #include "app/template.h"
 #include "platform/system/Windows.h"
 #include "tests/fixtures/BoardHighlightProbe.h"
@@ -89,22 +89,12 @@ void ProbeIdle(TObject* Sender, bool& Done) {
 
 int main(int argc, char** argv) {
   Stage("process");
-  InitPlatform(argc, argv);
-  Stage("platform");
-  RegisterSetupCtrls();
-  RegisterMainForm();
-  RegisterBoardResources();
-  try {
-    Application->CreateForm(MainForm);
-  } catch (const std::exception& e) {
-    Application->ShowException(e);
-    ReleasePlatform();
-    return 1;
-  }
-  Stage("page read");
-  PageIdle = Application->OnIdle;
-  Application->OnIdle = ProbeIdle;
-  Application->Run();
-  ReleasePlatform();
-  return 0;
+  TSettingsStartHooks hooks;
+  hooks.PlatformUp = [] { Stage("platform"); };
+  hooks.BeforeRun = [] {
+    Stage("page read");
+    PageIdle = Application->OnIdle;
+    Application->OnIdle = ProbeIdle;
+  };
+  return RunSettings(argc, argv, hooks);
 }

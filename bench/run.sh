@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-build}
-RUNS=${2:-15}
+RUNS=${2:-21}
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 xvfb=""
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
@@ -24,12 +24,12 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
   for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 fi
 if [ -n "${DISPLAY:-}" ]; then
-  QT_QPA_PLATFORM=xcb "$BUILD_DIR/bench/bench_startup" "$RUNS"
+  BENCH_STAGES=1 QT_QPA_PLATFORM=xcb "$BUILD_DIR/bench/bench_startup" "$RUNS"
 else
-  QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_startup" "$RUNS"
+  BENCH_STAGES=1 QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_startup" "$RUNS"
 fi
-# The offscreen platform warns on every raise(); the warnings say nothing here.
-QT_LOGGING_RULES="default.warning=false" QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_hover"
+# The hover answer against its floor, alternated (bench/hover.sh).
+bench/hover.sh "$BUILD_DIR"
 QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_shade"
 "$BUILD_DIR/bench/bench_rtf"
 QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench_page"

@@ -291,6 +291,9 @@ void TControl::SetParentFont(bool Value) {
 
 void TControl::ParentFontChanged() {
   if (!FParentFont || !FParent) return;
+  // The same font already: so are the children's that follow this one (a
+  // moved panel with its controls costs nothing here).
+  if (FFont->SameAs(*FParent->Font())) return;
   FApplyingParentFont = true;
   try {
     FFont->Assign(*FParent->Font());
@@ -299,7 +302,6 @@ void TControl::ParentFontChanged() {
     throw;
   }
   FApplyingParentFont = false;
-  // Assign may skip OnChange when nothing changed; children still follow.
   FontChanged();
 }
 

@@ -97,9 +97,8 @@ void TCustomPanel::Paint() {
   Bevel(canvas, r, FBevelOuter, FBevelWidth);
   r = Rect(r.Left + BorderWidth(), r.Top + BorderWidth(), r.Right - BorderWidth(), r.Bottom - BorderWidth());
   Bevel(canvas, r, FBevelInner, FBevelWidth);
-  canvas.Brush.Color = Color();
-  canvas.Brush.Style = bsSolid;
-  if (!IsEmpty(r)) canvas.FillRect(r);
+  // Inside the bevels the panel shows its colour, which the buffer already
+  // holds (a windowed control's paint starts from its colour).
   if (!Caption().empty()) {
     canvas.Font.Assign(*Font());
     canvas.Brush.Style = bsClear;

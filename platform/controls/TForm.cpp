@@ -264,7 +264,7 @@ void TForm::SetVisible(bool Value) {
     if (FWindowState == wsMinimized) state |= Qt::WindowMinimized;
     w->setWindowState(state);
     ShowOwnedWindow();
-    TakeRepaintRequests(*w);
+    TakeRepaintRequests();
     // The normal show command activates the window (the window manager may
     // leave a stay-on-top tool window inactive unless asked).
     if (FWindowState != wsMinimized) ActivateWindow(w);

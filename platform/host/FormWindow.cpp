@@ -34,14 +34,6 @@ TFormWindow::TFormWindow(TForm* AForm, QWidget* AClient) {
   View = new QWidget(this);
   Client = AClient;
   Client->setParent(View);
-  HorzBar = new QScrollBar(Qt::Horizontal, this);
-  VertBar = new QScrollBar(Qt::Vertical, this);
-  for (QScrollBar* bar : {HorzBar, VertBar}) {
-    bar->hide();
-    bar->setRange(0, 0);
-    bar->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(bar, &QScrollBar::valueChanged, this, [this] { Scrolled(); });
-  }
   SetControlOfWidget(this, AForm);
   setFocusPolicy(Qt::NoFocus);
   FRefill.setSingleShot(true);
@@ -91,6 +83,20 @@ void TFormWindow::FrameArrived(QMargins Assumed, QMargins Real) {
   if (!shift.isNull()) setGeometry(QRect(geometry().topLeft() + shift, size()));
 }
 
+QScrollBar* TFormWindow::MakeBar(Qt::Orientation Direction) {
+  QScrollBar*& bar = Direction == Qt::Horizontal ? HorzBar : VertBar;
+  if (bar) return bar;
+  bar = new QScrollBar(Direction, this);
+  bar->hide();
+  bar->setRange(0, 0);
+  bar->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(bar, &QScrollBar::valueChanged, this, [this] { Scrolled(); });
+  return bar;
+}
+
+int TFormWindow::ScrollX() const { return HorzBar ? HorzBar->value() : 0; }
+int TFormWindow::ScrollY() const { return VertBar ? VertBar->value() : 0; }
+
 void TFormWindow::LayoutFrame() {
   MenuHeight = 0;
   if (MenuBar) {
@@ -101,24 +107,30 @@ void TFormWindow::LayoutFrame() {
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   const TScrollLayout layout = LayOutScrollBars({width(), std::max(0, height() - MenuHeight)}, extent, bar);
   View->setGeometry(0, MenuHeight, layout.ViewWidth, layout.ViewHeight);
-  HorzBar->setVisible(layout.Horz);
-  VertBar->setVisible(layout.Vert);
-  HorzBar->setGeometry(0, MenuHeight + layout.ViewHeight, layout.ViewWidth, bar);
-  VertBar->setGeometry(layout.ViewWidth, MenuHeight, bar, layout.ViewHeight);
-  // A scroll position past the new range comes back to its end (the bar
-  // clamps its value and reports the change).
-  HorzBar->setRange(0, layout.RangeX);
-  VertBar->setRange(0, layout.RangeY);
-  HorzBar->setPageStep(std::max(1, layout.ViewWidth));
-  VertBar->setPageStep(std::max(1, layout.ViewHeight));
-  HorzBar->setSingleStep(ScrollLineStep);
-  VertBar->setSingleStep(ScrollLineStep);
-  Client->setGeometry(-HorzBar->value(), -VertBar->value(), std::max(layout.ViewWidth, extent.X),
+  if (layout.Horz) MakeBar(Qt::Horizontal);
+  if (layout.Vert) MakeBar(Qt::Vertical);
+  if (HorzBar) {
+    HorzBar->setVisible(layout.Horz);
+    HorzBar->setGeometry(0, MenuHeight + layout.ViewHeight, layout.ViewWidth, bar);
+    // A scroll position past the new range comes back to its end (the bar
+    // clamps its value and reports the change).
+    HorzBar->setRange(0, layout.RangeX);
+    HorzBar->setPageStep(std::max(1, layout.ViewWidth));
+    HorzBar->setSingleStep(ScrollLineStep);
+  }
+  if (VertBar) {
+    VertBar->setVisible(layout.Vert);
+    VertBar->setGeometry(layout.ViewWidth, MenuHeight, bar, layout.ViewHeight);
+    VertBar->setRange(0, layout.RangeY);
+    VertBar->setPageStep(std::max(1, layout.ViewHeight));
+    VertBar->setSingleStep(ScrollLineStep);
+  }
+  Client->setGeometry(-ScrollX(), -ScrollY(), std::max(layout.ViewWidth, extent.X),
                       std::max(layout.ViewHeight, extent.Y));
 }
 
 void TFormWindow::Scrolled() {
-  Client->move(-HorzBar->value(), -VertBar->value());
+  Client->move(-ScrollX(), -ScrollY());
   TPointerRouter::RouteAgain();
 }
 
@@ -145,9 +157,10 @@ void TFormWindow::wheelEvent(QWheelEvent* Event) {
   const bool sideways =
       (Event->modifiers() & Qt::ShiftModifier) || std::abs(Event->angleDelta().x()) > std::abs(Event->angleDelta().y());
   // The other bar when the asked-for one is not shown.
+  const auto shown = [](const QScrollBar* Bar) { return Bar && !Bar->isHidden(); };
   QScrollBar* bar = sideways ? HorzBar : VertBar;
-  if (bar->isHidden()) bar = sideways ? VertBar : HorzBar;
-  if (bar->isHidden())
+  if (!shown(bar)) bar = sideways ? VertBar : HorzBar;
+  if (!shown(bar))
     Event->ignore();
   else
     QCoreApplication::sendEvent(bar, Event);

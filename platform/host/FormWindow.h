@@ -54,6 +54,11 @@ protected:
 private:
   bool FLayoutPending = false;
   void Scrolled();
+  // The scroll bar of that direction, made the first time it is shown (most
+  // forms never scroll: the popups are built while the user waits).
+  QScrollBar* MakeBar(Qt::Orientation Direction);
+  int ScrollX() const;
+  int ScrollY() const;
   bool FFrameSeen = false;   // the window system has framed the window
   bool FPaintNoted = false;  // a paint waits to be counted
   QMargins FRealFrame;

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QImage>
 #include <QPixmap>
@@ -223,6 +224,13 @@ void CloseBox(TForm* Form) {
 }
 
 void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void SendToolkitEvent(const TWinControl* Control, const std::string& Kind) {
+  QWidget* widget = Control && Control->Widget() ? Control->Widget()->Widget.data() : nullptr;
+  if (!widget) return;
+  QEvent event(Kind == "style" ? QEvent::StyleChange : static_cast<QEvent::Type>(QEvent::registerEventType()));
+  QCoreApplication::sendEvent(widget, &event);
+}
 
 bool WindowBelongsTo(const TForm& Form, const TForm& Owner) {
   const QWidget* w = Form.Widget() ? Form.Widget()->Widget.data() : nullptr;

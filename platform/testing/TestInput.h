@@ -60,6 +60,10 @@ void GrabClient(const TWinControl* Control, const TRect& Area, TBitmap& Into);
 // What the window system shows of the control's client area now, nothing
 // painted anew (offscreen: the windows' stored pictures).
 void ShownClient(const TWinControl* Control, TBitmap& Into);
+// What the toolkit tells a widget by itself, sent to the control's widget:
+// "style" (its style changed) or "unknown" (an event of a kind registered
+// now, which nothing of ours has heard of).
+void SendToolkitEvent(const TWinControl* Control, const std::string& Kind);
 int LiveWidgetCount();
 // The pointer shape the window system is asked to show at a screen point
 // ("Arrow", "PointingHand", "IBeam", "Cross", "Wait", "Forbidden", ...).

@@ -9,13 +9,10 @@
 #include <QPalette>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
 #include <cstring>
 
-void TakeRepaintRequests(QWidget& Widget) {
-  QCoreApplication::sendPostedEvents(&Widget, QEvent::UpdateLater);
-  for (QObject* child : Widget.children())
-    if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) TakeRepaintRequests(*w);
-}
+void TakeRepaintRequests() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater); }
 
 bool TKeptPicture::TLook::SameButActivation(const TLook& Other) const {
   return Size == Other.Size && Ratio == Other.Ratio && Focus == Other.Focus && UnderPointer == Other.UnderPointer &&
@@ -38,13 +35,19 @@ TKeptPicture::TLook TKeptPicture::LookOf(QWidget& Window) {
   return look;
 }
 
+bool TKeptPicture::Enabled() {
+  static const bool enabled = !std::getenv("SETTINGS_NO_KEPT_PICTURE");
+  return enabled;
+}
+
 void TKeptPicture::Keep(QWidget& Window) {
   FState = TState::None;
+  if (!Enabled()) return;
   if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
   const QWindow* handle = Window.windowHandle();
   if (!Window.isVisible() || !handle || !handle->isExposed() || !Window.testAttribute(Qt::WA_Mapped)) return;
   // The repaints the window still owes go into the backing store first.
-  TakeRepaintRequests(Window);
+  TakeRepaintRequests();
   QCoreApplication::sendPostedEvents(&Window, QEvent::UpdateRequest);
   QBackingStore* store = Window.backingStore();
   const auto* surface = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;

@@ -13,11 +13,16 @@ class QWidget;
 // Every widget of a window being shown asks for its repaint later (and one
 // changed while hidden asks again). Taken at once, those requests go into
 // the window's next picture, instead of painting it whole once more right
-// after it appeared.
-void TakeRepaintRequests(QWidget& Widget);
+// after it appeared. All windows' requests are taken in one pass over the
+// queue (a pass per widget cost more than the rest of the show).
+void TakeRepaintRequests();
 
 class TKeptPicture {
 public:
+  // False for a whole run when SETTINGS_NO_KEPT_PICTURE is set (to any
+  // value) as the program starts: then no window keeps its picture and
+  // every show paints anew. Read once, for measuring what the picture saves.
+  static bool Enabled();
   // Before the window hides: keeps what it shows, once the repaints it still
   // owes are done. Nothing is kept while a pointer button is held (a pressed
   // look lasts only as long as the press) or when the window's surface is

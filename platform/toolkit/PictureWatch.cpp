@@ -6,7 +6,10 @@
 
 #include "platform/toolkit/FormWindowBase.h"
 
-TPictureWatch::TPictureWatch() { QCoreApplication::instance()->installEventFilter(this); }
+TPictureWatch::TPictureWatch() {
+  // Without kept pictures nothing needs to see every event.
+  if (TKeptPicture::Enabled()) QCoreApplication::instance()->installEventFilter(this);
+}
 
 bool TPictureWatch::eventFilter(QObject* Watched, QEvent* Event) {
   if (Event->type() != QEvent::Paint) ++FSerial;

@@ -1,17 +1,25 @@
 #include "platform/toolkit/WidgetHandle.h"
 
-#include <QVariant>
+#include <unordered_map>
 
 namespace {
-const char* const kControlProperty = "settingsControl";
+// Asked for at every paint and pointer event: a table, not a property looked
+// up by name. Never freed: widgets may outlive the program's statics.
+std::unordered_map<const QObject*, TWinControl*>& ControlTable() {
+  static auto* table = new std::unordered_map<const QObject*, TWinControl*>;
+  return *table;
+}
 }  // namespace
 
 TWinControl* ControlOfWidget(const QWidget* Widget) {
   if (!Widget) return nullptr;
-  QVariant v = Widget->property(kControlProperty);
-  return v.isValid() ? reinterpret_cast<TWinControl*>(v.value<quintptr>()) : nullptr;
+  const auto& table = ControlTable();
+  const auto found = table.find(Widget);
+  return found == table.end() ? nullptr : found->second;
 }
 
 void SetControlOfWidget(QWidget* Widget, TWinControl* Control) {
-  if (Widget) Widget->setProperty(kControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(Control)));
+  if (!Widget) return;
+  const auto [entry, added] = ControlTable().insert_or_assign(Widget, Control);
+  if (added) QObject::connect(Widget, &QObject::destroyed, [](QObject* Gone) { ControlTable().erase(Gone); });
 }

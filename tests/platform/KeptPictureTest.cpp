@@ -204,4 +204,76 @@ TEST_F(KeptPictureTest, WhatChangesWhileTheWindowIsHiddenIsShownAtItsNextShow) {
   }
 }
 
+// Each kind of change that must not let a stale picture through drops the kept
+// one: the next show paints the window anew (every control paints again,
+// the untouched box too) and shows what painting gives. Changes are made
+// while the window is hidden; focus and pointer differ from how they were
+// when it was hidden (set while it was shown).
+TEST_F(KeptPictureTest, EveryKindOfChangeDropsTheKeptPicture) {
+  struct TChange {
+    const char* What;
+    std::function<void(KeptPictureTest&)> Make;
+    std::function<void(KeptPictureTest&)> BeforeHide = [](KeptPictureTest&) {};
+  };
+  const TChange changes[] = {
+      {"a control's repaint request", [](KeptPictureTest& T) { T.Label->Invalidate(); }},
+      {"a font", [](KeptPictureTest& T) { T.Button->Font()->SetSize(12); }},
+      {"a palette", [](KeptPictureTest& T) { T.Memo->SetColor(clYellow); }},
+      {"a style", [](KeptPictureTest& T) { TestInput::SendToolkitEvent(T.Radio, "style"); }},
+      {"an enabled state", [](KeptPictureTest& T) { T.Radio->SetEnabled(false); }},
+      {"a child's geometry", [](KeptPictureTest& T) { T.Memo->SetHeight(50); }},
+      {"a child added", [](KeptPictureTest& T) { MakeControl<TCountingBox>(T.Form.get(), "Extra", 200, 8, 40, 30); }},
+      {"a child removed",
+       [](KeptPictureTest& T) {
+         delete T.Radio;
+         T.Radio = nullptr;
+       }},
+      {"a child raised", [](KeptPictureTest& T) { T.Group->BringToFront(); }},
+      {"another size", [](KeptPictureTest& T) { T.Form->SetWidth(T.Form->Width() + 20); }},
+      {"another focus", [](KeptPictureTest& T) { T.Button->SetFocus(); },
+       [](KeptPictureTest& T) { T.Memo->SetFocus(); }},
+      {"another pointer state", [](KeptPictureTest&) {},
+       [](KeptPictureTest& T) { TestInput::MoveMouse(TestInput::CenterOf(T.Button)); }},
+      {"an event of a kind not on the list",
+       [](KeptPictureTest& T) { TestInput::SendToolkitEvent(T.Button, "unknown"); }},
+  };
+  for (const TChange& change : changes) {
+    SCOPED_TRACE(change.What);
+    if (&change != changes) {
+      TearDown();
+      SetUp();
+    }
+    ShowFromPointer();
+    HideAndMoveAway();
+    ShowFromPointer();
+    const int paints = Box->Paints;
+    ASSERT_EQ(paints, 1);  // shown again from the kept picture,
+    change.BeforeHide(*this);
+    HideAndMoveAway();  // and kept again
+    change.Make(*this);
+    ShowFromPointer();
+    EXPECT_EQ(Box->Paints, paints + 1);
+    TBitmap shown, painted;
+    ShownAndPainted(shown, painted);
+    EXPECT_EQ(DifferingPixels(shown, painted), 0);
+  }
+}
+
+// The same window and changes with the picture switched off for the run:
+// every show paints anew.
+using KeptPictureOffChild = KeptPictureTest;
+TEST_F(KeptPictureOffChild, DISABLED_WithoutKeptPicturesEveryShowPaints) {
+  for (int show = 1; show <= 3; ++show) {
+    ShowFromPointer();
+    EXPECT_EQ(Box->Paints, show);
+    HideAndMoveAway();
+  }
+}
+
+TEST_F(KeptPictureTest, SwitchedOffForARunEveryShowPaints) {
+  const TChildResult child = RunChildTest(
+      {"KeptPictureOffChild.DISABLED_WithoutKeptPicturesEveryShowPaints", {{"SETTINGS_NO_KEPT_PICTURE", "1"}}});
+  EXPECT_TRUE(child.Passed) << child.Output;
+}
+
 }  // namespace
