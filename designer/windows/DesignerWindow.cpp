@@ -15,7 +15,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "designer/windows/ArrangeMenu.h"
 #include "designer/windows/ComponentTree.h"
+#include "designer/windows/Palette.h"
 #include "designer/windows/PropertyGrid.h"
 #include "platform/application/TApplication.h"
 #include "platform/controls/TForm.h"
@@ -102,6 +104,8 @@ void TDesignerWindow::MakeMenus() {
       ->setShortcutContext(Qt::WindowShortcut);
   AddCommand(edit, "selectAll", tr("Select &All"), QKeySequence::SelectAll, &TDesignerWindow::SelectAllCommand);
 
+  FArrangeMenu = new TArrangeMenu(*this, FDocument, *FFormDesigner);
+
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   AddCommand(help, "about", tr("&About Settings Designer"), {}, &TDesignerWindow::AboutCommand);
 }
@@ -127,21 +131,14 @@ void TDesignerWindow::AboutCommand() {
 void TDesignerWindow::MakePalette() {
   auto* dock = new QDockWidget(tr("Palette"), this);
   dock->setObjectName("paletteDock");
-  FPalette = new QListWidget(dock);
-  FPalette->setObjectName("palette");
-  auto* choose = new QListWidgetItem(tr("(choose)"), FPalette);
-  choose->setData(Qt::UserRole, QString());
-  for (const std::string& name : TDesignDocument::CreatableClasses()) {
-    const QString className = QString::fromStdString(name);
-    auto* item = new QListWidgetItem(className.mid(1), FPalette);
-    item->setData(Qt::UserRole, className);
-    item->setToolTip(tr("Click on the form to add a %1").arg(className));
-  }
-  FPalette->setCurrentRow(0);
+  FPaletteBox = new TPalette(dock);
+  FPalette = FPaletteBox->List();
   connect(FPalette, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* Item) {
     FFormDesigner->SetClassToAdd(Item ? Item->data(Qt::UserRole).toString().toStdString() : std::string());
   });
-  dock->setWidget(FPalette);
+  // An addition without Shift, or Escape on the form: back to choosing.
+  FFormDesigner->SetOnClassToAddGone([this] { FPalette->setCurrentRow(0); });
+  dock->setWidget(FPaletteBox);
   addDockWidget(Qt::RightDockWidgetArea, dock);
 }
 
@@ -182,6 +179,7 @@ void TDesignerWindow::UpdateCommands() {
   Command("delete")->setEnabled(chosen);
   Command("paste")->setEnabled(open);
   Command("selectAll")->setEnabled(open);
+  if (FArrangeMenu) FArrangeMenu->UpdateCommands();
   // A component added: the palette goes back to choosing.
   if (FFormDesigner && FFormDesigner->ClassToAdd().empty() && FPalette && FPalette->currentRow() != 0)
     FPalette->setCurrentRow(0);

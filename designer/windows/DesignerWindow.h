@@ -14,7 +14,9 @@
 class QAction;
 class QDockWidget;
 class QListWidget;
+class TArrangeMenu;
 class TComponentTree;
+class TPalette;
 class TPropertyGrid;
 
 class TDesignerWindow : public QMainWindow, public TDocumentListener {
@@ -29,6 +31,8 @@ public:
   // The palette: "(choose)" first, then the classes a page may create (the
   // item's data is the class name; empty for choosing).
   QListWidget* Palette() const { return FPalette; }
+  // The palette's list with its filter box above.
+  TPalette& PaletteBox() const { return *FPaletteBox; }
   // The side windows and the docks they sit in.
   QDockWidget* PropertiesDock() const { return FPropertiesDock; }
   QDockWidget* TreeDock() const { return FTreeDock; }
@@ -86,6 +90,8 @@ private:
   TDesignDocument FDocument;
   std::unique_ptr<TFormDesigner> FFormDesigner;
   QListWidget* FPalette = nullptr;
+  TPalette* FPaletteBox = nullptr;
+  TArrangeMenu* FArrangeMenu = nullptr;
   QDockWidget* FPropertiesDock = nullptr;
   QDockWidget* FTreeDock = nullptr;
   TPropertyGrid* FPropertyGrid = nullptr;

@@ -61,6 +61,10 @@ public:
   // in grey) and, when Band is not empty, a dotted rubber band.
   void SetMarks(const std::vector<TRect>& Chosen, const TRect& Band);
   const std::vector<TRect>& ChosenMarks() const { return FChosen; }
+  // Draws a dot at every Step pixels of the form's client area, under the
+  // other marks; 0 draws none (nor does a step too fine to see).
+  void SetGrid(int Step);
+  int GridStep() const { return FGridStep; }
 
   // The grab handle at a client point: 0 top-left, then clockwise to 7
   // left-middle; -1 where there is none. The handles sit 3 px outside the
@@ -75,6 +79,7 @@ private:
   TDesignListener& FListener;
   std::vector<TRect> FChosen;
   TRect FBand;
+  int FGridStep = 0;
   std::unique_ptr<TInputFilter> FFilter;
   TMarksWidget* FMarks = nullptr;  // a child of the form's client widget
 };
