@@ -7,12 +7,15 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include <memory>
 
 #include "designer/document/DesignPage.h"
+#include "designer/document/PropertyGroups.h"
 
 namespace {
 
@@ -42,12 +46,24 @@ std::vector<std::string> LinesOf(const QString& Text) {
 TPropertyGrid::TPropertyGrid(TDesignPage& Page, QWidget* Parent)
     : QWidget(Parent),
       FPage(Page),
+      FFilter(new QLineEdit(this)),
       FGrid(new QTreeWidget(this)),
       FResetAction(new QAction("Reset to initial value", this)),
       FRowMenu(new QMenu(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  FFilter->setObjectName("propertyFilter");
+  FFilter->setPlaceholderText(tr("Filter"));
+  FFilter->setClearButtonEnabled(true);
+  connect(FFilter, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+  layout->addWidget(FFilter);
   layout->addWidget(FGrid);
+  // The value column takes what is left: the grid never scrolls sideways
+  // (a focused editor would pull it there after an edit).
+  FGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(FGrid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int Value) {
+    if (Value != 0) FGrid->horizontalScrollBar()->setValue(0);
+  });
   FGrid->setColumnCount(2);
   FGrid->setHeaderLabels({"Property", "Value"});
   FGrid->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -90,10 +106,22 @@ void TPropertyGrid::Refresh() {
   FGrid->clear();
   FRows = PropertyRows(FPage, FPage.Selection(), FInitial);
 
+  // Every group first, in order; the empty ones go afterwards.
+  QTreeWidgetItem* groups[PropertyGroupCount];
+  for (int g = 0; g < PropertyGroupCount; ++g) {
+    groups[g] = new QTreeWidgetItem(FGrid);
+    groups[g]->setText(0, tr(PropertyGroupCaption(static_cast<TPropertyGroup>(g))));
+    groups[g]->setFirstColumnSpanned(true);
+    groups[g]->setFlags(Qt::ItemIsEnabled);
+    QFont font = groups[g]->font(0);
+    font.setItalic(true);
+    groups[g]->setFont(0, font);
+  }
   std::vector<QTreeWidgetItem*> parents;
   for (const TPropertyRow& row : FRows) {
     parents.resize(static_cast<std::size_t>(row.Depth));
-    auto* item = parents.empty() ? new QTreeWidgetItem(FGrid) : new QTreeWidgetItem(parents.back());
+    QTreeWidgetItem* parent = parents.empty() ? groups[static_cast<int>(PropertyGroupOf(row))] : parents.back();
+    auto* item = new QTreeWidgetItem(parent);
     item->setText(0, Q(row.Caption));
     item->setData(0, PathRole, Q(row.Path));
     item->setText(1, Q(row.Text));
@@ -110,9 +138,16 @@ void TPropertyGrid::Refresh() {
       FEditors[row.Path] = editor;
     }
   }
+  for (QTreeWidgetItem* group : groups)
+    if (group->childCount() == 0)
+      delete group;
+    else
+      group->setExpanded(true);
   for (const std::string& path : FExpanded)
     if (QTreeWidgetItem* item = RowItem(path)) item->setExpanded(true);
   if (QTreeWidgetItem* item = RowItem(current)) FGrid->setCurrentItem(item);
+  ApplyFilter();
+  FGrid->horizontalScrollBar()->setValue(0);
   FRebuilding = false;
   UpdateResetAction();
 }
@@ -151,6 +186,7 @@ QWidget* TPropertyGrid::MakeEditor(const TPropertyRow& Row) {
 
 QWidget* TPropertyGrid::MakeNameEditor(const TPropertyRow& Row) {
   auto* edit = new QLineEdit(Q(Row.Text));
+  SelectAllOnFocus(edit);
   auto edited = std::make_shared<bool>(false);
   connect(edit, &QLineEdit::textEdited, this, [edited] { *edited = true; });
   connect(edit, &QLineEdit::editingFinished, this, [this, edit, edited] {
@@ -183,6 +219,7 @@ QWidget* TPropertyGrid::MakeIntEditor(const TPropertyRow& Row) {
   const std::int64_t max = std::min<std::int64_t>(Row.Info->Range.Max, INT_MAX);
   spin->setRange(static_cast<int>(min), static_cast<int>(max));
   spin->setKeyboardTracking(false);
+  SelectAllOnFocus(spin);
   if (Row.Agreed) spin->setValue(static_cast<int>(std::clamp(std::get<std::int64_t>(Row.Value), min, max)));
   auto edited = std::make_shared<bool>(false);
   connect(spin, &QSpinBox::valueChanged, this, [edited] { *edited = true; });
@@ -197,6 +234,7 @@ QWidget* TPropertyGrid::MakeIntEditor(const TPropertyRow& Row) {
 
 QWidget* TPropertyGrid::MakeTextEditor(const TPropertyRow& Row) {
   auto* edit = new QLineEdit(Q(Row.Text));
+  SelectAllOnFocus(edit);
   const bool isFloat = Row.Info->Kind == TPropKind::Float;
   if (isFloat) edit->setValidator(new QDoubleValidator(edit));
   auto edited = std::make_shared<bool>(false);
@@ -337,7 +375,7 @@ void TPropertyGrid::ResetCurrentRow() {
   QTreeWidgetItem* item = FGrid->currentItem();
   if (!item) return;
   const std::string path = item->data(0, PathRole).toString().toStdString();
-  if (path == NameRowPath) return;
+  if (path.empty() || path == NameRowPath) return;
   Apply("Reset " + path, [this, path](TComponent& C) { ResetPropertyValue(FPage, FInitial, C, path); });
 }
 
@@ -351,4 +389,32 @@ void TPropertyGrid::UpdateResetAction() {
 void TPropertyGrid::RefreshLater() {
   QMetaObject::invokeMethod(
       this, [this] { Refresh(); }, Qt::QueuedConnection);
+}
+
+void TPropertyGrid::ApplyFilter() {
+  const std::string filter = FFilter->text().trimmed().toStdString();
+  // Shown: a row that matches with all below it, and the rows above one that does.
+  const std::function<bool(QTreeWidgetItem*, bool)> show = [&](QTreeWidgetItem* Item, bool Above) {
+    const std::string path = Item->data(0, PathRole).toString().toStdString();
+    const bool matches = Above || filter.empty() || (!path.empty() && PathMatches(path, filter));
+    bool any = false;
+    for (int i = 0; i < Item->childCount(); ++i) any = show(Item->child(i), matches && !path.empty()) || any;
+    if (any && !filter.empty()) Item->setExpanded(true);
+    Item->setHidden(!matches && !any);
+    return matches || any;
+  };
+  for (int i = 0; i < FGrid->topLevelItemCount(); ++i) show(FGrid->topLevelItem(i), false);
+}
+
+void TPropertyGrid::SelectAllOnFocus(QWidget* Editor) { Editor->installEventFilter(this); }
+
+bool TPropertyGrid::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::FocusIn) {
+    // After the press that focused it has placed the cursor.
+    QTimer::singleShot(0, Watched, [Watched] {
+      if (auto* edit = qobject_cast<QLineEdit*>(Watched)) edit->selectAll();
+      if (auto* spin = qobject_cast<QSpinBox*>(Watched)) spin->selectAll();
+    });
+  }
+  return QWidget::eventFilter(Watched, Event);
 }

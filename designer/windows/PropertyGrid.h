@@ -14,6 +14,7 @@
 #include "designer/document/PropertyRows.h"
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -34,6 +35,11 @@ public:
   // when not shown), and the Reset command of the context menu (it acts on
   // the current row; the menu opens on a right click).
   QTreeWidget* Grid() const { return FGrid; }
+  // The filter box above the grid: only rows whose path holds its text are
+  // shown (with the rows above them). The rows sit in groups: the
+  // component's own properties, position and size, appearance, behaviour,
+  // events; a group's item has no path.
+  QLineEdit* Filter() const { return FFilter; }
   QTreeWidgetItem* RowItem(const std::string& Path) const;
   QWidget* Editor(const std::string& Path) const;
   QAction* ResetAction() const { return FResetAction; }
@@ -58,9 +64,14 @@ private:
   void ResetCurrentRow();
   void UpdateResetAction();
   void RefreshLater();
+  void ApplyFilter();
+  // A click into a number or text cell selects its text, to be typed over.
+  void SelectAllOnFocus(QWidget* Editor);
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   TDesignPage& FPage;
   TInitialValues FInitial;
+  QLineEdit* FFilter;
   QTreeWidget* FGrid;
   QAction* FResetAction;
   QMenu* FRowMenu;
