@@ -1,7 +1,9 @@
 // Settings: the configuration assistant for the QX-400A / QX-400B card.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -50,10 +52,26 @@ void InstallCommands(TForm& Form, const std::string& PageName) {
 // The page file's name without its folders, as the settings sheet names it.
 std::string FileNameOf(const std::string& Path) { return std::filesystem::path(Path).filename().string(); }
 
+// Runs the message loop until the main window closes. An allocation that
+// fails outside every handler (in the toolkit's own work) ends the program
+// with one line and status 1, not with an abort.
+int RunMessageLoop(const std::string& Program) {
+  try {
+    Application->Run();
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s: not enough memory\n", Program.c_str());
+    std::fflush(stderr);
+    // Whatever the loop left half done is not taken down in order.
+    std::_Exit(1);
+  }
+  ReleasePlatform();
+  return 0;
+}
+
 // A page from a file is the card maker's, run from a terminal or a page
 // designer: a page that cannot be read ends the program with the reader's
 // message on standard error and no window, and nothing waits for an answer.
-int RunPageFile(const std::string& Path) {
+int RunPageFile(const std::string& Path, const std::string& Program) {
   try {
     TPageFile page(Path);
     if (PageRootClass(page.Text()) == "TMainForm") {
@@ -65,14 +83,16 @@ int RunPageFile(const std::string& Path) {
       // Any page gets the settings sheet's entries its menus do not name.
       InstallCommands(*form, FileNameOf(Path));
     }
+  } catch (const std::bad_alloc&) {
+    std::fputs("Page error: not enough memory\n", stderr);
+    ReleasePlatform();
+    return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     ReleasePlatform();
     return 1;
   }
-  Application->Run();
-  ReleasePlatform();
-  return 0;
+  return RunMessageLoop(Program);
 }
 
 }  // namespace
@@ -99,7 +119,7 @@ int main(int argc, char** argv) {
   // Installed as qx400-settings, the program is still "Settings" on screen.
   SetApplicationName("Settings");
   SetApplicationIcon("settings-qx400.png", "settings-qx400");
-  if (!options.PageFile.empty()) return RunPageFile(options.PageFile);
+  if (!options.PageFile.empty()) return RunPageFile(options.PageFile, program);
   try {
     Application->CreateForm(MainForm);
     InstallCommands(*MainForm, "");
@@ -109,7 +129,5 @@ int main(int argc, char** argv) {
     ReleasePlatform();
     return 1;
   }
-  Application->Run();
-  ReleasePlatform();
-  return 0;
+  return RunMessageLoop(program);
 }

@@ -3,13 +3,16 @@
 // reader frees what it created on failure; the form frees the rest). A page
 // that reads is shown and painted (offscreen), so what a page's values do to
 // layout and drawing is fuzzed too: no paint may fail, and no box may open.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <iterator>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "SetupCtrls/SetupCtrls.h"
+#include "platform/core/Resources.h"
 #include "platform/pagedata/PageReader.h"
 #include "platform/testing/TestInput.h"
 
@@ -22,21 +25,54 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 namespace {
-// The window stays within a screen whatever size the page gives it: what is
-// painted is then bounded by the window, however large the controls in it.
-constexpr int MaxWindowWidth = 800;
-constexpr int MaxWindowHeight = 600;
-
+// The window stays within the screen whatever size the page gives it (the
+// platform bounds a top-level form by the desktop): what is painted is then
+// bounded by the window, however large the controls in it.
 void ShowAndPaint(TForm& Form) {
-  Form.SetBounds(0, 0, std::min(Form.Width(), MaxWindowWidth), std::min(Form.Height(), MaxWindowHeight));
   Form.Show();
   TestInput::ProcessEvents();
   TBitmap shot;
-  TestInput::GrabClient(
-      &Form, Rect(0, 0, std::min(Form.ClientWidth(), MaxWindowWidth), std::min(Form.ClientHeight(), MaxWindowHeight)),
-      shot);
+  TestInput::GrabClient(&Form, Rect(0, 0, Form.ClientWidth(), Form.ClientHeight()), shot);
   Form.Hide();
 }
+
+// The pictures a page may name besides the embedded ones: "grey.jpg", an 8 x 8 grey JPEG, and
+// "claim.jpg", the same with a frame header that claims 8192 x 8192 (a page
+// naming it twice is past its picture budget).
+class TFuzzPictures : public TPagePictures {
+public:
+  TFuzzPictures() {
+    static const unsigned char grey[] = {
+        0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 0x4A, 0x46, 0x49, 0x46, 0x00, 0x01, 0x01, 0x00, 0x00, 0x01, 0x00, 0x01,
+        0x00, 0x00, 0xFF, 0xDB, 0x00, 0x43, 0x00, 0x03, 0x02, 0x02, 0x02, 0x02, 0x02, 0x03, 0x02, 0x02, 0x02, 0x03,
+        0x03, 0x03, 0x03, 0x04, 0x06, 0x04, 0x04, 0x04, 0x04, 0x04, 0x08, 0x06, 0x06, 0x05, 0x06, 0x09, 0x08, 0x0A,
+        0x0A, 0x09, 0x08, 0x09, 0x09, 0x0A, 0x0C, 0x0F, 0x0C, 0x0A, 0x0B, 0x0E, 0x0B, 0x09, 0x09, 0x0D, 0x11, 0x0D,
+        0x0E, 0x0F, 0x10, 0x10, 0x11, 0x10, 0x0A, 0x0C, 0x12, 0x13, 0x12, 0x10, 0x13, 0x0F, 0x10, 0x10, 0x10, 0xFF,
+        0xC0, 0x00, 0x0B, 0x08, 0x00, 0x08, 0x00, 0x08, 0x01, 0x01, 0x11, 0x00, 0xFF, 0xC4, 0x00, 0x14, 0x00, 0x01,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xC4,
+        0x00, 0x14, 0x10, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, 0x3F, 0xFF, 0xD9};
+    FGrey.assign(std::begin(grey), std::end(grey));
+    // The claim has no quantisation table (FF DB, bytes 20 to 88): its header
+    // reads, its pixels fail at once instead of costing a decode of the claim.
+    FClaim = FGrey;
+    FClaim.erase(FClaim.begin() + 20, FClaim.begin() + 89);
+    // The frame header (FF C0), now at byte 20: height and width follow its length and precision.
+    constexpr std::size_t size = 20 + 5;
+    FClaim[size] = FClaim[size + 2] = 0x20;
+    FClaim[size + 1] = FClaim[size + 3] = 0x00;
+  }
+  const std::vector<unsigned char>& Find(const std::string& Name) override {
+    if (Name == "grey.jpg") return FGrey;
+    if (Name == "claim.jpg") return FClaim;
+    // Else an embedded resource, as for a page built into a program.
+    if (const std::vector<unsigned char>* data = FindResource(Name)) return *data;
+    throw std::runtime_error("no picture of that name");
+  }
+
+private:
+  std::vector<unsigned char> FGrey, FClaim;
+};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -45,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const int before = form->ComponentCount();
   Application->ClearMessageBoxLog();
   try {
-    ReadPage(*form, page);
+    static TFuzzPictures pictures;
+    ReadPage(*form, page, pictures);
     ShowAndPaint(*form);
   } catch (const EPageError&) {
     // A failed read takes back every component it created.

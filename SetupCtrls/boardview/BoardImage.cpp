@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "SetupCtrls/boardview/PopupPlace.h"
+
 TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(std::make_unique<TPicture>()) {
   FPicture->OnChange = TNotifyEvent::Of(this, &TBoardImage::PictureChanged);
   SetHeight(105);
@@ -95,8 +97,8 @@ void TBoardImage::Paint() {
     // position the panel already has does nothing, so no repaint loop. After
     // a move the platform paints the panel again at its new place and the
     // parent where the panel was.
-    const int NewLeft = (Parent()->Width() - Width()) / 2, NewTop = (Parent()->Height() - Height()) / 2;
-    if (NewLeft != Left() || NewTop != Top()) SetBounds(NewLeft, NewTop, Width(), Height());
+    const TPoint Centred = CentredBoardPlace({Parent()->Width(), Parent()->Height()}, {Width(), Height()});
+    if (Centred.X != Left() || Centred.Y != Top()) SetBounds(Centred.X, Centred.Y, Width(), Height());
   }
   if (FirstPaint && !Designing) TellFirstPaint();
   TCanvas& Surface = *Canvas();

@@ -3,23 +3,21 @@
 #include <algorithm>
 
 #include "SetupCtrls/boardview/BoardImage.h"
+#include "SetupCtrls/boardview/PopupPlace.h"
 #include "SetupCtrls/settingcontrols/AccessibleText.h"
 #include "SetupCtrls/settingcontrols/RadioPanel.h"
 
 namespace {
-// The popup's layout. Space under the panel: 1 above the memo, 6 between
-// memo and buttons, the buttons (25) and the status bar (19).
-constexpr int kBelowMemo = 51;
+// The popup's layout (the sizes that place it are in PopupPlace.h).
+constexpr int kBelowMemo = kPopupBelowMemo;
 constexpr int kDefaultMemoHeight = 58;
 constexpr int kButtonWidth = 58;
 constexpr int kButtonHeight = 25;
 constexpr int kStatusHeight = 19;
-constexpr int kMinOuterWidth = 194;
-constexpr int kMinOuterHeight = 122;
-// Outer size and offset below the board image of a popup without a panel.
-constexpr int kNoPanelWidth = 194;
-constexpr int kNoPanelHeight = 141;
-constexpr int kNoPanelGap = 38;
+constexpr int kMinOuterWidth = kPopupMinOuterWidth;
+constexpr int kMinOuterHeight = kPopupMinOuterHeight;
+constexpr int kNoPanelWidth = kNoPanelPopupWidth;
+constexpr int kNoPanelHeight = kNoPanelPopupHeight;
 }  // namespace
 
 TPopupForm::TPopupForm(TComponent* AOwner) : TForm(AOwner) {}
@@ -88,21 +86,17 @@ void TPopupForm::SetFirstLook(const TCircleInfo& Circle) {
 }
 
 void TPopupForm::PlaceFrom(const TCircleInfo& Circle, TPoint PanelPlace) {
-  // The client position is used as a screen one.
+  // Where the panel sat on the page, moved as far as the board image has
+  // moved since its first paint; the client position is used as a screen one.
   const TWinControl* board = Circle.Board;
-  int dx = 0, dy = 0;
-  if (const TBoardImage* image = Circle.BoardImage) {
-    dx = image->DesignLeft() - PanelPlace.X;
-    dy = image->DesignTop() - PanelPlace.Y;
-  }
-  const int boardLeft = board ? board->Left() : 0;
-  const int boardTop = board ? board->Top() : 0;
-  if (!Circle.Panel) {
-    dx = 0;
-    dy = -((board ? board->Height() : 0) + kNoPanelGap);
-  }
-  SetLeft(boardLeft - dx);
-  SetTop(boardTop - dy);
+  const TPoint boardNow{board ? board->Left() : 0, board ? board->Top() : 0};
+  // Only a board image remembers where it was first: elsewhere the panel's place counts as it is.
+  TPoint boardFirst = PanelPlace;
+  if (const TBoardImage* image = Circle.BoardImage) boardFirst = {image->DesignLeft(), image->DesignTop()};
+  const TPoint corner = PopupCorner(boardNow, boardFirst, board ? board->Height() : 0,
+                                    Circle.Panel ? std::optional<TPoint>(PanelPlace) : std::nullopt);
+  SetLeft(corner.X);
+  SetTop(corner.Y);
 }
 
 void TPopupForm::AddStatusBar(int ClientW, int ClientH) {
@@ -142,14 +136,10 @@ void TPopupForm::AddMemo(TRadioPanel* Panel, int MemoHeight, int ClientW, int Cl
 }
 
 void TPopupForm::KeepOnScreen() {
-  if (Left() < 0)
-    SetLeft(0);
-  else if (Left() + Width() > Screen->Width())
-    SetLeft(Screen->Width() - Width());
-  if (Top() < 0)
-    SetTop(0);
-  else if (Top() + Height() > Screen->Height())
-    SetTop(Screen->Height() - Height());
+  // The whole outer frame on the screen.
+  const TPoint kept = KeptOnScreen(BoundsRect(), {Screen->Width(), Screen->Height()});
+  SetLeft(kept.X);
+  SetTop(kept.Y);
 }
 
 void TPopupForm::WMActivate(TMessage& Message) {

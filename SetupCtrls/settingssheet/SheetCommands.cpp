@@ -4,6 +4,7 @@
 
 #include "SetupCtrls/settingcontrols/AccessibleText.h"
 #include "SetupCtrls/settingssheet/SettingsSheet.h"
+#include "SetupCtrls/settingssheet/SuggestedFileName.h"
 
 namespace {
 constexpr const char* kSeparatorName = "SettingsSheetSeparator";
@@ -109,8 +110,9 @@ void TSheetCommands::PrintClick(TObject*) {
 
 void TSheetCommands::SaveClick(TObject*) {
   const TSettingsSheet sheet = MakeSheet();
-  const std::string path =
-      FOutput.SavePdf(sheet.Page(), &Form(), "Save Settings Sheet as PDF", sheet.CardName() + " settings.pdf");
+  // The card's name comes from the page: it names the file, never the folder.
+  const std::string suggested = SuggestedFileName(sheet.CardName() + " settings", ".pdf", "settings");
+  const std::string path = FOutput.SavePdf(sheet.Page(), &Form(), "Save Settings Sheet as PDF", suggested);
   if (!path.empty()) FLastSavedPath = path;
 }
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "designer/document/PastePlace.h"
 #include "platform/application/TApplication.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/TForm.h"
@@ -18,6 +18,7 @@
 #include "platform/pagedata/PageFile.h"
 #include "platform/pagedata/PageWriter.h"
 #include "platform/pagedata/Published.h"
+#include "platform/system/AtomicFile.h"
 
 namespace {
 const char* const DesignerCaption = "Settings Designer";
@@ -152,8 +153,12 @@ void TDesignDocument::NewFromPhotograph(const std::filesystem::path& Photograph)
   const std::string name = Photograph.filename().string();
   auto pictures = std::make_unique<TPictureStore>();
   pictures->Add(name, TPictureStore::ReadPhotograph(Photograph));
+  // Maximised, as the board page runs: a popup opens at its panel's place
+  // (moved with the board image, which centres itself) only in a window of
+  // the screen's size.
   const std::string text =
-      "{\"class\": \"TForm\", \"name\": \"Form1\", \"properties\": {\"Caption\": \"Form1\"}, "
+      "{\"class\": \"TForm\", \"name\": \"Form1\", \"properties\": {\"Caption\": \"Form1\", "
+      "\"WindowState\": \"wsMaximized\"}, "
       "\"children\": [{\"class\": \"TBoardImage\", \"name\": \"BoardImage1\", \"properties\": "
       "{\"Left\": 8, \"Top\": 8, \"Picture\": " +
       JsonString(name) + "}}]}";
@@ -185,25 +190,46 @@ std::vector<std::string> TDesignDocument::PictureNames() const {
   return {names.begin(), names.end()};
 }
 
+namespace {
+std::string Quoted(const std::filesystem::path& Path) { return "\"" + Path.string() + "\""; }
+
+// A page saved over its own picture would lose the picture and name itself as it.
+void RefuseOwnPicture(const std::filesystem::path& Target, const std::vector<std::string>& Pictures) {
+  for (const std::string& name : Pictures) {
+    const std::filesystem::path picture = Target.parent_path() / name;
+    std::error_code error;
+    if (picture.lexically_normal() == Target.lexically_normal() || std::filesystem::equivalent(picture, Target, error))
+      throw std::runtime_error("The page cannot be saved as " + Quoted(Target) + ": that file is the page's picture " +
+                               Quoted(name) + ". Choose another name.");
+  }
+}
+}  // namespace
+
+std::string TDesignDocument::TextToSave(const std::filesystem::path& Target) const {
+  // A page nobody changed keeps the bytes it was read with (its own layout).
+  if (FSnapshot == FSavedSnapshot && !FFileText.empty()) return FFileText;
+  if (FSnapshot.size() <= TPageFile::MaxPageBytes) return FSnapshot;
+  std::string compact = CompactPageText(FSnapshot);
+  if (compact.size() <= TPageFile::MaxPageBytes) return compact;
+  throw std::runtime_error(
+      "The page cannot be saved as " + Quoted(Target) + ": it would take " + std::to_string(compact.size()) +
+      " bytes, more than the " + std::to_string(TPageFile::MaxPageBytes >> 20) + " MiB (" +
+      std::to_string(TPageFile::MaxPageBytes) + " bytes) a page file may hold. Nothing was written.");
+}
+
 void TDesignDocument::SaveAs(const std::filesystem::path& Path) {
   if (!FRoot) return;
   TakeInChanges();
   const std::filesystem::path target = std::filesystem::absolute(Path);
-  FPictures->WriteInto(target.parent_path(), PictureNames());
-  // A page nobody changed keeps the bytes it was read with (its own layout).
-  const std::string text = FSnapshot == FSavedSnapshot && !FFileText.empty() ? FFileText : FSnapshot;
-  const std::filesystem::path temporary = target.string() + ".saving";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) throw std::runtime_error("cannot write " + target.string());
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, target, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw std::runtime_error("cannot write " + target.string());
+  const std::vector<std::string> pictures = PictureNames();
+  RefuseOwnPicture(target, pictures);
+  const std::string text = TextToSave(target);
+  const std::vector<std::filesystem::path> added = FPictures->WriteInto(target.parent_path(), pictures);
+  try {
+    WriteFileAtomically(target, text);
+  } catch (...) {
+    TPictureStore::RemoveAdded(added);
+    throw;
   }
   FPath = target;
   FSavedSnapshot = FSnapshot;
@@ -312,6 +338,16 @@ void TDesignDocument::Restore(const std::string& Text, const std::vector<std::st
   }
   Tell(&TDocumentListener::RootReplaced);
   Tell(&TDocumentListener::SelectionChanged);
+}
+
+void TDesignDocument::TakeRecovered(const std::string& Text) {
+  if (!FRoot) return;
+  TakeInChanges();
+  const std::string before = FSnapshot;
+  Restore(Text, {});
+  TakeInChanges();
+  if (FSnapshot != before) FHistory.Push("Recover", before, FSnapshot);
+  Changed();
 }
 
 void TDesignDocument::TakeInChanges() {
@@ -471,6 +507,20 @@ std::string TDesignDocument::CutSelection() {
   return fragment;
 }
 
+void TDesignDocument::PlaceInView(TWinControl& Host, const std::vector<TControl*>& Controls) {
+  if (Controls.empty()) return;
+  TRect box = Controls.front()->BoundsRect();
+  for (const TControl* c : Controls) {
+    const TRect r = c->BoundsRect();
+    box = Rect(std::min(box.Left, r.Left), std::min(box.Top, r.Top), std::max(box.Right, r.Right),
+               std::max(box.Bottom, r.Bottom));
+  }
+  // Together, so that they keep their places to each other.
+  const TPoint by = ShiftIntoArea(box, {Host.ClientWidth(), Host.ClientHeight()});
+  if (by.X == 0 && by.Y == 0) return;
+  for (TControl* c : Controls) c->SetBounds(c->Left() + by.X, c->Top() + by.Y, c->Width(), c->Height());
+}
+
 bool TDesignDocument::Paste(const std::string& Fragment) {
   if (!FRoot) return false;
   // Controls go onto the chosen windowed control, or the chosen control's parent.
@@ -505,6 +555,7 @@ bool TDesignDocument::Paste(const std::string& Fragment) {
       scratch->RemoveComponent(c);
       FRoot->InsertComponent(c);
     }
+    std::vector<TControl*> placed;
     for (TComponent* c : moving) {
       // What the fragment holds at its top: controls on its root, components
       // with no structural parent (a menu's own invisible item aside).
@@ -519,7 +570,9 @@ bool TDesignDocument::Paste(const std::string& Fragment) {
         covers = covers || host->Controls(i)->BoundsRect() == control->BoundsRect();
       control->SetParent(host);
       if (covers) control->SetBounds(control->Left() + 8, control->Top() + 8, control->Width(), control->Height());
+      placed.push_back(control);
     }
+    PlaceInView(*host, placed);
   });
   if (!done) return false;
   Select(pasted);

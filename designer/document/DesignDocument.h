@@ -19,6 +19,7 @@
 
 class TControl;
 class TForm;
+class TWinControl;
 
 class TDocumentListener {
 public:
@@ -42,15 +43,19 @@ public:
   // Opens a page file; its pictures are read from beside it. Throws EPageError
   // (the page reader's message) and leaves the open page as it was.
   void Open(const std::filesystem::path& Path);
-  // A new page: a form with a board image showing the photograph, sized to
-  // hold it. The picture is named by the photograph's file name until the
+  // A new page: a maximised form with a board image showing the photograph,
+  // sized to hold it. The picture is named by the photograph's file name until the
   // page is saved. Throws when the photograph cannot be read.
   void NewFromPhotograph(const std::filesystem::path& Photograph);
   // Writes the page to Path (the page file from then on); every picture the
   // page names is put beside it under its name unless the same bytes are
   // there already. A page nobody changed since it was read is written with
-  // its bytes as read. Throws std::runtime_error when a file cannot be written
-  // (the page file stays as it was).
+  // its bytes as read; a page whose indented text would be more than the
+  // page reader takes is written without indentation. Throws
+  // std::runtime_error saying why when the page cannot be written (too large
+  // even so, Path is one of its pictures, a file cannot be written): then
+  // the page file stays as it was, no picture is left behind, and the
+  // document keeps its changes.
   void SaveAs(const std::filesystem::path& Path);
   // SaveAs to the page file; false when the page has none yet.
   bool Save();
@@ -100,9 +105,15 @@ public:
   // Adds the components of a fragment of a page: controls onto the chosen
   // windowed control (or the chosen control's parent, or the root), others
   // onto the root; each gets a fresh name where its own is taken. The pasted
-  // components are chosen afterwards. False (with a message box) when the
+  // controls land together inside the visible client area of the control
+  // they go into; the pasted components are chosen afterwards. False (with a message box) when the
   // text is no fragment of a page.
   bool Paste(const std::string& Fragment);
+
+  // Puts a page text kept since (a recovery copy) in place of the page, as
+  // one undo step back to the page as it was read. Throws EPageError and
+  // leaves the page as it was when the text cannot be read.
+  void TakeRecovered(const std::string& Text);
 
   bool CanUndo() const { return FHistory.CanUndo(); }
   bool CanRedo() const { return FHistory.CanRedo(); }
@@ -135,6 +146,10 @@ private:
   void Start(std::unique_ptr<TForm> NewRoot, std::unique_ptr<TPictureStore> Pictures, const std::string& RootClass);
   void ReplaceRoot(std::unique_ptr<TForm> NewRoot);
   std::string Write() const;
+  // The bytes a save writes.
+  std::string TextToSave(const std::filesystem::path& Target) const;
+  // Moves the controls, together, into Host's client area.
+  static void PlaceInView(TWinControl& Host, const std::vector<TControl*>& Controls);
   void Changed();
   template <class F> void Tell(F Call) {
     for (TDocumentListener* listener : std::vector<TDocumentListener*>(FListeners)) (listener->*Call)();

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "designer/document/Arrange.h"
+#include "designer/document/PopupOutline.h"
 #include "platform/controls/Accessible.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
@@ -61,6 +62,11 @@ void TFormDesigner::RootGoing() {
   FDrag = TDrag::None;
   FDragged.clear();
   FLead = nullptr;
+  FWindowPlace.reset();
+  if (FSurface && FSurface->Form().Showing()) {
+    FWindowPlace = FSurface->WindowPlace();
+    FPlacedPage = FDocument.Path().string() + "|" + FSurface->Form().Name();
+  }
   FSurface.reset();
 }
 
@@ -68,10 +74,18 @@ void TFormDesigner::RootReplaced() {
   FSurface.reset();
   if (TForm* root = FDocument.RootForm()) {
     FSurface = std::make_unique<TDesignSurface>(*root, *this);
-    FSurface->Show();
+    const bool samePage = FPlacedPage == FDocument.Path().string() + "|" + root->Name();
+    FSurface->Show(samePage ? FWindowPlace : std::nullopt);
     ShowGrid();
     ShowMarks();
   }
+  FWindowPlace.reset();
+}
+
+void TFormDesigner::DesignSized(int Width, int Height) {
+  TForm* root = FDocument.RootForm();
+  if (!root) return;
+  FDocument.Edit("Size", [&] { root->SetBounds(root->Left(), root->Top(), Width, Height); });
 }
 
 std::vector<TControl*> TFormDesigner::ChosenControls() const {
@@ -86,6 +100,14 @@ void TFormDesigner::ShowMarks() {
   std::vector<TRect> marks;
   for (TControl* c : ChosenControls()) marks.push_back(FSurface->BoundsInForm(*c));
   FSurface->SetMarks(marks, FDrag == TDrag::Band || FDrag == TDrag::Add ? FBand : TRect{});
+  std::optional<TRect> outline;
+  if (FPopupScreen) outline = PopupOutline(FSurface->Form(), FDocument.Selection(), *FPopupScreen);
+  FSurface->SetOutline(outline.value_or(TRect{}));
+}
+
+void TFormDesigner::SetPopupScreen(std::optional<TPoint> Size) {
+  FPopupScreen = Size;
+  ShowMarks();
 }
 
 void TFormDesigner::DesignPointer(const TDesignPointer& Pointer) {

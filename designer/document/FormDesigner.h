@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "designer/document/DesignDocument.h"
@@ -37,6 +38,10 @@ public:
   int GridStep() const { return FGridStep; }
   void SetSnapToGrid(bool Value);
   bool SnapToGrid() const { return FSnapToGrid; }
+  // The screen size for which the surface outlines where the chosen
+  // circle's popup opens (PopupOutline); nullopt: no outline.
+  void SetPopupScreen(std::optional<TPoint> Size);
+  std::optional<TPoint> PopupScreen() const { return FPopupScreen; }
   // The surface of the form shown now; nullptr while no page is open.
   TDesignSurface* Surface() const { return FSurface.get(); }
   // To the default 8-pixel grid.
@@ -46,6 +51,8 @@ public:
   void DesignPointer(const TDesignPointer& Pointer) override;
   void DesignKey(unsigned Key, TShiftState Shift) override;
   void DesignPainted() override;
+  // The form's window sized by its frame: one undo step of Width and Height.
+  void DesignSized(int Width, int Height) override;
   // TDocumentListener
   void RootGoing() override;
   void RootReplaced() override;
@@ -74,6 +81,7 @@ private:
   std::unique_ptr<TDesignSurface> FSurface;
   std::string FClassToAdd;
   std::function<void()> FOnClassToAddGone;
+  std::optional<TPoint> FPopupScreen = TPoint{1280, 1024};
   TDrag FDrag = TDrag::None;
   TPoint FDragStart;
   bool FDragMoved = false;  // the pointer has left the press's neighbourhood
@@ -84,4 +92,8 @@ private:
   bool FKeepClass = false;  // the add began with Shift held
   int FGridStep = Grid;
   bool FSnapToGrid = true;
+  // Where the window of the root that went was, while the same page follows
+  // (undo, redo): its window comes back there, not to the page's Left and Top.
+  std::optional<TPoint> FWindowPlace;
+  std::string FPlacedPage;
 };

@@ -3,10 +3,12 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "platform/pagedata/PageFile.h"
 #include "platform/pagedata/PageMessages.h"
+#include "platform/system/AtomicFile.h"
 
 TPictureStore::TPictureStore() = default;
 TPictureStore::~TPictureStore() = default;
@@ -38,21 +40,32 @@ std::vector<unsigned char> ReadWhole(const std::filesystem::path& Path) {
 }
 }  // namespace
 
-void TPictureStore::WriteInto(const std::filesystem::path& Folder, const std::vector<std::string>& Names) {
-  for (const std::string& name : Names) {
-    const std::vector<unsigned char>& bytes = Find(name);
-    const std::filesystem::path target = Folder / name;
-    std::error_code error;
-    if (std::filesystem::exists(target, error)) {
-      if (std::filesystem::is_regular_file(target, error) && ReadWhole(target) == bytes) continue;
-      throw std::runtime_error("another file named " + name + " is already in " + Folder.string());
+std::vector<std::filesystem::path> TPictureStore::WriteInto(const std::filesystem::path& Folder,
+                                                            const std::vector<std::string>& Names) {
+  std::vector<std::filesystem::path> added;
+  try {
+    for (const std::string& name : Names) {
+      const std::vector<unsigned char>& bytes = Find(name);
+      const std::filesystem::path target = Folder / name;
+      std::error_code error;
+      if (std::filesystem::exists(target, error)) {
+        if (std::filesystem::is_regular_file(target, error) && ReadWhole(target) == bytes) continue;
+        throw std::runtime_error("another file named " + name + " is already in " + Folder.string());
+      }
+      std::filesystem::create_directories(target.parent_path(), error);
+      WriteFileAtomically(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+      added.push_back(target);
     }
-    std::filesystem::create_directories(target.parent_path(), error);
-    std::ofstream out(target, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw std::runtime_error("cannot write " + target.string());
+  } catch (...) {
+    RemoveAdded(added);
+    throw;
   }
+  return added;
+}
+
+void TPictureStore::RemoveAdded(const std::vector<std::filesystem::path>& Added) {
+  std::error_code ignored;
+  for (const std::filesystem::path& file : Added) std::filesystem::remove(file, ignored);
 }
 
 std::vector<unsigned char> TPictureStore::ReadPhotograph(const std::filesystem::path& Path) {

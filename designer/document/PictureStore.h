@@ -30,10 +30,14 @@ public:
   const std::vector<unsigned char>& Find(const std::string& Name) override;
 
   // Puts each named picture into Folder under its name (sub-folders made as
-  // needed), unless a file with the same bytes is there already. Throws
+  // needed), unless a file with the same bytes is there already; each file
+  // whole or not at all. Returns the files it added. Throws
   // std::runtime_error when another file of that name is there or a write
-  // fails.
-  void WriteInto(const std::filesystem::path& Folder, const std::vector<std::string>& Names);
+  // fails; then the files it added are gone again.
+  std::vector<std::filesystem::path> WriteInto(const std::filesystem::path& Folder,
+                                               const std::vector<std::string>& Names);
+  // Takes back what WriteInto added (a save that failed afterwards).
+  static void RemoveAdded(const std::vector<std::filesystem::path>& Added);
 
   // A photograph's bytes: a regular file of at most the page reader's
   // largest picture. Throws std::runtime_error saying why not.

@@ -1,6 +1,7 @@
 #include "designer/windows/DesignerWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -14,7 +15,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include "designer/document/RecoveryCopy.h"
 #include "designer/windows/ArrangeMenu.h"
 #include "designer/windows/ComponentTree.h"
 #include "designer/windows/Palette.h"
@@ -28,6 +31,11 @@ const char* const Caption = "Settings Designer";
 void ShowError(const std::string& Text) { Application->MessageBox(Text, Caption, MB_OK | MB_ICONERROR); }
 
 QString PageFilter() { return QStringLiteral("Page files (*.json)"); }
+
+// The recovery copy is written once the changes have been quiet this long,
+// and never later than RecoveryAtMostMs after the first of them.
+constexpr int RecoveryQuietMs = 1000;
+constexpr int RecoveryAtMostMs = 4000;
 }  // namespace
 
 TDesignerWindow::TDesignerWindow() {
@@ -44,7 +52,73 @@ TDesignerWindow::TDesignerWindow() {
   note->setWordWrap(true);
   setCentralWidget(note);
   resize(720, 360);
+  FRecoveryTimer = new QTimer(this);
+  FRecoveryTimer->setSingleShot(true);
+  connect(FRecoveryTimer, &QTimer::timeout, this, [this] { WriteRecoveryNow(); });
   UpdateCommands();
+}
+
+void TDesignerWindow::PageChanged() {
+  PageOrSelectionChanged(true);
+  RecoverySoon();
+}
+
+void TDesignerWindow::RecoverySoon() {
+  // A page without a file has nowhere to be offered again; an unchanged one
+  // needs no copy unless this designer wrote one for it (undone since).
+  const bool wanted = !FDocument.Path().empty() && (FDocument.Modified() || FRecovered == FDocument.Path());
+  if (!wanted) return;
+  if (!FRecoveryTimer->isActive()) FRecoveryPending.start();
+  const qint64 left = RecoveryAtMostMs - FRecoveryPending.elapsed();
+  FRecoveryTimer->start(static_cast<int>(std::clamp<qint64>(left, 0, RecoveryQuietMs)));
+}
+
+void TDesignerWindow::WriteRecoveryNow() {
+  const std::filesystem::path page = FDocument.Path();
+  if (page.empty()) return;
+  if (!FDocument.Modified()) {
+    RemoveRecovery(page);
+    FRecovered.clear();
+    return;
+  }
+  FDocument.TakeInChanges();
+  try {
+    WriteRecovery(page, FDocument.PageText());
+    FRecovered = page;
+  } catch (const std::exception&) {
+    // A copy that cannot be written is tried again at the next change; the
+    // page itself is unharmed.
+  }
+}
+
+void TDesignerWindow::DiscardRecovery() {
+  FRecoveryTimer->stop();
+  if (!FDocument.Path().empty()) RemoveRecovery(FDocument.Path());
+  FRecovered.clear();
+}
+
+void TDesignerWindow::OfferRecovery() {
+  const std::filesystem::path page = FDocument.Path();
+  const std::optional<std::string> kept = ReadRecovery(page);
+  if (!kept) return;
+  if (*kept == FDocument.PageText()) {
+    RemoveRecovery(page);
+    return;
+  }
+  const int answer = Application->MessageBox(FDocument.DisplayName() +
+                                                 " has changes that were not saved when the designer last ended.\n"
+                                                 "Restore them? (No discards them.)",
+                                             Caption, MB_YESNO | MB_ICONQUESTION);
+  if (answer != IDYES) {
+    RemoveRecovery(page);
+    return;
+  }
+  try {
+    FDocument.TakeRecovered(*kept);
+    FRecovered = page;
+  } catch (const std::exception& e) {
+    ShowError("The unsaved changes cannot be restored: " + std::string(e.what()));
+  }
 }
 
 TDesignerWindow::~TDesignerWindow() {
@@ -104,6 +178,7 @@ void TDesignerWindow::MakeMenus() {
       ->setShortcutContext(Qt::WindowShortcut);
   AddCommand(edit, "selectAll", tr("Select &All"), QKeySequence::SelectAll, &TDesignerWindow::SelectAllCommand);
 
+  MakePopupPlaceMenu();
   FArrangeMenu = new TArrangeMenu(*this, FDocument, *FFormDesigner);
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
@@ -126,6 +201,29 @@ void TDesignerWindow::AboutCommand() {
   box->setAttribute(Qt::WA_DeleteOnClose);
   // Modal for this window; open() returns at once (Escape and OK close it).
   box->open();
+}
+
+void TDesignerWindow::MakePopupPlaceMenu() {
+  QMenu* place = menuBar()->addMenu(tr("&View"))->addMenu(tr("&Popup Place"));
+  place->setObjectName("popupPlaceMenu");
+  auto* group = new QActionGroup(place);
+  struct TChoice {
+    const char* Name;
+    QString Text;
+    std::optional<TPoint> Size;
+  };
+  for (const TChoice& choice : {TChoice{"popupPlace1280", tr("For 1280 x 1024"), TPoint{1280, 1024}},
+                                TChoice{"popupPlace1024", tr("For 1024 x 768"), TPoint{1024, 768}},
+                                TChoice{"popupPlace800", tr("For 800 x 600"), TPoint{800, 600}},
+                                TChoice{"popupPlaceNone", tr("&None"), std::nullopt}}) {
+    QAction* action = place->addAction(choice.Text);
+    action->setObjectName(choice.Name);
+    action->setCheckable(true);
+    action->setChecked(FFormDesigner->PopupScreen() == choice.Size);
+    group->addAction(action);
+    const std::optional<TPoint> size = choice.Size;
+    connect(action, &QAction::triggered, this, [this, size] { FFormDesigner->SetPopupScreen(size); });
+  }
 }
 
 void TDesignerWindow::MakePalette() {
@@ -188,6 +286,8 @@ void TDesignerWindow::UpdateCommands() {
 bool TDesignerWindow::OpenPage(const std::filesystem::path& Path) {
   try {
     FDocument.Open(Path);
+    FRecovered.clear();
+    OfferRecovery();
     return true;
   } catch (const std::exception& e) {
     ShowError(e.what());
@@ -210,6 +310,7 @@ bool TDesignerWindow::SavePage() {
   if (FDocument.Path().empty()) return SavePageAs();
   try {
     FDocument.Save();
+    DiscardRecovery();
     return true;
   } catch (const std::exception& e) {
     ShowError(e.what());
@@ -224,7 +325,11 @@ bool TDesignerWindow::SavePageAs() {
   const QString path = QFileDialog::getSaveFileName(this, tr("Save Page As"), start, PageFilter());
   if (path.isEmpty()) return false;
   try {
+    const std::filesystem::path before = FDocument.Path();
     FDocument.SaveAs(path.toStdString());
+    // The copy kept for the page under its old name goes too.
+    if (!before.empty()) RemoveRecovery(before);
+    DiscardRecovery();
     return true;
   } catch (const std::exception& e) {
     ShowError(e.what());
@@ -300,6 +405,7 @@ bool TDesignerWindow::ChangesSettled() {
                                              MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer == IDCANCEL) return false;
   if (answer == IDYES) return SavePage();
+  DiscardRecovery();
   return true;
 }
 
@@ -311,4 +417,7 @@ void TDesignerWindow::closeEvent(QCloseEvent* Event) {
   Event->accept();
   // The form being designed goes with the designer's window.
   FDocument.Close();
+  // The platform keeps running when its last window closes (its programs
+  // decide when they end): this window's close is the end.
+  if (FQuitsOnClose) QCoreApplication::exit(0);
 }

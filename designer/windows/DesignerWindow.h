@@ -2,6 +2,7 @@
 // The designer's main window: the File and Edit menus, the palette of the
 // classes a page may create, and docks for the side windows. The page's
 // form opens in a window of its own, as the program will show it.
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <filesystem>
 #include <map>
@@ -15,6 +16,7 @@ class QAction;
 class QDockWidget;
 class QListWidget;
 class TArrangeMenu;
+class QTimer;
 class TComponentTree;
 class TPalette;
 class TPropertyGrid;
@@ -50,9 +52,12 @@ public:
   // The program that runs pages: beside the designer, in the build tree's
   // app folder, or on the PATH; empty when none is found.
   static QString SettingsProgram();
+  // True (the program's own window): a close that the user lets happen ends
+  // the program, whatever other windows are open.
+  void SetQuitsOnClose(bool Value) { FQuitsOnClose = Value; }
 
   // TDocumentListener
-  void PageChanged() override { PageOrSelectionChanged(true); }
+  void PageChanged() override;
   void SelectionChanged() override { PageOrSelectionChanged(false); }
   void RootReplaced() override { PageOrSelectionChanged(true); }
 
@@ -61,6 +66,8 @@ protected:
 
 private:
   void MakeMenus();
+  // View > Popup Place: the screen size the form's outline of a popup is for.
+  void MakePopupPlaceMenu();
   void MakePalette();
   void MakeDocks();
   void UpdateCommands();
@@ -69,6 +76,15 @@ private:
   void PageOrSelectionChanged(bool PageToo);
   // Asks whether to save the changes; false when the user cancels.
   bool ChangesSettled();
+  // The page's recovery copy follows its changes: written once they have
+  // been quiet a moment, and at the latest RecoveryAtMostMs after the first
+  // change not written yet; removed when the page is saved or its changes
+  // are discarded.
+  void RecoverySoon();
+  void WriteRecoveryNow();
+  // A page just opened: offers its recovery copy, when it holds changes.
+  void OfferRecovery();
+  void DiscardRecovery();
   QAction* AddCommand(QMenu* Menu, const QString& Name, const QString& Text, const QKeySequence& Key,
                       void (TDesignerWindow::*Handler)());
   void NewCommand();
@@ -96,4 +112,8 @@ private:
   QDockWidget* FTreeDock = nullptr;
   TPropertyGrid* FPropertyGrid = nullptr;
   TComponentTree* FTree = nullptr;
+  bool FQuitsOnClose = false;
+  QTimer* FRecoveryTimer = nullptr;
+  QElapsedTimer FRecoveryPending;    // since the first change the copy lacks
+  std::filesystem::path FRecovered;  // the page whose copy this designer wrote
 };

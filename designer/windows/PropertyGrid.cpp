@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <utility>
 
 #include "designer/document/DesignPage.h"
 #include "designer/document/PropertyGroups.h"
@@ -40,6 +41,42 @@ std::vector<std::string> LinesOf(const QString& Text) {
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
 }
+
+// A number editor that can show no number: the chosen components disagree,
+// and the box stays empty until the user types or steps a value into it.
+class TNumberBox : public QSpinBox {
+public:
+  TNumberBox() {
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+      FEdited = true;
+      FMixed = false;
+    });
+    // The box shows the new value before it says so: shown again.
+    connect(this, &QSpinBox::valueChanged, this, [this] {
+      FEdited = true;
+      if (std::exchange(FMixed, false)) lineEdit()->setText(textFromValue(value()));
+    });
+  }
+  // Shows no number (true) until a value is typed or stepped into it.
+  void SetMixed(bool Value) {
+    FMixed = Value;
+    lineEdit()->setText(textFromValue(value()));
+  }
+  bool Mixed() const { return FMixed; }
+  // Typed into or stepped since the last time this was asked.
+  bool TakeEdited() { return std::exchange(FEdited, false); }
+
+protected:
+  QString textFromValue(int Value) const override { return FMixed ? QString() : QSpinBox::textFromValue(Value); }
+  void stepBy(int Steps) override {
+    FMixed = false;
+    QSpinBox::stepBy(Steps);
+  }
+
+private:
+  bool FMixed = false;
+  bool FEdited = false;
+};
 
 }  // namespace
 
@@ -214,19 +251,19 @@ QWidget* TPropertyGrid::MakeCheckBox(const TPropertyRow& Row) {
 QWidget* TPropertyGrid::MakeIntEditor(const TPropertyRow& Row) {
   // The spin box keeps every value inside the property's range (and inside
   // what it can hold); the change itself checks the range again.
-  auto* spin = new QSpinBox;
+  auto* spin = new TNumberBox;
   const std::int64_t min = std::max<std::int64_t>(Row.Info->Range.Min, INT_MIN);
   const std::int64_t max = std::min<std::int64_t>(Row.Info->Range.Max, INT_MAX);
   spin->setRange(static_cast<int>(min), static_cast<int>(max));
   spin->setKeyboardTracking(false);
   SelectAllOnFocus(spin);
   if (Row.Agreed) spin->setValue(static_cast<int>(std::clamp(std::get<std::int64_t>(Row.Value), min, max)));
-  auto edited = std::make_shared<bool>(false);
-  connect(spin, &QSpinBox::valueChanged, this, [edited] { *edited = true; });
+  spin->SetMixed(!Row.Agreed);
+  spin->TakeEdited();
   const std::string path = Row.Path;
-  connect(spin, &QSpinBox::editingFinished, this, [this, spin, edited, path] {
-    if (!*edited) return;
-    *edited = false;
+  connect(spin, &QSpinBox::editingFinished, this, [this, spin, path] {
+    // Empty (the components disagree and nothing was typed): nothing to set.
+    if (!spin->TakeEdited() || spin->Mixed()) return;
     SetValue(path, static_cast<std::int64_t>(spin->value()));
   });
   return spin;

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     TDesignerWindow window;
+    window.SetQuitsOnClose(true);
     window.show();
     if (!options.Photograph.empty())
       window.NewFromPhotograph(options.Photograph);

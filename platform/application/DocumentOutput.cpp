@@ -1,5 +1,10 @@
 #include "platform/application/DocumentOutput.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +24,7 @@
 #include "platform/controls/TForm.h"
 #include "platform/core/Exceptions.h"
 #include "platform/host/StayOnTopPause.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/toolkit/WidgetHandle.h"
 
 namespace {
@@ -39,19 +45,27 @@ TPaperSize TDocumentOutput::LocalePaperSize() {
 }
 
 void TDocumentOutput::WritePdf(const TDocumentPage& Page, const std::string& Path) {
-  const QString path = QString::fromStdString(Path);
+  const QPageLayout layout(PageSizeOf(LocalePaperSize()), QPageLayout::Portrait,
+                           QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+  WritePdfFile(Page, Path, layout, 300);
+}
+
+void TDocumentOutput::WritePdfFile(const TDocumentPage& Page, const std::string& Path, const QPageLayout& Layout,
+                                   int Resolution) {
+  // Made in memory first: the file gets the whole PDF or keeps what it held.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) throw Exception("Could not start the PDF file " + Path);
   {
-    QPdfWriter writer(path);
+    QPdfWriter writer(&buffer);
     writer.setTitle(QString::fromStdString(Page.Title));
     writer.setCreator(QStringLiteral("Settings"));
-    writer.setResolution(300);
-    writer.setPageLayout(QPageLayout(PageSizeOf(LocalePaperSize()), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+    writer.setResolution(Resolution);
+    writer.setPageLayout(Layout);
     RenderDocument(Page, writer, "the PDF file " + Path);
   }
-  // The writer reports no failure to open its file; its absence tells.
-  const QFileInfo written(path);
-  if (!written.exists() || written.size() == 0) throw Exception("Could not write the PDF file " + Path);
+  if (bytes.isEmpty()) throw Exception("Could not make the PDF file " + Path);
+  WriteFileAtomically(Path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 bool TDocumentOutput::Print(const TDocumentPage& Page, TForm* Parent) {
@@ -64,6 +78,11 @@ bool TDocumentOutput::Print(const TDocumentPage& Page, TForm* Parent) {
     // would block the program out of sight.
     TStayOnTopPause pause;
     if (!AskToPrint(Page, printer, Parent)) return false;
+  }
+  // Printing to a file: the file is written the way every file is.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    WritePdfFile(Page, printer.outputFileName().toStdString(), printer.pageLayout(), printer.resolution());
+    return true;
   }
   RenderDocument(Page, printer, "printing");
   return true;

@@ -6,6 +6,7 @@
 
 #include "platform/application/DocumentPage.h"
 
+class QPageLayout;
 class QPrinter;
 class TForm;
 
@@ -40,8 +41,9 @@ public:
   // Throws Exception when the file cannot be written.
   std::string SavePdf(const TDocumentPage& Page, TForm* Parent, const std::string& Caption,
                       const std::string& SuggestedName);
-  // Writes Page as a one-page PDF in the locale's paper size. Throws
-  // Exception when the file cannot be written.
+  // Writes Page as a one-page PDF in the locale's paper size: the whole file
+  // or, when that fails, the file as it was. Throws Exception saying why
+  // when the file cannot be written.
   static void WritePdf(const TDocumentPage& Page, const std::string& Path);
   // Plain text for the system clipboard, and what it holds now.
   static void SetClipboardText(const std::string& Text);
@@ -58,6 +60,8 @@ public:
   void SetPrintDialogHook(TPrintDialogHook Hook) { FPrintDialogHook = std::move(Hook); }
 
 private:
+  static void WritePdfFile(const TDocumentPage& Page, const std::string& Path, const QPageLayout& Layout,
+                           int Resolution);
   std::string AskSaveFileName(const TFileDialogRequest& Request, TForm* Parent);
   // The print dialog (or the hook) chooses the printer; false when cancelled.
   bool AskToPrint(const TDocumentPage& Page, QPrinter& Printer, TForm* Parent);

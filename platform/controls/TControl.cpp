@@ -143,6 +143,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   if (maxWidth > 0 && AWidth > maxWidth) AWidth = maxWidth;
   if (minHeight > 0 && AHeight < minHeight) AHeight = minHeight;
   if (maxHeight > 0 && AHeight > maxHeight) AHeight = maxHeight;
+  BoundSize(AWidth, AHeight);
   ALeft = std::clamp(ALeft, MinCoordinate, MaxCoordinate);
   ATop = std::clamp(ATop, MinCoordinate, MaxCoordinate);
   AWidth = std::clamp(AWidth, 0, MaxCoordinate);

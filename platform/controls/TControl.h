@@ -280,6 +280,12 @@ protected:
   virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
   // Applies AutoSize through CanAutoSize (only with a parent and not while loading).
   void AdjustSize();
+  // The last word on a new size, after Constraints (a top-level window keeps
+  // within what the desktop can show); nothing by default.
+  virtual void BoundSize(int& AWidth, int& AHeight) const {
+    (void)AWidth;
+    (void)AHeight;
+  }
   virtual void BoundsChanged() {}
   // The effective reading order may have changed (own or a parent's).
   virtual void BiDiModeChanged() {}

@@ -41,6 +41,13 @@ TScrollLayout LayOutScrollBars(TPoint Area, TPoint Extent, int BarSize) {
   return l;
 }
 
+TPoint BoundedWindowSize(TPoint Wanted, TPoint Desktop, TPoint FrameExtra) {
+  const auto bound = [](int Size, int Room, int Frame) {
+    return Room > 0 ? std::min(Size, Room + std::max(0, Frame)) : Size;
+  };
+  return {bound(Wanted.X, Desktop.X, FrameExtra.X), bound(Wanted.Y, Desktop.Y, FrameExtra.Y)};
+}
+
 TPoint MoveOntoArea(const TRect& Window, const TRect& Area) {
   TPoint by{0, 0};
   if (Window.Right > Area.Right) by.X = std::max(Area.Left - Window.Left, Area.Right - Window.Right);
@@ -129,12 +136,36 @@ void TForm::BoundsChanged() {
     // The client rectangle inside our own frame: the toolkit's frame-inclusive
     // move uses a frame it read earlier, stale right after a change of state.
     const QMargins frame = w->Frame();
-    w->setGeometry(Left() + frame.left(), Top() + frame.top(), std::max(0, Width() - frame.left() - frame.right()),
-                   std::max(0, Height() - frame.top() - frame.bottom()));
+    const QSize client(std::max(0, Width() - frame.left() - frame.right()),
+                       std::max(0, Height() - frame.top() - frame.bottom()));
+    // A form being designed keeps its window where the user or the window
+    // manager put it once it is shown: its place on the screen is no value of the page.
+    if (HasState(csDesigning) && w->isVisible())
+      w->resize(client);
+    else
+      w->setGeometry(QRect(QPoint(Left() + frame.left(), Top() + frame.top()), client));
     w->LayoutFrame();
     ApplyConstraintsToWindow();
   }
   if (!FFitting) AlignControls();
+}
+
+namespace {
+// The whole desktop, in the forms' pixels; 0 x 0 without a screen.
+TPoint DesktopSize() {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (!primary) return {0, 0};
+  const QSize size = primary->virtualSize();
+  return {size.width(), size.height()};
+}
+}  // namespace
+
+void TForm::BoundSize(int& AWidth, int& AHeight) const {
+  const TFormWindowBase* w = Window(this);
+  const TPoint frame = w ? TPoint{w->FrameExtraWidth(), w->FrameExtraHeight()} : TPoint{0, 0};
+  const TPoint size = BoundedWindowSize({AWidth, AHeight}, DesktopSize(), frame);
+  AWidth = size.X;
+  AHeight = size.Y;
 }
 
 void TForm::ApplyConstraintsToWindow() {
@@ -142,10 +173,14 @@ void TForm::ApplyConstraintsToWindow() {
   if (!w) return;
   const int dx = w->FrameExtraWidth(), dy = w->FrameExtraHeight();
   const TSizeConstraints* c = Constraints();
-  w->setMinimumSize(c->MinWidth() > 0 ? std::max(0, c->MinWidth() - dx) : 0,
-                    c->MinHeight() > 0 ? std::max(0, c->MinHeight() - dy) : 0);
-  w->setMaximumSize(c->MaxWidth() > 0 ? std::max(0, c->MaxWidth() - dx) : QWIDGETSIZE_MAX,
-                    c->MaxHeight() > 0 ? std::max(0, c->MaxHeight() - dy) : QWIDGETSIZE_MAX);
+  // Neither the user nor the window manager makes the window larger than a
+  // form may be: its client area at most the desktop, whatever the minimum.
+  const TPoint desktop = DesktopSize();
+  const int roomW = desktop.X > 0 ? desktop.X : QWIDGETSIZE_MAX, roomH = desktop.Y > 0 ? desktop.Y : QWIDGETSIZE_MAX;
+  w->setMinimumSize(c->MinWidth() > 0 ? std::min(std::max(0, c->MinWidth() - dx), roomW) : 0,
+                    c->MinHeight() > 0 ? std::min(std::max(0, c->MinHeight() - dy), roomH) : 0);
+  w->setMaximumSize(std::min(c->MaxWidth() > 0 ? std::max(0, c->MaxWidth() - dx) : QWIDGETSIZE_MAX, roomW),
+                    std::min(c->MaxHeight() > 0 ? std::max(0, c->MaxHeight() - dy) : QWIDGETSIZE_MAX, roomH));
 }
 
 namespace {
@@ -374,7 +409,8 @@ void TForm::SetFormStyle(TFormStyle Value) {
 void TForm::SetWindowState(TWindowState Value) {
   FWindowState = Value;
   TFormWindowBase* w = Window(this);
-  if (!w || !w->isVisible()) return;
+  // Designed, a maximised page is shown at its own size: the screen's is not the page's.
+  if (!w || !w->isVisible() || HasState(csDesigning)) return;
   switch (Value) {
     case wsMaximized: w->showMaximized(); break;
     case wsMinimized: w->showMinimized(); break;

@@ -21,6 +21,13 @@ using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
 // real frame of a placed window turns out larger than assumed.
 TPoint MoveOntoArea(const TRect& Window, const TRect& Area);
 
+// The outer size a top-level window gets for Wanted: at most the desktop's
+// size plus the window's own frame (FrameExtra: the frame's width and
+// height), as the desktop limits a window's largest tracking size, so that a
+// window never costs more than can be shown. An unknown desktop (0 x 0)
+// bounds nothing.
+TPoint BoundedWindowSize(TPoint Wanted, TPoint Desktop, TPoint FrameExtra);
+
 // The scroll bars of a form whose controls reach to Extent (their largest
 // right and bottom edges) in an Area (the window below the menu bar): a bar
 // appears when the controls reach past the room the other bar leaves.
@@ -121,6 +128,7 @@ protected:
   virtual void WMActivate(TMessage& Message);
   virtual void DoClose(TCloseAction& Action);
   void BoundsChanged() override;
+  void BoundSize(int& AWidth, int& AHeight) const override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:

@@ -369,6 +369,28 @@ TRect TWinControl::GrowToGraphicChildren(TRect Area, const TRect& Client) const 
   return Area;
 }
 
+std::vector<TRect> PaintBands(const TRect& Piece, const std::vector<TRect>& Children, int MaxPixels) {
+  std::vector<TRect> bands;
+  if (IsEmpty(Piece)) return bands;
+  const int rows = std::max(1, MaxPixels / Piece.Width());
+  for (int top = Piece.Top; top < Piece.Bottom;) {
+    int bottom = Piece.Bottom - top > rows ? top + rows : Piece.Bottom;
+    // The edge only moves up and stays below the band's top: this ends.
+    for (bool moved = true; moved && bottom < Piece.Bottom;) {
+      moved = false;
+      for (const TRect& c : Children)
+        if (c.Top > top && c.Top < bottom && c.Bottom > bottom && c.Bottom - c.Top <= rows && c.Left < Piece.Right &&
+            c.Right > Piece.Left) {
+          bottom = c.Top;
+          moved = true;
+        }
+    }
+    bands.push_back(Rect(Piece.Left, top, Piece.Right, bottom));
+    top = bottom;
+  }
+  return bands;
+}
+
 void TWinControl::PaintInto(TBitmap& Buffer, const TRect& Area, TPoint BufferOrigin, TTextRecorder* Text) {
   // Client coordinates throughout; the buffer's pixel (0, 0) is BufferOrigin.
   const TPoint shift{-BufferOrigin.X, -BufferOrigin.Y};

@@ -23,6 +23,15 @@ static_assert(FormBorderStyleNames.size() == bsSizeToolWin + 1);
 inline constexpr auto BorderStyleNames = std::to_array<std::string_view>({"bsNone", "bsSingle"});
 static_assert(BorderStyleNames.size() == bsSingle + 1);
 
+// The largest buffer a paint draws through, in pixels (8 MiB): a larger
+// piece of a window is painted band after band.
+constexpr int kMaxPaintBandPixels = 1 << 21;
+// Piece cut into bands of whole rows, top to bottom, each at most MaxPixels
+// (but at least one row). A band ends above a child (Children: their bounds)
+// that it would cut and that starts inside it, so a child no taller than a
+// band is painted on one buffer.
+std::vector<TRect> PaintBands(const TRect& Piece, const std::vector<TRect>& Children, int MaxPixels);
+
 class TWinControl : public TControl {
   T_CLASS(TWinControl, TControl)
   explicit TWinControl(TComponent* AOwner);

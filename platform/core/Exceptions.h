@@ -23,3 +23,8 @@ class EInvalidGraphic : public Exception {
 class EPageError : public Exception {
   using Exception::Exception;
 };
+// A file could not be written; the message names the file and the system's
+// reason. What was there before is unchanged.
+class EFileWriteError : public Exception {
+  using Exception::Exception;
+};

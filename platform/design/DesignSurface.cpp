@@ -6,12 +6,14 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/controls/Accessible.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/WindowSystem.h"
 #include "platform/core/ExceptionBoundary.h"
 #include "platform/host/HitTest.h"
+#include "platform/toolkit/FormWindowBase.h"
 #include "platform/toolkit/WidgetHandle.h"
 
 namespace {
@@ -75,6 +77,12 @@ protected:
         const TRect g = HandleRect(r, h);
         painter.fillRect(QRect(g.Left, g.Top, g.Right - g.Left, g.Bottom - g.Top), colour);
       }
+    }
+    const TRect& outline = FSurface.FOutline;
+    if (outline.Right > outline.Left && outline.Bottom > outline.Top) {
+      painter.setPen(QPen(QColor(0, 0, 160), 1, Qt::DashLine));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(outline.Left, outline.Top, outline.Right - outline.Left - 1, outline.Bottom - outline.Top - 1);
     }
     const TRect& band = FSurface.FBand;
     if (band.Right > band.Left && band.Bottom > band.Top) {
@@ -141,6 +149,7 @@ public:
       case QEvent::ToolTip: return true;
       case QEvent::Resize:
         if (widget == ClientOf(FSurface.FForm) && FSurface.FMarks) FSurface.FMarks->setGeometry(widget->rect());
+        if (widget == window) FSurface.WindowResized();
         return false;
       default: return false;
     }
@@ -176,8 +185,20 @@ private:
   bool FPaintPending = false;
 };
 
+namespace {
+// A window manager sizes a window in many steps while the user drags its
+// frame: the size counts once it has held this long.
+constexpr int SizeRestMs = 250;
+}  // namespace
+
 TDesignSurface::TDesignSurface(TForm& Form, TDesignListener& Listener)
-    : FForm(Form), FListener(Listener), FFilter(std::make_unique<TInputFilter>(*this)) {
+    : FForm(Form),
+      FListener(Listener),
+      FFilter(std::make_unique<TInputFilter>(*this)),
+      FSizeRest(std::make_unique<QTimer>()) {
+  FSizeRest->setSingleShot(true);
+  FSizeRest->setInterval(SizeRestMs);
+  QObject::connect(FSizeRest.get(), &QTimer::timeout, [this] { TellSizeAtRest(); });
   QCoreApplication::instance()->installEventFilter(FFilter.get());
   if (QWidget* client = ClientOf(FForm)) {
     FMarks = new TMarksWidget(client, *this);
@@ -194,10 +215,38 @@ TDesignSurface::~TDesignSurface() {
   if (QWidget* client = ClientOf(FForm); client && FMarks && FMarks->parent() == client) delete FMarks;
 }
 
-void TDesignSurface::Show() {
+void TDesignSurface::WindowResized() {
+  // Sizes given while the window is not yet on the screen are the window
+  // manager's placing it, not the user's.
+  const auto* window = static_cast<const TFormWindowBase*>(WindowOf(FForm));
+  if (!window || !window->isVisible() || !window->windowHandle() || !window->windowHandle()->isExposed()) return;
+  FSizeRest->start();
+}
+
+void TDesignSurface::TellSizeAtRest() {
+  const auto* window = static_cast<const TFormWindowBase*>(WindowOf(FForm));
+  // Maximised or minimised, the window's size is not one for the page.
+  if (!window || !window->isVisible() || window->windowState() != Qt::WindowNoState) return;
+  const QSize outer = window->OuterGeometry().size();
+  if (outer.width() == FForm.Width() && outer.height() == FForm.Height()) return;
+  Platform::Guarded(&FForm, [&] { FListener.DesignSized(outer.width(), outer.height()); });
+}
+
+TPoint TDesignSurface::WindowPlace() const {
+  const auto* window = static_cast<const TFormWindowBase*>(WindowOf(FForm));
+  if (!window) return {FForm.Left(), FForm.Top()};
+  const QPoint corner = window->OuterGeometry().topLeft();
+  return {corner.x(), corner.y()};
+}
+
+void TDesignSurface::Show(std::optional<TPoint> Place) {
   // The window is shown without the form's Visible, which belongs to the page.
-  QWidget* window = WindowOf(FForm);
+  auto* window = static_cast<TFormWindowBase*>(WindowOf(FForm));
   if (!window) return;
+  if (Place && !window->isVisible()) {
+    const QMargins frame = window->Frame();
+    window->setGeometry(QRect(QPoint(Place->X + frame.left(), Place->Y + frame.top()), window->size()));
+  }
   window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
   window->show();
   window->raise();
@@ -228,6 +277,12 @@ void TDesignSurface::SetMarks(const std::vector<TRect>& Chosen, const TRect& Ban
 void TDesignSurface::SetGrid(int Step) {
   if (Step == FGridStep) return;
   FGridStep = Step;
+  if (FMarks) FMarks->update();
+}
+
+void TDesignSurface::SetOutline(const TRect& Outline) {
+  if (Outline == FOutline) return;
+  FOutline = Outline;
   if (FMarks) FMarks->update();
 }
 

@@ -5,6 +5,7 @@
 // the form (grab handles around the chosen controls, a rubber band). The
 // form's components must be in design mode (csDesigning).
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/controls/TControl.h"
@@ -38,6 +39,10 @@ public:
   // The form's window has painted: components in design mode may change
   // their own values while painting (a board image keeps its proportions).
   virtual void DesignPainted() = 0;
+  // The user gave the form's window a new outer size (by its frame), told
+  // once the sizing has come to rest. The form's Width and Height are still
+  // the page's: the listener decides whether they follow.
+  virtual void DesignSized(int Width, int Height) = 0;
 };
 
 class TDesignSurface {
@@ -50,8 +55,12 @@ public:
   TDesignSurface& operator=(const TDesignSurface&) = delete;
 
   TForm& Form() const { return FForm; }
-  // Shows the form's window where and as large as its page says.
-  void Show();
+  // Shows the form's window as large as its page says, where the page says
+  // or with its outer top-left corner at Place (where the window of the
+  // page's last root was).
+  void Show(std::optional<TPoint> Place = std::nullopt);
+  // The outer top-left corner of the form's window on the screen.
+  TPoint WindowPlace() const;
   // The deepest control at a client point of the form, hidden and disabled
   // ones included; the form itself where no control is.
   TControl* ControlAt(TPoint Client) const;
@@ -65,6 +74,10 @@ public:
   // other marks; 0 draws none (nor does a step too fine to see).
   void SetGrid(int Step);
   int GridStep() const { return FGridStep; }
+  // A dashed outline in the form's client coordinates (where a popup will
+  // open); an empty rectangle draws none.
+  void SetOutline(const TRect& Outline);
+  const TRect& Outline() const { return FOutline; }
 
   // The grab handle at a client point: 0 top-left, then clockwise to 7
   // left-middle; -1 where there is none. The handles sit 3 px outside the
@@ -80,6 +93,11 @@ private:
   std::vector<TRect> FChosen;
   TRect FBand;
   int FGridStep = 0;
+  TRect FOutline;
   std::unique_ptr<TInputFilter> FFilter;
+  // The window was resized: the new size is told when it has been quiet a moment.
+  void WindowResized();
+  void TellSizeAtRest();
+  std::unique_ptr<class QTimer> FSizeRest;
   TMarksWidget* FMarks = nullptr;  // a child of the form's client widget
 };

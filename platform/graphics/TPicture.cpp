@@ -267,6 +267,16 @@ void TPicture::LoadFromData(const std::vector<unsigned char>& Data, const std::s
   Install(std::move(jpeg), Name);
 }
 
+TPoint PictureSize(const std::vector<unsigned char>& Data, const std::string& Name) {
+  if (Data.size() < 2 || Data[0] != 0xFF || Data[1] != 0xD8) throw EInvalidGraphic("Unknown picture format in " + Name);
+  char message[JMSG_LENGTH_MAX + 64];
+  int width = 0, height = 0;
+  if (!DecodeJpeg(Data.data(), static_cast<unsigned long>(Data.size()), nullptr, message, sizeof message, &width,
+                  &height))
+    throw EInvalidGraphic(message);
+  return {width, height};
+}
+
 void TPicture::WaitLoaded() const {
   if (const auto* jpeg = dynamic_cast<const TJPEGImage*>(FGraphic.get())) jpeg->Wait();
 }

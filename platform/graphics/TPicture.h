@@ -36,6 +36,11 @@ private:
   mutable std::unique_ptr<TDecoding> FDecoding;
 };
 
+// The size (width, height) of the picture that Data holds, read from its
+// header alone, without decoding a pixel; throws EInvalidGraphic as
+// TPicture::LoadFromData would for the same bytes (Name says where they came from).
+TPoint PictureSize(const std::vector<unsigned char>& Data, const std::string& Name);
+
 // Holds one graphic (or none). Every change of the graphic, including Assign,
 // raises OnChange. ResourceName remembers where the picture came from so the
 // page writer can name it.

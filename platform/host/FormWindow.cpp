@@ -260,13 +260,21 @@ void TFormWindow::Sync() {
     FRealFrame = real;
     FRealFrameMaximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     if (first && real != assumed) {
-      FrameArrived(assumed, real);
+      // Designed, the window takes the page's outer size with its real frame.
+      if (form->HasState(csDesigning))
+        form->BoundsChanged();
+      else
+        FrameArrived(assumed, real);
       form->ApplyConstraintsToWindow();
     }
   }
   // A hidden window stays where the form says: the window system may move a
   // withdrawn window (metacity leaves it at its frame's origin), the user cannot.
   if (!isVisible()) return;
+  // A form being designed holds the page's values: where its window is, and
+  // a size the user gives it, are the designer's business (its surface makes
+  // a new size an edit of the page).
+  if (form->HasState(csDesigning)) return;
   // Keeps the form's fields in step with what the toolkit or the user did to the window.
   const QRect f = OuterGeometry();
   if (f.x() == form->Left() && f.y() == form->Top() && f.width() == form->Width() && f.height() == form->Height())
@@ -340,6 +348,8 @@ void TFormWindow::changeEvent(QEvent* Event) {
   TForm* form = Form;
   if (Event->type() != QEvent::WindowStateChange || !form) return;
   const Qt::WindowStates state = windowState();
+  // Designed, the page's WindowState is its own, whatever the window shows.
+  if (form->HasState(csDesigning)) return;
   // The form's WindowState follows the user and the window manager.
   form->FWindowState = (state & Qt::WindowMinimized)   ? wsMinimized
                        : (state & Qt::WindowMaximized) ? wsMaximized

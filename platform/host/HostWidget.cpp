@@ -132,25 +132,39 @@ void THostWidget::paintEvent(QPaintEvent* Event) {
       painter.drawImage(QPoint(piece.Left, piece.Top), shown, part);
       continue;
     }
-    TBitmap buffer(piece.Width(), piece.Height());
-    // On a high-DPI screen the buffer's logical pixels are enlarged on the
-    // way to the screen; its text is drawn onto the widget instead, at full
-    // resolution.
-    TTextRecorder text;
-    try {
-      Control()->PaintInto(buffer, piece, {piece.Left, piece.Top}, devicePixelRatioF() > 1 ? &text : nullptr);
-    } catch (...) {
-      Platform::DeferBoundaryException();
-    }
-    if (geometry() != before) {
-      MovedWhilePainting(before, buffer, piece, text.Empty() && piece == Rect(0, 0, width(), height()));
-      return;
-    }
-    OpaqueCopy(buffer);
-    const QImage screen(buffer.ScanLine(0), buffer.Width(), buffer.Height(), buffer.Width() * 4, QImage::Format_RGB32);
-    painter.drawImage(QPoint(piece.Left, piece.Top), screen);
-    text.Replay(painter, {piece.Left, piece.Top});
+    // Bands of bounded size: a piece as large as a big screen costs no more
+    // than a band. Each band paints the control with its clip, so every
+    // control sees the pixels beneath it as on one buffer.
+    const bool whole = piece == Rect(0, 0, width(), height());
+    const std::vector<TRect> bands = PaintBands(piece, Control()->GraphicChildBounds(piece), kMaxPaintBandPixels);
+    for (const TRect& band : bands)
+      if (!PaintBand(painter, band, before, whole && bands.size() == 1)) return;
   }
+}
+
+bool THostWidget::PaintBand(QPainter& Painter, const TRect& Band, const QRect& Before, bool Whole) {
+  // On a high-DPI screen the buffer's logical pixels are enlarged on the
+  // way to the screen; its text is drawn onto the widget instead, at full
+  // resolution.
+  TTextRecorder text;
+  TBitmap buffer;
+  try {
+    // Even a band may not fit in memory: that is reported like any failed paint.
+    buffer.SetSize(Band.Width(), Band.Height());
+    Control()->PaintInto(buffer, Band, {Band.Left, Band.Top}, devicePixelRatioF() > 1 ? &text : nullptr);
+  } catch (...) {
+    Platform::DeferBoundaryException();
+  }
+  if (geometry() != Before) {
+    MovedWhilePainting(Before, buffer, Band, Whole && text.Empty() && !buffer.Empty());
+    return false;
+  }
+  if (buffer.Empty()) return true;
+  OpaqueCopy(buffer);
+  const QImage screen(buffer.ScanLine(0), buffer.Width(), buffer.Height(), buffer.Width() * 4, QImage::Format_RGB32);
+  Painter.drawImage(QPoint(Band.Left, Band.Top), screen);
+  text.Replay(Painter, {Band.Left, Band.Top});
+  return true;
 }
 
 namespace {

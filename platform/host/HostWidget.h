@@ -41,6 +41,10 @@ protected:
 
 private:
   std::vector<TRect> PiecesToPaint(QPainter& Painter, const QRect& Dirty) const;
+  // Paints one band of a piece through a buffer of its size; false when the
+  // control moved while it painted (the rest of the paint is left to the
+  // repaint that follows).
+  bool PaintBand(QPainter& Painter, const TRect& Band, const QRect& Before, bool Whole);
   void MovedWhilePainting(const QRect& Before, TBitmap& Picture, const TRect& Piece, bool Whole);
   struct TMovedPicture {
     TBitmap Pixels;

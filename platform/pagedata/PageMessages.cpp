@@ -1,5 +1,7 @@
 #include "platform/pagedata/PageMessages.h"
 
+#include <new>
+
 #include "platform/core/Exceptions.h"
 #include "platform/core/TComponent.h"
 
@@ -45,6 +47,11 @@ std::string QuotedInMessage(std::string_view Text) { return "\"" + ShownInMessag
 [[noreturn]] void FailPage(const std::string& Where, const std::string& Problem) {
   throw EPageError("Page error: " + ShownInMessage(Where, kMessageWhereBytes) + ": " +
                    ShownInMessage(Problem, kMessageProblemBytes));
+}
+
+std::string ProblemOf(const std::exception& E) {
+  if (dynamic_cast<const std::bad_alloc*>(&E)) return "not enough memory";
+  return E.what();
 }
 
 std::string ComponentLabel(const TComponent& C) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -45,7 +46,9 @@
 //   Component  the name of a component of the page (or the root's own name)
 //   Event      the name of a published handler of the root
 //   Object     a nested object of the object's own properties (Font, Constraints)
-//   Picture    the name of an embedded resource
+//   Picture    the name of an embedded resource (or of a file beside the
+//              page); the pictures of a page take at most kPagePicturePixels
+//              decoded pixels together
 // The reader applies a class' properties in declaration order, whatever the
 // key order in the file, so a setter can rely on the ones declared before it.
 
@@ -136,6 +139,8 @@ public:
     } catch (const Json::exception& e) {
       // Not a syntax error, yet no page either: a number too large for any value.
       throw EPageError("Page error: " + ShownInMessage(ParseProblem(e.what()), kMessageProblemBytes));
+    } catch (const std::bad_alloc& e) {
+      throw EPageError("Page error: " + ProblemOf(e));
     }
     FOldRootName = FRoot.Name();
     try {
@@ -150,7 +155,7 @@ public:
       throw;
     } catch (const std::exception& e) {
       Rollback();
-      throw EPageError("Page error: " + ShownInMessage(e.what(), kMessageProblemBytes));
+      throw EPageError("Page error: " + ShownInMessage(ProblemOf(e), kMessageProblemBytes));
     }
     // The form's own code runs at run time only.
     if (FDesigning) return;
@@ -237,7 +242,7 @@ private:
       try {
         c = info->Create(&FRoot);
       } catch (const std::exception& e) {
-        FailPage(where, "creating a " + cls + " failed: " + e.what());
+        FailPage(where, "creating a " + cls + " failed: " + ProblemOf(e));
       }
       FCreated.push_back(c);
       c->SetLoadingState();
@@ -256,7 +261,7 @@ private:
     try {
       C.SetName(Name);
     } catch (const std::exception& e) {
-      FailPage(Where, e.what());
+      FailPage(Where, ProblemOf(e));
     }
   }
 
@@ -284,7 +289,7 @@ private:
     } catch (const EPageError&) {
       throw;
     } catch (const std::exception& e) {
-      FailPage(Where, e.what());
+      FailPage(Where, ProblemOf(e));
     }
   }
 
@@ -403,16 +408,17 @@ private:
         try {
           data = &FPictureSource.Find(name);
         } catch (const std::exception& e) {
-          FailPage(Where, e.what());
+          FailPage(Where, ProblemOf(e));
         }
         TPicture* picture = P.GetPicture ? P.GetPicture(Target) : nullptr;
         if (!picture) FailPage(Where, "the picture does not exist");
+        TakePictureBudget(*data, name, Where);
         // The pixels are decoded while the rest of the page is read; their
         // errors are reported at the end of reading, for this property.
         try {
           picture->LoadFromData(*data, name, true);
         } catch (const std::exception& e) {
-          FailPage(Where, e.what());
+          FailPage(Where, ProblemOf(e));
         }
         FPictures.push_back({picture, Where});
         return;
@@ -421,8 +427,25 @@ private:
     try {
       P.Set(Target, value);
     } catch (const std::exception& e) {
-      FailPage(Where, e.what());
+      FailPage(Where, ProblemOf(e));
     }
+  }
+
+  // A few bytes of header may claim a picture of any size: what the page's
+  // pictures take decoded is counted from their headers before any decoding.
+  void TakePictureBudget(const std::vector<unsigned char>& Data, const std::string& Name, const std::string& Where) {
+    TPoint size;
+    try {
+      size = PictureSize(Data, Name);
+    } catch (const std::exception& e) {
+      FailPage(Where, ProblemOf(e));
+    }
+    const std::uint64_t pixels = std::uint64_t(std::max(0, size.X)) * std::uint64_t(std::max(0, size.Y));
+    if (pixels > kPagePicturePixels - FPicturePixels)
+      FailPage(Where, "picture " + QuotedInMessage(Name) + " (" + std::to_string(size.X) + " x " +
+                          std::to_string(size.Y) + ") would take the page's pictures past " +
+                          std::to_string(kPagePicturePixels >> 20) + " Mpixel");
+    FPicturePixels += pixels;
   }
 
   void ResolveFields() {
@@ -452,7 +475,7 @@ private:
       try {
         picture->WaitLoaded();
       } catch (const std::exception& e) {
-        FailPage(where, e.what());
+        FailPage(where, ProblemOf(e));
       }
     }
   }
@@ -487,7 +510,7 @@ private:
           FailPage(d.Where, QuotedInMessage(d.Value.get<std::string>()) + " is a " +
                                 std::get<TComponent*>(value)->ClassName() + ", which does not fit here (" + e.what() +
                                 ")");
-        FailPage(d.Where, e.what());
+        FailPage(d.Where, ProblemOf(e));
       }
     }
   }
@@ -539,6 +562,7 @@ private:
   std::vector<TComponent*> FCreated;
   std::vector<TDeferred> FDeferred;
   std::vector<std::pair<TPicture*, std::string>> FPictures;
+  std::uint64_t FPicturePixels = 0;  // decoded pixels the page's pictures take so far
   std::map<std::string, TMethodInfo> FMethods;
   std::map<std::string, std::function<bool(TObject&, TComponent*)>> FFields;
   std::vector<std::string> FFilledFields;

@@ -1,6 +1,7 @@
 #pragma once
 // Reads a page: a component tree in JSON (the format: PageReader.cpp).
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ public:
   // says why there are none; the reader puts it after the property's name.
   virtual const std::vector<unsigned char>& Find(const std::string& Name) = 0;
 };
+
+// The pixels a page's pictures may take once decoded, all together (64
+// Mpixel, 256 MiB of pixels): each picture's size is read from its header
+// before it is decoded, and a picture that would take the page past this is
+// refused with a page error naming its component and property.
+constexpr std::uint64_t kPagePicturePixels = std::uint64_t{64} << 20;
 
 // Reads a page into Root (usually a freshly constructed form): applies Root's
 // properties, creates the components in page order with csLoading set,

@@ -294,6 +294,14 @@ std::string WritePage(const TComponent& Root, const std::string& RootClass) {
   return writer.Write();
 }
 
+std::string CompactPageText(const std::string& Text) {
+  try {
+    return Json::parse(Text).dump() + "\n";
+  } catch (const std::exception& e) {
+    throw EPageError(std::string("Page error: cannot write the page: ") + e.what());
+  }
+}
+
 std::string WritePageFragment(const TComponent& Root, const std::string& RootClass,
                               const std::vector<const TComponent*>& Components) {
   TPageWriter writer(Root, RootClass, Components);

@@ -18,6 +18,9 @@ std::string WritePage(const TComponent& Root);
 // The same with RootClass named as the root's class (the class a design root
 // stands in for).
 std::string WritePage(const TComponent& Root, const std::string& RootClass);
+// Text, a page as WritePage writes it, without indentation or line breaks
+// inside: the same page in fewer bytes.
+std::string CompactPageText(const std::string& Text);
 // A fragment of a page (what a designer copies): the root's class without
 // its name and properties, and as its children each of Components (of Root)
 // with everything nested under it. Links to components outside the fragment

@@ -4,6 +4,7 @@
 // boxes are answered (IDYES unless a test says otherwise) and recorded.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ protected:
     RegisterBoardPageOnce();
     TestInput::MoveMouse({1279, 1023});
     ASSERT_FALSE(Scratch.Path().empty());
+    // Recovery copies go to the scratch folder, never to the user's.
+    setenv("XDG_STATE_HOME", (Scratch.Path() / "state").c_str(), 1);
     BoardPage = Scratch.Path() / "BoardPage.json";
     BoardPhoto = Scratch.Path() / "BoardPhoto.jpg";
     std::filesystem::copy_file(AppFile("BoardPage.json"), BoardPage);

@@ -161,9 +161,15 @@ TEST_F(DocumentTest, ACopiedPanelPastesWithFreshNamesAndItsHandlers) {
   EXPECT_EQ(panel->Controls(3)->Name(), "V3Radio3");
   // The original is untouched.
   EXPECT_EQ(Find<TControl>("V3Jumper")->Parent(), Find<TControl>("V3Panel"));
-  // Pasted again onto the chosen panel: inside it.
+  // Pasted again onto the chosen panel: inside it, in its visible area (it
+  // was copied from far outside it), chosen and marked.
   ASSERT_TRUE(Document->Paste(Document->CopySelection()));
-  EXPECT_EQ(Find<TControl>("V3Panel2")->Parent(), panel);
+  auto* nested = Find<TControl>("V3Panel2");
+  EXPECT_EQ(nested->Parent(), panel);
+  EXPECT_EQ(nested->BoundsRect(), Rect(0, 0, 260, 57));
+  TestInput::ProcessEvents();
+  ASSERT_EQ(Designer->Surface()->ChosenMarks().size(), 1u);
+  EXPECT_EQ(Designer->Surface()->ChosenMarks()[0], Designer->Surface()->BoundsInForm(*panel));
   Document->Undo();
   Document->Undo();
   EXPECT_EQ(Document->PageText(), original);
@@ -187,6 +193,21 @@ TEST_F(DocumentTest, CutTakesTheComponentsAwayAndPasteBringsThemBack) {
   EXPECT_EQ(Find<TControl>("InJumper")->Parent(), Find<TControl>("InPanel"));
   EXPECT_EQ(Document->Selection().size(), 2u);
   EXPECT_EQ(Find<TControl>("InJumper")->BoundsRect(), Rect(208, 8, 226, 42));
+  // Onto a smaller panel: the two together into its client area, keeping
+  // their places to each other (the label reaches to 241, the jumper to 226).
+  Document->Select({Find<TComponent>("Label1"), Find<TComponent>("InJumper")});
+  const std::string both = Document->CopySelection();
+  Document->Select({Find<TComponent>("CalPanel")});
+  ASSERT_TRUE(Document->Paste(both));
+  auto* label = Find<TControl>("Label7");
+  auto* jumper = Find<TControl>("InJumper1");
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(jumper, nullptr);
+  auto* cal = Find<TWinControl>("CalPanel");
+  EXPECT_EQ(jumper->Parent(), cal);
+  EXPECT_LE(std::max(label->Left() + label->Width(), jumper->Left() + jumper->Width()), cal->ClientWidth());
+  EXPECT_EQ(jumper->Left() - label->Left(), 208 - 192);
+  EXPECT_GE(std::min(label->Top(), jumper->Top()), 0);
 }
 
 TEST_F(DocumentTest, ANewPageFromAPhotographSavesWithItsPictureBeside) {

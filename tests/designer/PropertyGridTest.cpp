@@ -257,7 +257,17 @@ TEST_F(PropertyGridTest, AnEditOfSeveralComponentsAppliesToAllInOneStep) {
   EXPECT_EQ(PropertyGrid->RowItem("Name"), nullptr);
   EXPECT_NE(PropertyGrid->RowItem("Alignment"), nullptr);
   EXPECT_EQ(qobject_cast<QSpinBox*>(PropertyGrid->Editor("Left"))->value(), 10);
+  EXPECT_EQ(qobject_cast<QSpinBox*>(PropertyGrid->Editor("Left"))->text(), "10");
   EXPECT_EQ(qobject_cast<QLineEdit*>(PropertyGrid->Editor("Caption"))->text(), "");
+  // Where they disagree a number shows empty, also after the focus came and went.
+  auto* top = qobject_cast<QSpinBox*>(PropertyGrid->Editor("Top"));
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->text(), "");
+  top->setFocus();
+  PropertyGrid->Editor("Left")->setFocus();
+  TestInput::ProcessEvents();
+  EXPECT_EQ(top->text(), "");
+  EXPECT_TRUE(Page->Edits.empty());
   TypeAndEnter(PropertyGrid->Editor("Top"), "77");
   EXPECT_EQ(Page->Edits, std::vector<std::string>{"Set Top"});
   EXPECT_EQ(WrittenProperties(*Page->Root(), "Label1")["Top"], 77);
@@ -267,6 +277,16 @@ TEST_F(PropertyGridTest, AnEditOfSeveralComponentsAppliesToAllInOneStep) {
   TestInput::ProcessEvents();
   EXPECT_EQ(Page->Edits.size(), 1u);
   EXPECT_EQ(WrittenProperties(*Page->Root(), "Label2")["Caption"], QJsonValue());
+  // A value typed into an empty number that happens to be the box's own
+  // (0) is set all the same.
+  SelectNamed({"Label1", "Label2"});
+  ASSERT_TRUE(Page->Edit("Set Left", [&] { dynamic_cast<TControl*>(Find("Label2"))->SetLeft(30); }));
+  PropertyGrid->Refresh();
+  ASSERT_EQ(qobject_cast<QSpinBox*>(PropertyGrid->Editor("Left"))->text(), "");
+  TypeAndEnter(PropertyGrid->Editor("Left"), "0");
+  EXPECT_EQ(Page->Edits.back(), "Set Left");
+  EXPECT_EQ(WrittenProperties(*Page->Root(), "Label1")["Left"], QJsonValue());
+  EXPECT_EQ(WrittenProperties(*Page->Root(), "Label2")["Left"], QJsonValue());
 }
 
 TEST_F(PropertyGridTest, ARenameToATakenNameIsRefusedAndTheGridReadsTheRestoredPage) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "DesignerFixture.h"
+#include "designer/document/RecoveryCopy.h"
 #include "designer/windows/ComponentTree.h"
 #include "designer/windows/DesignerWindow.h"
 #include "designer/windows/PropertyGrid.h"
@@ -215,4 +216,57 @@ TEST_F(WindowTest, APasteOfManyComponentsChoosesThemAllAndTheTreeListsThem) {
   ASSERT_EQ(selectedRows.size(), 1);
   EXPECT_EQ(selectedRows.front(), tree.ItemOf(pasted[7]));
   EXPECT_EQ(tree.currentItem(), tree.ItemOf(pasted[7]));
+}
+
+// A crash loses nothing: an edited page's recovery copy is kept in the
+// user's state folder a moment after the last change, and it holds the last
+// one; a save removes it, and so does a close that discards the changes.
+// Opened again after a crash, the page offers it: Yes brings the changes
+// back as one undo step.
+TEST_F(WindowTest, AnEditedPageKeepsARecoveryCopyUntilSavedOrDiscarded) {
+  ASSERT_TRUE(Window->OpenPage(BoardPage));
+  TDesignDocument& document = Window->Document();
+  const std::filesystem::path copy = RecoveryPathFor(BoardPage);
+  EXPECT_EQ(copy.parent_path(), Scratch.Path() / "state" / "qx400-settings-designer");
+  document.Select({document.Root()->FindComponent("V3Jumper")});
+  document.MoveSelection(8, 0);
+  document.MoveSelection(8, 0);
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return std::filesystem::exists(copy); }, 6000));
+  EXPECT_EQ(ReadText(copy), document.PageText());
+  document.MoveSelection(0, 8);
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return ReadText(copy) == document.PageText(); }, 6000));
+  // Nothing beside the page but the page and its photograph.
+  int beside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(BoardPage.parent_path()))
+    beside += entry.is_regular_file();
+  EXPECT_EQ(beside, 2);
+  const std::string edited = document.PageText();
+  EXPECT_TRUE(Window->SavePage());
+  EXPECT_FALSE(std::filesystem::exists(copy));
+
+  // Edited again, then "crashed": the window goes without asking.
+  document.Select({document.Root()->FindComponent("V3Jumper")});
+  document.MoveSelection(-8, 0);
+  const std::string last = document.PageText();
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return std::filesystem::exists(copy); }, 6000));
+  Window.reset();
+  ASSERT_TRUE(std::filesystem::exists(copy));
+  Window = std::make_unique<TDesignerWindow>();
+  Window->show();
+  Answer = IDYES;
+  Application->ClearMessageBoxLog();
+  ASSERT_TRUE(Window->OpenPage(BoardPage));
+  ASSERT_EQ(Application->MessageBoxLog().size(), 1u);
+  EXPECT_EQ(Application->MessageBoxLog()[0].Flags, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(Window->Document().PageText(), last);
+  EXPECT_TRUE(Window->Document().Modified());
+  EXPECT_EQ(Window->Document().UndoDescription(), "Recover");
+  Window->Document().Undo();
+  EXPECT_EQ(Window->Document().PageText(), edited);
+  Window->Document().Redo();
+  // Closed, the changes discarded: the copy goes.
+  Answer = IDNO;
+  EXPECT_TRUE(Window->close());
+  EXPECT_FALSE(std::filesystem::exists(copy));
+  EXPECT_EQ(ReadText(BoardPage), edited);
 }

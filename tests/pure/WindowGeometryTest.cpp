@@ -77,3 +77,28 @@ TEST(ScrollBarLayout, ABarAppearsWhereTheControlsReachPastTheRoomLeft) {
     EXPECT_EQ(l.RangeY, row.RangeY);
   }
 }
+
+TEST(BoundedWindowSize, AtMostTheDesktopAndTheWindowsOwnFrame) {
+  struct TRow {
+    const char* Case;
+    TPoint Wanted, Desktop, FrameExtra, Expected;
+  };
+  const TRow rows[] = {
+      {"smaller than the desktop", {826, 769}, {1280, 1024}, {2, 25}, {826, 769}},
+      {"the desktop and its frame exactly", {1282, 1049}, {1280, 1024}, {2, 25}, {1282, 1049}},
+      {"one pixel more each way", {1283, 1050}, {1280, 1024}, {2, 25}, {1282, 1049}},
+      {"the largest a page allows", {32767, 32767}, {800, 600}, {2, 25}, {802, 625}},
+      {"only the width too large", {32767, 300}, {1024, 768}, {8, 43}, {1032, 300}},
+      {"only the height too large", {400, 32767}, {1024, 768}, {8, 43}, {400, 811}},
+      {"no frame (a borderless window)", {32767, 32767}, {1920, 1080}, {0, 0}, {1920, 1080}},
+      {"a desktop of two screens side by side", {32767, 32767}, {2560, 1024}, {2, 25}, {2562, 1049}},
+      {"no desktop known: nothing bounded", {32767, 32767}, {0, 0}, {2, 25}, {32767, 32767}},
+      {"a negative frame counts as none", {32767, 32767}, {800, 600}, {-4, -4}, {800, 600}},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Case);
+    const TPoint size = BoundedWindowSize(row.Wanted, row.Desktop, row.FrameExtra);
+    EXPECT_EQ(size.X, row.Expected.X);
+    EXPECT_EQ(size.Y, row.Expected.Y);
+  }
+}

@@ -71,6 +71,28 @@ void ClickAt(TPoint Screen) {
   Run("xdotool mousemove " + std::to_string(Screen.X) + " " + std::to_string(Screen.Y) + " click 1");
 }
 
+void DragPointer(TPoint From, TPoint To, int Steps) {
+  std::string command =
+      "xdotool mousemove " + std::to_string(From.X) + " " + std::to_string(From.Y) + " sleep 0.2 mousedown 1 sleep 0.2";
+  for (int i = 1; i <= Steps; ++i)
+    command += " mousemove " + std::to_string(From.X + (To.X - From.X) * i / Steps) + " " +
+               std::to_string(From.Y + (To.Y - From.Y) * i / Steps) + " sleep 0.05";
+  Run(command + " sleep 0.2 mouseup 1");
+}
+
+TRect WindowFrameExtents(const std::string& Title) {
+  const std::string id = FirstVisibleWindow(Title);
+  if (id.empty()) return {};
+  // "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 20, 5": left, right, top, bottom.
+  const std::string text = Output("xprop -id " + id + " _NET_FRAME_EXTENTS");
+  const auto equals = text.find('=');
+  int left = 0, right = 0, top = 0, bottom = 0;
+  if (equals == std::string::npos ||
+      std::sscanf(text.c_str() + equals + 1, " %d, %d, %d, %d", &left, &right, &top, &bottom) != 4)
+    return {};
+  return Rect(left, top, right, bottom);
+}
+
 bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeoutMs);
   for (;;) {

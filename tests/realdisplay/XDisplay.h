@@ -20,6 +20,12 @@ bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs);
 void MovePointer(TPoint Screen);
 // Moves there and clicks the left button.
 void ClickAt(TPoint Screen);
+// Presses the left button at From, moves the pointer to To in Steps steps
+// (a pause after each, so that a window manager follows) and releases it.
+void DragPointer(TPoint From, TPoint To, int Steps = 10);
+// The frame a window manager put around the visible window with this title
+// (_NET_FRAME_EXTENTS: Left, Top, Right, Bottom widths); zero when none.
+TRect WindowFrameExtents(const std::string& Title);
 // Moves there and clicks the right button.
 void RightClickAt(TPoint Screen);
 // How many of this program's windows that no window manager frames (menus,

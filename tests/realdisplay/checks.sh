@@ -95,3 +95,6 @@ stop_process() {
   wait "$1" 2>/dev/null
   return 0
 }
+# How many windows titled $1 are shown (a file dialog's replace question has
+# the dialog's title).
+shown_count() { timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }

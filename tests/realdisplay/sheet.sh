@@ -33,8 +33,6 @@ on_top() {
   [ "$under" = "$id" ] || timeout 5 xwininfo -children -id "$under" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$id") "
 }
 clipboard_has() { timeout 5 xclip -o -selection clipboard 2>/dev/null | grep -qF "$1"; }
-# How many windows titled $1 are shown (the save dialog's question has its title).
-shown_count() { timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 asking() { [ "$(shown_count "Save Settings Sheet as PDF")" -ge 2 ]; }
 not_asking() { [ "$(shown_count "Save Settings Sheet as PDF")" -eq 1 ]; }
 main_active() {
