@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "designer/document/RecentPages.h"
 #include "designer/document/RecoveryCopy.h"
 #include "designer/windows/ArrangeMenu.h"
 #include "designer/windows/ComponentTree.h"
@@ -154,6 +155,9 @@ void TDesignerWindow::MakeMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
   AddCommand(file, "newFromPhotograph", tr("&New from Photograph..."), QKeySequence::New, &TDesignerWindow::NewCommand);
   AddCommand(file, "open", tr("&Open..."), QKeySequence::Open, &TDesignerWindow::OpenCommand);
+  FRecentMenu = file->addMenu(tr("Open &Recent"));
+  FRecentMenu->setObjectName("openRecent");
+  ShowRecentPages();
   AddCommand(file, "save", tr("&Save"), QKeySequence::Save, &TDesignerWindow::SaveCommand);
   AddCommand(file, "saveAs", tr("Save &As..."), QKeySequence::SaveAs, &TDesignerWindow::SaveAsCommand);
   file->addSeparator();
@@ -288,6 +292,7 @@ bool TDesignerWindow::OpenPage(const std::filesystem::path& Path) {
     FDocument.Open(Path);
     FRecovered.clear();
     OfferRecovery();
+    Remembered(Path);
     return true;
   } catch (const std::exception& e) {
     ShowError(e.what());
@@ -321,7 +326,7 @@ bool TDesignerWindow::SavePage() {
 bool TDesignerWindow::SavePageAs() {
   if (!FDocument.Root()) return false;
   QString start =
-      FDocument.Path().empty() ? QDir::homePath() + "/page.json" : QString::fromStdString(FDocument.Path().string());
+      FDocument.Path().empty() ? StartFolder() + "/page.json" : QString::fromStdString(FDocument.Path().string());
   const QString path = QFileDialog::getSaveFileName(this, tr("Save Page As"), start, PageFilter());
   if (path.isEmpty()) return false;
   try {
@@ -330,6 +335,7 @@ bool TDesignerWindow::SavePageAs() {
     // The copy kept for the page under its old name goes too.
     if (!before.empty()) RemoveRecovery(before);
     DiscardRecovery();
+    Remembered(FDocument.Path());
     return true;
   } catch (const std::exception& e) {
     ShowError(e.what());
@@ -368,15 +374,43 @@ bool TDesignerWindow::RunPage() {
 
 void TDesignerWindow::NewCommand() {
   if (!ChangesSettled()) return;
-  const QString path = QFileDialog::getOpenFileName(this, tr("New Page from Photograph"), QDir::homePath(),
+  const QString path = QFileDialog::getOpenFileName(this, tr("New Page from Photograph"), StartFolder(),
                                                     tr("Photographs (*.jpg *.jpeg)"));
   if (!path.isEmpty()) NewFromPhotograph(path.toStdString());
 }
 
 void TDesignerWindow::OpenCommand() {
   if (!ChangesSettled()) return;
-  const QString path = QFileDialog::getOpenFileName(this, tr("Open Page"), QDir::homePath(), PageFilter());
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open Page"), StartFolder(), PageFilter());
   if (!path.isEmpty()) OpenPage(path.toStdString());
+}
+
+QString TDesignerWindow::StartFolder() const {
+  // The page's own folder, else the folder of the last page, else home.
+  if (!FDocument.Path().empty()) return QString::fromStdString(FDocument.Path().parent_path().string());
+  const std::vector<std::string> recent = ReadRecentPages();
+  if (!recent.empty() && QFileInfo(QString::fromStdString(recent.front())).dir().exists())
+    return QFileInfo(QString::fromStdString(recent.front())).absolutePath();
+  return QDir::homePath();
+}
+
+void TDesignerWindow::Remembered(const std::filesystem::path& Path) {
+  RememberRecentPage(Path);
+  ShowRecentPages();
+}
+
+void TDesignerWindow::ShowRecentPages() {
+  FRecentMenu->clear();
+  const std::vector<std::string> recent = ReadRecentPages();
+  for (std::size_t i = 0; i < recent.size(); ++i) {
+    const QString path = QString::fromStdString(recent[i]);
+    QAction* action = FRecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+    action->setObjectName(QStringLiteral("recent%1").arg(i + 1));
+    connect(action, &QAction::triggered, this, [this, path] {
+      if (ChangesSettled()) OpenPage(path.toStdString());
+    });
+  }
+  FRecentMenu->setEnabled(!recent.empty());
 }
 
 void TDesignerWindow::CutCommand() {

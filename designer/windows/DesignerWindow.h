@@ -56,6 +56,10 @@ public:
   // the program, whatever other windows are open.
   void SetQuitsOnClose(bool Value) { FQuitsOnClose = Value; }
 
+  // Where the file dialogs open: the page's folder, else the last page's,
+  // else the home folder.
+  QString StartFolder() const;
+
   // TDocumentListener
   void PageChanged() override;
   void SelectionChanged() override { PageOrSelectionChanged(false); }
@@ -87,6 +91,9 @@ private:
   void DiscardRecovery();
   QAction* AddCommand(QMenu* Menu, const QString& Name, const QString& Text, const QKeySequence& Key,
                       void (TDesignerWindow::*Handler)());
+  // File > Open Recent lists the page (opened or saved) first.
+  void Remembered(const std::filesystem::path& Path);
+  void ShowRecentPages();
   void NewCommand();
   void OpenCommand();
   void SaveCommand() { SavePage(); }
@@ -108,6 +115,7 @@ private:
   QListWidget* FPalette = nullptr;
   TPalette* FPaletteBox = nullptr;
   TArrangeMenu* FArrangeMenu = nullptr;
+  QMenu* FRecentMenu = nullptr;
   QDockWidget* FPropertiesDock = nullptr;
   QDockWidget* FTreeDock = nullptr;
   TPropertyGrid* FPropertyGrid = nullptr;
