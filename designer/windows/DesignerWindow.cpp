@@ -132,6 +132,7 @@ TDesignerWindow::~TDesignerWindow() {
 
 void TDesignerWindow::PageOrSelectionChanged(bool PageToo) {
   UpdateCommands();
+  if (FPropertyGrid) FPropertyGrid->SetPictureFolder(StartFolder());
   if (FPropertyGrid) FPropertyGrid->Refresh();
   if (!FTree) return;
   if (PageToo)

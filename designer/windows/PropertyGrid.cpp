@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -212,11 +213,10 @@ QWidget* TPropertyGrid::MakeEditor(const TPropertyRow& Row) {
     case TPropKind::Component:
     case TPropKind::Event: return MakeChoice(Row);
     case TPropKind::Strings: return MakeLinesButton(Row);
-    // A set opens into its members, an object into its properties; a
-    // picture's name is shown as it is.
+    case TPropKind::Picture: return MakePictureButton(Row);
+    // A set opens into its members, an object into its properties.
     case TPropKind::Set:
-    case TPropKind::Object:
-    case TPropKind::Picture: return nullptr;
+    case TPropKind::Object: return nullptr;
   }
   return nullptr;
 }
@@ -372,6 +372,31 @@ QWidget* TPropertyGrid::MakeLinesButton(const TPropertyRow& Row) {
       Row.Agreed ? std::get<std::vector<std::string>>(Row.Value) : std::vector<std::string>();
   connect(button, &QPushButton::clicked, this, [this, path, lines] { EditLines(path, lines); });
   return button;
+}
+
+QWidget* TPropertyGrid::MakePictureButton(const TPropertyRow& Row) {
+  auto* button =
+      new QPushButton(Row.Agreed ? Q(Row.Text.empty() ? "(none)" : Row.Text) + QStringLiteral("...") : QString());
+  button->setStyleSheet("text-align: left");
+  const std::string path = Row.Path;
+  connect(button, &QPushButton::clicked, this, [this, path] { ChoosePicture(path); });
+  return button;
+}
+
+void TPropertyGrid::ChoosePicture(const std::string& Path) {
+  auto* dialog = new QFileDialog(this, tr("Choose a Photograph"), QString(), tr("Photographs (*.jpg *.jpeg)"));
+  dialog->setObjectName("PictureFile");
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  if (!FPictureFolder.isEmpty()) dialog->setDirectory(FPictureFolder);
+  connect(dialog, &QFileDialog::fileSelected, this, [this, Path](const QString& File) {
+    if (FApplying || FRebuilding) return;
+    FApplying = true;
+    FPage.ChangePicture(Path, File.toStdString());
+    FApplying = false;
+    RefreshLater();
+  });
+  dialog->open();
 }
 
 void TPropertyGrid::EditLines(const std::string& Path, const std::vector<std::string>& Lines) {

@@ -44,6 +44,8 @@ public:
   QWidget* Editor(const std::string& Path) const;
   QAction* ResetAction() const { return FResetAction; }
   const std::vector<TPropertyRow>& Rows() const { return FRows; }
+  // Where the picture row's file dialog opens (the page's folder); empty: the dialog's own choice.
+  void SetPictureFolder(const QString& Value) { FPictureFolder = Value; }
 
 private:
   QWidget* MakeEditor(const TPropertyRow& Row);
@@ -54,6 +56,9 @@ private:
   QWidget* MakeChoice(const TPropertyRow& Row);
   QWidget* MakeColorChoice(const TPropertyRow& Row);
   QWidget* MakeLinesButton(const TPropertyRow& Row);
+  QWidget* MakePictureButton(const TPropertyRow& Row);
+  // A file dialog for a photograph; the chosen one is shown as one Edit.
+  void ChoosePicture(const std::string& Path);
   void EditLines(const std::string& Path, const std::vector<std::string>& Lines);
   void ChooseCustomColor(const std::string& Path, std::int64_t Current);
 
@@ -80,6 +85,7 @@ private:
   std::map<std::string, QWidget*> FEditors;
   // Nested rows the user opened, by path: they stay open across a rebuild.
   std::set<std::string> FExpanded;
+  QString FPictureFolder;
   bool FApplying = false;
   bool FRebuilding = false;
 };
