@@ -12,6 +12,23 @@ std::vector<TControl*> ChosenControls(const TDesignDocument& Document) {
   return controls;
 }
 
+// The undo step's name, as the Arrange menu says it.
+const char* Description(TArrangeKind Kind) {
+  switch (Kind) {
+    case TArrangeKind::AlignLefts: return "Align Left Edges";
+    case TArrangeKind::AlignRights: return "Align Right Edges";
+    case TArrangeKind::AlignTops: return "Align Top Edges";
+    case TArrangeKind::AlignBottoms: return "Align Bottom Edges";
+    case TArrangeKind::AlignHorizontalCentres: return "Align Horizontal Centres";
+    case TArrangeKind::AlignVerticalCentres: return "Align Vertical Centres";
+    case TArrangeKind::DistributeHorizontally: return "Distribute Horizontally";
+    case TArrangeKind::DistributeVertically: return "Distribute Vertically";
+    case TArrangeKind::SameWidth: return "Same Width";
+    case TArrangeKind::SameHeight: return "Same Height";
+  }
+  return "Arrange";
+}
+
 TRect InForm(const TForm& Form, const TControl& Control) {
   const TPoint origin = Form.ScreenToClient(Control.ClientToScreen({0, 0}));
   return Bounds(origin.X, origin.Y, Control.Width(), Control.Height());
@@ -26,7 +43,7 @@ bool ArrangeSelection(TDesignDocument& Document, TArrangeKind Kind) {
   for (TControl* c : controls) before.push_back(InForm(*form, *c));
   const std::vector<TRect> after = Arranged(before, Kind);
   if (after == before) return false;
-  return Document.Edit("Arrange", [&] {
+  return Document.Edit(Description(Kind), [&] {
     for (std::size_t i = 0; i < controls.size(); ++i) {
       TControl& c = *controls[i];
       c.SetBounds(c.Left() + after[i].Left - before[i].Left, c.Top() + after[i].Top - before[i].Top, after[i].Width(),

@@ -135,6 +135,7 @@ TEST_F(ArrangeTest, EachCommandIsOneUndoStepBackToTheSameBytes) {
     for (const char* name : c.Chosen) after.push_back(Designer->Surface()->BoundsInForm(*Find<TControl>(name)));
     EXPECT_EQ(after, expected);
     EXPECT_NE(Document->PageText(), original);
+    EXPECT_FALSE(Document->UndoDescription().empty());
     Document->Undo();
     EXPECT_FALSE(Document->CanUndo());
     EXPECT_EQ(Document->PageText(), original);

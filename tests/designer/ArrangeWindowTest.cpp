@@ -94,7 +94,7 @@ TEST_F(ArrangeWindowTest, TheArrangeCommandsFollowTheSelectionAndWorkFromTheForm
   EXPECT_EQ(FindControl("V3Jumper")->Left(), 184);
   EXPECT_EQ(FindControl("V3Radio0")->Left(), 184);
   EXPECT_EQ(FindControl("V3Radio1")->Left(), 184);
-  EXPECT_EQ(Window->Command("undo")->text(), "&Undo Arrange");
+  EXPECT_EQ(Window->Command("undo")->text(), "&Undo Align Left Edges");
   Window->Command("undo")->trigger();
   EXPECT_EQ(document.PageText(), before);
 }
