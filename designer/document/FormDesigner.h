@@ -3,8 +3,9 @@
 // chooses the component under it (Shift adds or takes it away), a drag moves
 // the chosen controls or, from a grab handle, sizes one; a drag over the
 // form's free area chooses what the rubber band touches; with a class to add
-// chosen in the palette, a click puts a new component there. Positions snap
-// to an 8-pixel grid. The arrow keys move the chosen controls by a pixel,
+// chosen in the palette, a click puts a new component there and a drag puts
+// one in the dragged rectangle. Positions snap to the grid (8 pixels unless
+// set otherwise; snapping can be switched off). The arrow keys move the chosen controls by a pixel,
 // with Shift they size them; Delete deletes them.
 #include <functional>
 #include <map>
