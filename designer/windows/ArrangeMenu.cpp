@@ -22,11 +22,12 @@ TArrangeMenu::TArrangeMenu(QMainWindow& Window, TDesignDocument& Document, TForm
   bar->setObjectName("arrangeToolBar");
   const auto onBar = [bar](QAction* Action) { bar->addAction(Action); };
   using K = TArrangeKind;
-  onBar(AddArrange(menu, "alignLefts", tr("Align &Left Edges"), QKeySequence(tr("Ctrl+Alt+Left")), K::AlignLefts));
-  onBar(AddArrange(menu, "alignRights", tr("Align &Right Edges"), QKeySequence(tr("Ctrl+Alt+Right")), K::AlignRights));
-  onBar(AddArrange(menu, "alignTops", tr("Align &Top Edges"), QKeySequence(tr("Ctrl+Alt+Up")), K::AlignTops));
+  onBar(AddArrange(menu, "alignLefts", tr("Align &Left Edges"), QKeySequence(tr("Ctrl+Shift+Left")), K::AlignLefts));
   onBar(
-      AddArrange(menu, "alignBottoms", tr("Align &Bottom Edges"), QKeySequence(tr("Ctrl+Alt+Down")), K::AlignBottoms));
+      AddArrange(menu, "alignRights", tr("Align &Right Edges"), QKeySequence(tr("Ctrl+Shift+Right")), K::AlignRights));
+  onBar(AddArrange(menu, "alignTops", tr("Align &Top Edges"), QKeySequence(tr("Ctrl+Shift+Up")), K::AlignTops));
+  onBar(AddArrange(menu, "alignBottoms", tr("Align &Bottom Edges"), QKeySequence(tr("Ctrl+Shift+Down")),
+                   K::AlignBottoms));
   onBar(AddArrange(menu, "alignHorizontalCentres", tr("Align &Horizontal Centres"), QKeySequence(tr("Ctrl+Alt+H")),
                    K::AlignHorizontalCentres));
   onBar(AddArrange(menu, "alignVerticalCentres", tr("Align &Vertical Centres"), QKeySequence(tr("Ctrl+Alt+V")),

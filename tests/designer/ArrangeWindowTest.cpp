@@ -84,13 +84,14 @@ TEST_F(ArrangeWindowTest, TheArrangeCommandsFollowTheSelectionAndWorkFromTheForm
     for (const char* name : {"bringToFront", "sendToBack"})
       EXPECT_EQ(Window->Command(name)->isEnabled(), c.Front) << name;
   }
-  // Ctrl+Alt+Left on the form being designed aligns the left edges.
+  // Ctrl+Shift+Left on the form being designed aligns the left edges (window
+  // managers keep Ctrl+Alt+arrows for their workspaces).
   const std::string before = document.PageText();
   QWidget* form = document.RootForm()->Widget()->Widget.data();
   ASSERT_NE(form, nullptr);
   form->activateWindow();
   ASSERT_TRUE(TestInput::WaitUntil([&] { return QApplication::activeWindow() == form; }));
-  QTest::keyClick(form, Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
+  QTest::keyClick(form, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(FindControl("V3Jumper")->Left(), 184);
   EXPECT_EQ(FindControl("V3Radio0")->Left(), 184);
   EXPECT_EQ(FindControl("V3Radio1")->Left(), 184);
