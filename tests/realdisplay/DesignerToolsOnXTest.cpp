@@ -122,3 +122,31 @@ TEST(DesignerOnX, ADragWithAClassChosenAddsTheControlInTheDraggedRectangle) {
   WaitFor([] { return false; }, 300);
   XDisplay::Screenshot("designer-drag-add");
 }
+
+// The Arrange keys from the real keyboard on the form being designed: the
+// window manager leaves them to the designer.
+TEST(DesignerOnX, TheArrangeKeysWorkOnTheForm) {
+  DesignerTools tools;
+  ASSERT_TRUE(tools.Start());
+  ASSERT_TRUE(tools.Choose("BoardHighlight"));
+  Xdotool("keydown shift mousemove " + At(tools.OnImage({40, 40})) + " click 1 mousemove " +
+          At(tools.OnImage({120, 96})) + " click 1 keyup shift");
+  ASSERT_TRUE(WaitFor([&] { return tools.Find("BoardHighlight2") != nullptr; }, 5000));
+  Xdotool("key Escape");
+  ASSERT_TRUE(WaitFor([&] { return tools.Window().FormDesigner().ClassToAdd().empty(); }, 5000));
+  TDesignDocument& document = tools.Window().Document();
+  TControl* first = tools.Find("BoardHighlight1");
+  TControl* second = tools.Find("BoardHighlight2");
+  ASSERT_TRUE(document.Edit("Size", [&] { second->SetBounds(second->Left(), second->Top(), 96, 48); }));
+  document.Select({first, second});
+  ASSERT_NE(first->Left(), second->Left());
+  ASSERT_TRUE(WaitFor([] { return XDisplay::ActiveWindowTitle() == "Form1"; }, 5000))
+      << "active: " << XDisplay::ActiveWindowTitle();
+  Xdotool("key ctrl+shift+Left");
+  EXPECT_TRUE(WaitFor([&] { return second->Left() == first->Left(); }, 5000))
+      << first->Left() << " and " << second->Left();
+  Xdotool("key ctrl+alt+w");
+  EXPECT_TRUE(WaitFor([&] { return second->Width() == first->Width(); }, 5000))
+      << first->Width() << " and " << second->Width();
+  EXPECT_EQ(document.UndoDescription(), "Same Width");
+}
