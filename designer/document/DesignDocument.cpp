@@ -578,3 +578,35 @@ bool TDesignDocument::Paste(const std::string& Fragment) {
   Select(pasted);
   return true;
 }
+
+bool TDesignDocument::ChangePicture(const std::string& Path, const std::string& Photograph) {
+  if (!FRoot) return false;
+  std::vector<unsigned char> bytes;
+  try {
+    bytes = TPictureStore::ReadPhotograph(Photograph);
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+    return false;
+  }
+  const std::string name = std::filesystem::path(Photograph).filename().string();
+  // Another picture of that name on the page would change under the components showing it.
+  bool known = false;
+  try {
+    known = FPictures->Find(name) != bytes;
+  } catch (const std::exception&) {}
+  if (known) {
+    ShowError("The page has another picture named " + name + " already.");
+    return false;
+  }
+  FPictures->Add(name, bytes);
+  return Edit("Change " + Path, [&] {
+    for (TComponent* c : FSelection) {
+      TPicture* picture = nullptr;
+      for (const TPropInfo* p : AllProperties(c->ClassName()))
+        if (p->Name == Path && p->Kind == TPropKind::Picture && p->GetPicture) picture = p->GetPicture(*c);
+      if (!picture) throw EComponentError(c->Name() + " shows no picture in " + Path + ".");
+      picture->LoadFromData(bytes, name);
+      picture->WaitLoaded();
+    }
+  });
+}

@@ -79,6 +79,7 @@ public:
   bool Edit(const std::string& Description, const std::function<void()>& Change) override;
   std::vector<TComponent*> Selection() const override { return FSelection; }
   void Select(const std::vector<TComponent*>& Components) override;
+  bool ChangePicture(const std::string& Path, const std::string& Photograph) override;
   TForm* RootForm() const { return FRoot.get(); }
 
   // The classes a page may create, as the registry lists them, sorted.

@@ -41,4 +41,14 @@ public:
   // The components selected in the designer, in selection order.
   virtual std::vector<TComponent*> Selection() const = 0;
   virtual void Select(const std::vector<TComponent*>& Components) = 0;
+
+  // Shows the photograph at Photograph in the picture property at Path of
+  // the chosen components, named on the page by its file name, as one
+  // undoable step. False (the reason shown in a message box) when it cannot
+  // be read or the page cannot take pictures from files.
+  virtual bool ChangePicture(const std::string& Path, const std::string& Photograph) {
+    (void)Path;
+    (void)Photograph;
+    return false;
+  }
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "designer/document/Arrange.h"
 #include "designer/document/PopupOutline.h"
 #include "platform/controls/Accessible.h"
 #include "platform/controls/TForm.h"
@@ -31,10 +32,30 @@ TFormDesigner::TFormDesigner(TDesignDocument& Document) : FDocument(Document) {
 
 TFormDesigner::~TFormDesigner() { FDocument.RemoveListener(this); }
 
-int TFormDesigner::Snap(int Value) {
-  // To the nearest grid line, halves away from zero.
-  const int half = Grid / 2;
-  return Value >= 0 ? (Value + half) / Grid * Grid : -((-Value + half) / Grid * Grid);
+int TFormDesigner::Snap(int Value) { return ::SnapToGrid(Value, Grid); }
+
+int TFormDesigner::GridSnap(int Value) const { return FSnapToGrid ? ::SnapToGrid(Value, FGridStep) : Value; }
+
+void TFormDesigner::SetGridStep(int Value) {
+  Value = std::max(1, Value);
+  if (Value == FGridStep) return;
+  FGridStep = Value;
+  ShowGrid();
+}
+
+void TFormDesigner::SetSnapToGrid(bool Value) {
+  if (Value == FSnapToGrid) return;
+  FSnapToGrid = Value;
+  ShowGrid();
+}
+
+void TFormDesigner::PutClassAway() {
+  FClassToAdd.clear();
+  if (FOnClassToAddGone) FOnClassToAddGone();
+}
+
+void TFormDesigner::ShowGrid() {
+  if (FSurface) FSurface->SetGrid(FSnapToGrid ? FGridStep : 0);
 }
 
 void TFormDesigner::RootGoing() {
@@ -55,6 +76,7 @@ void TFormDesigner::RootReplaced() {
     FSurface = std::make_unique<TDesignSurface>(*root, *this);
     const bool samePage = FPlacedPage == FDocument.Path().string() + "|" + root->Name();
     FSurface->Show(samePage ? FWindowPlace : std::nullopt);
+    ShowGrid();
     ShowMarks();
   }
   FWindowPlace.reset();
@@ -77,7 +99,7 @@ void TFormDesigner::ShowMarks() {
   if (!FSurface) return;
   std::vector<TRect> marks;
   for (TControl* c : ChosenControls()) marks.push_back(FSurface->BoundsInForm(*c));
-  FSurface->SetMarks(marks, FDrag == TDrag::Band ? FBand : TRect{});
+  FSurface->SetMarks(marks, FDrag == TDrag::Band || FDrag == TDrag::Add ? FBand : TRect{});
   std::optional<TRect> outline;
   if (FPopupScreen) outline = PopupOutline(FSurface->Form(), FDocument.Selection(), *FPopupScreen);
   FSurface->SetOutline(outline.value_or(TRect{}));
@@ -106,13 +128,16 @@ void TFormDesigner::DesignPointer(const TDesignPointer& Pointer) {
 
 void TFormDesigner::Press(const TDesignPointer& Pointer) {
   const TPoint p = Pointer.Client;
-  if (!FClassToAdd.empty()) {
-    AddAt(p);
-    return;
-  }
   FDragStart = p;
   FDragMoved = false;
   FDragged.clear();
+  if (!FClassToAdd.empty()) {
+    // Added at the release: a click at the class's size, a drag as dragged.
+    FDrag = TDrag::Add;
+    FKeepClass = (Pointer.Shift & ssShift) != 0;
+    FBand = Normalised(p, p);
+    return;
+  }
   // A grab handle of the one chosen control sizes it.
   const std::vector<TControl*> chosen = ChosenControls();
   if (chosen.size() == 1) {
@@ -151,7 +176,7 @@ void TFormDesigner::Press(const TDesignPointer& Pointer) {
 
 void TFormDesigner::Drag(TPoint Client) {
   const int dx = Client.X - FDragStart.X, dy = Client.Y - FDragStart.Y;
-  if (FDrag == TDrag::Band) {
+  if (FDrag == TDrag::Band || FDrag == TDrag::Add) {
     FBand = Normalised(FDragStart, Client);
     ShowMarks();
     return;
@@ -165,17 +190,17 @@ void TFormDesigner::Drag(TPoint Client) {
     // distance to it.
     const TRect lead =
         FDragged.count(ChosenControls().front()) ? FDragged[ChosenControls().front()] : FDragged.begin()->second;
-    const int sx = Snap(lead.Left + dx) - lead.Left, sy = Snap(lead.Top + dy) - lead.Top;
+    const int sx = GridSnap(lead.Left + dx) - lead.Left, sy = GridSnap(lead.Top + dy) - lead.Top;
     for (auto& [control, start] : FDragged)
       control->SetBounds(start.Left + sx, start.Top + sy, start.Right - start.Left, start.Bottom - start.Top);
   } else {
     auto& [control, start] = *FDragged.begin();
     TRect r = start;
     // Handles: 0 top-left, 1 top, 2 top-right, 3 right, 4 bottom-right, 5 bottom, 6 bottom-left, 7 left.
-    if (FHandle == 0 || FHandle == 6 || FHandle == 7) r.Left = std::min(Snap(start.Left + dx), r.Right);
-    if (FHandle == 2 || FHandle == 3 || FHandle == 4) r.Right = std::max(Snap(start.Right + dx), r.Left);
-    if (FHandle == 0 || FHandle == 1 || FHandle == 2) r.Top = std::min(Snap(start.Top + dy), r.Bottom);
-    if (FHandle == 4 || FHandle == 5 || FHandle == 6) r.Bottom = std::max(Snap(start.Bottom + dy), r.Top);
+    if (FHandle == 0 || FHandle == 6 || FHandle == 7) r.Left = std::min(GridSnap(start.Left + dx), r.Right);
+    if (FHandle == 2 || FHandle == 3 || FHandle == 4) r.Right = std::max(GridSnap(start.Right + dx), r.Left);
+    if (FHandle == 0 || FHandle == 1 || FHandle == 2) r.Top = std::min(GridSnap(start.Top + dy), r.Bottom);
+    if (FHandle == 4 || FHandle == 5 || FHandle == 6) r.Bottom = std::max(GridSnap(start.Bottom + dy), r.Top);
     control->SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
   }
   ShowMarks();
@@ -191,6 +216,13 @@ void TFormDesigner::Release(TPoint Client) {
   Drag(Client);
   const TDrag drag = FDrag;
   FDrag = TDrag::None;
+  if (drag == TDrag::Add) {
+    const bool dragged =
+        std::abs(Client.X - FDragStart.X) >= DragThreshold || std::abs(Client.Y - FDragStart.Y) >= DragThreshold;
+    AddAt(Client, dragged, FKeepClass);
+    ShowMarks();
+    return;
+  }
   if (drag == TDrag::Band) {
     FBand = Normalised(FDragStart, Client);
     if (FBand.Right - FBand.Left < BandThreshold && FBand.Bottom - FBand.Top < BandThreshold) {
@@ -220,10 +252,11 @@ void TFormDesigner::Release(TPoint Client) {
   ShowMarks();
 }
 
-void TFormDesigner::AddAt(TPoint Client) {
+void TFormDesigner::AddAt(TPoint Client, bool Dragged, bool KeepClass) {
   const std::string className = FClassToAdd;
-  FClassToAdd.clear();
-  TControl* hit = FSurface->ControlAt(Client);
+  if (!KeepClass) PutClassAway();
+  // The control goes where the press was, whatever the drag crossed.
+  TControl* hit = FSurface->ControlAt(FDragStart);
   // A menu item goes onto the chosen menu or item, not onto a control.
   TComponent* parent = hit;
   const std::vector<TComponent*> chosen = FDocument.Selection();
@@ -235,7 +268,17 @@ void TFormDesigner::AddAt(TPoint Client) {
       break;
     }
   const TRect origin = FSurface->BoundsInForm(*host);
-  FDocument.Add(className, parent, {Snap(Client.X - origin.Left), Snap(Client.Y - origin.Top)});
+  const TPoint start{FDragStart.X - origin.Left, FDragStart.Y - origin.Top};
+  if (!Dragged) {
+    FDocument.Add(className, parent, {GridSnap(start.X), GridSnap(start.Y)});
+    return;
+  }
+  const TRect r = DraggedRect(start, {Client.X - origin.Left, Client.Y - origin.Top}, FSnapToGrid ? FGridStep : 1);
+  // Added and sized in one step of the history.
+  FDocument.Edit("Add " + className.substr(1), [&] {
+    auto* control = dynamic_cast<TControl*>(FDocument.Add(className, parent, {r.Left, r.Top}));
+    if (control && r.Width() > 0 && r.Height() > 0) control->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+  });
 }
 
 void TFormDesigner::DesignKey(unsigned Key, TShiftState Shift) {
@@ -248,7 +291,12 @@ void TFormDesigner::DesignKey(unsigned Key, TShiftState Shift) {
     case VK_DOWN: dy = 1; break;
     case VK_DELETE: FDocument.DeleteSelection(); return;
     case VK_ESCAPE: {
-      // Escape chooses the parent of the chosen control.
+      // Escape puts the class to add away first, then chooses the parent of
+      // the chosen control.
+      if (!FClassToAdd.empty()) {
+        PutClassAway();
+        return;
+      }
       const std::vector<TControl*> chosen = ChosenControls();
       if (!chosen.empty() && chosen.front()->Parent()) FDocument.Select({chosen.front()->Parent()});
       return;

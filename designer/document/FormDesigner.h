@@ -3,9 +3,11 @@
 // chooses the component under it (Shift adds or takes it away), a drag moves
 // the chosen controls or, from a grab handle, sizes one; a drag over the
 // form's free area chooses what the rubber band touches; with a class to add
-// chosen in the palette, a click puts a new component there. Positions snap
-// to an 8-pixel grid. The arrow keys move the chosen controls by a pixel,
+// chosen in the palette, a click puts a new component there and a drag puts
+// one in the dragged rectangle. Positions snap to the grid (8 pixels unless
+// set otherwise; snapping can be switched off). The arrow keys move the chosen controls by a pixel,
 // with Shift they size them; Delete deletes them.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,15 +25,27 @@ public:
   TFormDesigner(const TFormDesigner&) = delete;
   TFormDesigner& operator=(const TFormDesigner&) = delete;
 
-  // The class the next click on the form adds; empty: clicks choose.
+  // The class the next click or drag on the form adds (a click at its
+  // initial size, a drag at the dragged rectangle); empty: clicks choose.
+  // An addition with Shift held keeps the class for the next; one without,
+  // or Escape on the form, goes back to choosing.
   void SetClassToAdd(const std::string& ClassName) { FClassToAdd = ClassName; }
   const std::string& ClassToAdd() const { return FClassToAdd; }
+  // Told when the designer itself puts the class to add away.
+  void SetOnClassToAddGone(std::function<void()> Handler) { FOnClassToAddGone = std::move(Handler); }
+  // The grid positions snap to (1: every pixel), drawn on the form while
+  // snapping is on.
+  void SetGridStep(int Value);
+  int GridStep() const { return FGridStep; }
+  void SetSnapToGrid(bool Value);
+  bool SnapToGrid() const { return FSnapToGrid; }
   // The screen size for which the surface outlines where the chosen
   // circle's popup opens (PopupOutline); nullopt: no outline.
   void SetPopupScreen(std::optional<TPoint> Size);
   std::optional<TPoint> PopupScreen() const { return FPopupScreen; }
   // The surface of the form shown now; nullptr while no page is open.
   TDesignSurface* Surface() const { return FSurface.get(); }
+  // To the default 8-pixel grid.
   static int Snap(int Value);
 
   // TDesignListener
@@ -47,11 +61,17 @@ public:
   void SelectionChanged() override { ShowMarks(); }
 
 private:
-  enum class TDrag { None, Move, Size, Band };
+  enum class TDrag { None, Move, Size, Band, Add };
   void Press(const TDesignPointer& Pointer);
   void Drag(TPoint Client);
   void Release(TPoint Client);
-  void AddAt(TPoint Client);
+  // Adds the class to add at a click, or in the rectangle of a drag from
+  // FDragStart to Client.
+  void AddAt(TPoint Client, bool Dragged, bool KeepClass);
+  // To the grid in use.
+  int GridSnap(int Value) const;
+  void ShowGrid();
+  void PutClassAway();
   // Puts the bounds the drag began with back, so the edit that follows
   // starts from the page as it was.
   void PutBackDragged();
@@ -61,6 +81,7 @@ private:
   TDesignDocument& FDocument;
   std::unique_ptr<TDesignSurface> FSurface;
   std::string FClassToAdd;
+  std::function<void()> FOnClassToAddGone;
   std::optional<TPoint> FPopupScreen = TPoint{1280, 1024};
   TDrag FDrag = TDrag::None;
   TPoint FDragStart;
@@ -69,6 +90,9 @@ private:
   std::map<TControl*, TRect> FDragged;  // each dragged control's bounds at the start
   TControl* FLead = nullptr;            // the control the move drag began on
   TRect FBand;
+  bool FKeepClass = false;  // the add began with Shift held
+  int FGridStep = Grid;
+  bool FSnapToGrid = true;
   // Where the window of the root that went was, while the same page follows
   // (undo, redo): its window comes back there, not to the page's Left and Top.
   std::optional<TPoint> FWindowPlace;

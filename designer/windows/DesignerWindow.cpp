@@ -17,8 +17,11 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "designer/document/RecentPages.h"
 #include "designer/document/RecoveryCopy.h"
+#include "designer/windows/ArrangeMenu.h"
 #include "designer/windows/ComponentTree.h"
+#include "designer/windows/Palette.h"
 #include "designer/windows/PropertyGrid.h"
 #include "platform/application/TApplication.h"
 #include "platform/controls/TForm.h"
@@ -129,6 +132,7 @@ TDesignerWindow::~TDesignerWindow() {
 
 void TDesignerWindow::PageOrSelectionChanged(bool PageToo) {
   UpdateCommands();
+  if (FPropertyGrid) FPropertyGrid->SetPictureFolder(StartFolder());
   if (FPropertyGrid) FPropertyGrid->Refresh();
   if (!FTree) return;
   if (PageToo)
@@ -152,6 +156,9 @@ void TDesignerWindow::MakeMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
   AddCommand(file, "newFromPhotograph", tr("&New from Photograph..."), QKeySequence::New, &TDesignerWindow::NewCommand);
   AddCommand(file, "open", tr("&Open..."), QKeySequence::Open, &TDesignerWindow::OpenCommand);
+  FRecentMenu = file->addMenu(tr("Open &Recent"));
+  FRecentMenu->setObjectName("openRecent");
+  ShowRecentPages();
   AddCommand(file, "save", tr("&Save"), QKeySequence::Save, &TDesignerWindow::SaveCommand);
   AddCommand(file, "saveAs", tr("Save &As..."), QKeySequence::SaveAs, &TDesignerWindow::SaveAsCommand);
   file->addSeparator();
@@ -177,6 +184,8 @@ void TDesignerWindow::MakeMenus() {
   AddCommand(edit, "selectAll", tr("Select &All"), QKeySequence::SelectAll, &TDesignerWindow::SelectAllCommand);
 
   MakePopupPlaceMenu();
+  FArrangeMenu = new TArrangeMenu(*this, FDocument, *FFormDesigner);
+
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   AddCommand(help, "about", tr("&About Settings Designer"), {}, &TDesignerWindow::AboutCommand);
 }
@@ -225,21 +234,14 @@ void TDesignerWindow::MakePopupPlaceMenu() {
 void TDesignerWindow::MakePalette() {
   auto* dock = new QDockWidget(tr("Palette"), this);
   dock->setObjectName("paletteDock");
-  FPalette = new QListWidget(dock);
-  FPalette->setObjectName("palette");
-  auto* choose = new QListWidgetItem(tr("(choose)"), FPalette);
-  choose->setData(Qt::UserRole, QString());
-  for (const std::string& name : TDesignDocument::CreatableClasses()) {
-    const QString className = QString::fromStdString(name);
-    auto* item = new QListWidgetItem(className.mid(1), FPalette);
-    item->setData(Qt::UserRole, className);
-    item->setToolTip(tr("Click on the form to add a %1").arg(className));
-  }
-  FPalette->setCurrentRow(0);
+  FPaletteBox = new TPalette(dock);
+  FPalette = FPaletteBox->List();
   connect(FPalette, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* Item) {
     FFormDesigner->SetClassToAdd(Item ? Item->data(Qt::UserRole).toString().toStdString() : std::string());
   });
-  dock->setWidget(FPalette);
+  // An addition without Shift, or Escape on the form: back to choosing.
+  FFormDesigner->SetOnClassToAddGone([this] { FPalette->setCurrentRow(0); });
+  dock->setWidget(FPaletteBox);
   addDockWidget(Qt::RightDockWidgetArea, dock);
 }
 
@@ -280,6 +282,7 @@ void TDesignerWindow::UpdateCommands() {
   Command("delete")->setEnabled(chosen);
   Command("paste")->setEnabled(open);
   Command("selectAll")->setEnabled(open);
+  if (FArrangeMenu) FArrangeMenu->UpdateCommands();
   // A component added: the palette goes back to choosing.
   if (FFormDesigner && FFormDesigner->ClassToAdd().empty() && FPalette && FPalette->currentRow() != 0)
     FPalette->setCurrentRow(0);
@@ -290,6 +293,7 @@ bool TDesignerWindow::OpenPage(const std::filesystem::path& Path) {
     FDocument.Open(Path);
     FRecovered.clear();
     OfferRecovery();
+    Remembered(Path);
     return true;
   } catch (const std::exception& e) {
     ShowError(e.what());
@@ -323,7 +327,7 @@ bool TDesignerWindow::SavePage() {
 bool TDesignerWindow::SavePageAs() {
   if (!FDocument.Root()) return false;
   QString start =
-      FDocument.Path().empty() ? QDir::homePath() + "/page.json" : QString::fromStdString(FDocument.Path().string());
+      FDocument.Path().empty() ? StartFolder() + "/page.json" : QString::fromStdString(FDocument.Path().string());
   const QString path = QFileDialog::getSaveFileName(this, tr("Save Page As"), start, PageFilter());
   if (path.isEmpty()) return false;
   try {
@@ -332,6 +336,7 @@ bool TDesignerWindow::SavePageAs() {
     // The copy kept for the page under its old name goes too.
     if (!before.empty()) RemoveRecovery(before);
     DiscardRecovery();
+    Remembered(FDocument.Path());
     return true;
   } catch (const std::exception& e) {
     ShowError(e.what());
@@ -370,15 +375,43 @@ bool TDesignerWindow::RunPage() {
 
 void TDesignerWindow::NewCommand() {
   if (!ChangesSettled()) return;
-  const QString path = QFileDialog::getOpenFileName(this, tr("New Page from Photograph"), QDir::homePath(),
+  const QString path = QFileDialog::getOpenFileName(this, tr("New Page from Photograph"), StartFolder(),
                                                     tr("Photographs (*.jpg *.jpeg)"));
   if (!path.isEmpty()) NewFromPhotograph(path.toStdString());
 }
 
 void TDesignerWindow::OpenCommand() {
   if (!ChangesSettled()) return;
-  const QString path = QFileDialog::getOpenFileName(this, tr("Open Page"), QDir::homePath(), PageFilter());
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open Page"), StartFolder(), PageFilter());
   if (!path.isEmpty()) OpenPage(path.toStdString());
+}
+
+QString TDesignerWindow::StartFolder() const {
+  // The page's own folder, else the folder of the last page, else home.
+  if (!FDocument.Path().empty()) return QString::fromStdString(FDocument.Path().parent_path().string());
+  const std::vector<std::string> recent = ReadRecentPages();
+  if (!recent.empty() && QFileInfo(QString::fromStdString(recent.front())).dir().exists())
+    return QFileInfo(QString::fromStdString(recent.front())).absolutePath();
+  return QDir::homePath();
+}
+
+void TDesignerWindow::Remembered(const std::filesystem::path& Path) {
+  RememberRecentPage(Path);
+  ShowRecentPages();
+}
+
+void TDesignerWindow::ShowRecentPages() {
+  FRecentMenu->clear();
+  const std::vector<std::string> recent = ReadRecentPages();
+  for (std::size_t i = 0; i < recent.size(); ++i) {
+    const QString path = QString::fromStdString(recent[i]);
+    QAction* action = FRecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+    action->setObjectName(QStringLiteral("recent%1").arg(i + 1));
+    connect(action, &QAction::triggered, this, [this, path] {
+      if (ChangesSettled()) OpenPage(path.toStdString());
+    });
+  }
+  FRecentMenu->setEnabled(!recent.empty());
 }
 
 void TDesignerWindow::CutCommand() {

@@ -15,8 +15,10 @@
 class QAction;
 class QDockWidget;
 class QListWidget;
+class TArrangeMenu;
 class QTimer;
 class TComponentTree;
+class TPalette;
 class TPropertyGrid;
 
 class TDesignerWindow : public QMainWindow, public TDocumentListener {
@@ -31,6 +33,8 @@ public:
   // The palette: "(choose)" first, then the classes a page may create (the
   // item's data is the class name; empty for choosing).
   QListWidget* Palette() const { return FPalette; }
+  // The palette's list with its filter box above.
+  TPalette& PaletteBox() const { return *FPaletteBox; }
   // The side windows and the docks they sit in.
   QDockWidget* PropertiesDock() const { return FPropertiesDock; }
   QDockWidget* TreeDock() const { return FTreeDock; }
@@ -51,6 +55,10 @@ public:
   // True (the program's own window): a close that the user lets happen ends
   // the program, whatever other windows are open.
   void SetQuitsOnClose(bool Value) { FQuitsOnClose = Value; }
+
+  // Where the file dialogs open: the page's folder, else the last page's,
+  // else the home folder.
+  QString StartFolder() const;
 
   // TDocumentListener
   void PageChanged() override;
@@ -83,6 +91,9 @@ private:
   void DiscardRecovery();
   QAction* AddCommand(QMenu* Menu, const QString& Name, const QString& Text, const QKeySequence& Key,
                       void (TDesignerWindow::*Handler)());
+  // File > Open Recent lists the page (opened or saved) first.
+  void Remembered(const std::filesystem::path& Path);
+  void ShowRecentPages();
   void NewCommand();
   void OpenCommand();
   void SaveCommand() { SavePage(); }
@@ -102,6 +113,9 @@ private:
   TDesignDocument FDocument;
   std::unique_ptr<TFormDesigner> FFormDesigner;
   QListWidget* FPalette = nullptr;
+  TPalette* FPaletteBox = nullptr;
+  TArrangeMenu* FArrangeMenu = nullptr;
+  QMenu* FRecentMenu = nullptr;
   QDockWidget* FPropertiesDock = nullptr;
   QDockWidget* FTreeDock = nullptr;
   TPropertyGrid* FPropertyGrid = nullptr;

@@ -7,12 +7,16 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
+#include <QFileDialog>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,6 +25,7 @@
 #include <utility>
 
 #include "designer/document/DesignPage.h"
+#include "designer/document/PropertyGroups.h"
 
 namespace {
 
@@ -79,12 +84,24 @@ private:
 TPropertyGrid::TPropertyGrid(TDesignPage& Page, QWidget* Parent)
     : QWidget(Parent),
       FPage(Page),
+      FFilter(new QLineEdit(this)),
       FGrid(new QTreeWidget(this)),
       FResetAction(new QAction("Reset to initial value", this)),
       FRowMenu(new QMenu(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  FFilter->setObjectName("propertyFilter");
+  FFilter->setPlaceholderText(tr("Filter"));
+  FFilter->setClearButtonEnabled(true);
+  connect(FFilter, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+  layout->addWidget(FFilter);
   layout->addWidget(FGrid);
+  // The value column takes what is left: the grid never scrolls sideways
+  // (a focused editor would pull it there after an edit).
+  FGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(FGrid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int Value) {
+    if (Value != 0) FGrid->horizontalScrollBar()->setValue(0);
+  });
   FGrid->setColumnCount(2);
   FGrid->setHeaderLabels({"Property", "Value"});
   FGrid->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -127,10 +144,22 @@ void TPropertyGrid::Refresh() {
   FGrid->clear();
   FRows = PropertyRows(FPage, FPage.Selection(), FInitial);
 
+  // Every group first, in order; the empty ones go afterwards.
+  QTreeWidgetItem* groups[PropertyGroupCount];
+  for (int g = 0; g < PropertyGroupCount; ++g) {
+    groups[g] = new QTreeWidgetItem(FGrid);
+    groups[g]->setText(0, tr(PropertyGroupCaption(static_cast<TPropertyGroup>(g))));
+    groups[g]->setFirstColumnSpanned(true);
+    groups[g]->setFlags(Qt::ItemIsEnabled);
+    QFont font = groups[g]->font(0);
+    font.setItalic(true);
+    groups[g]->setFont(0, font);
+  }
   std::vector<QTreeWidgetItem*> parents;
   for (const TPropertyRow& row : FRows) {
     parents.resize(static_cast<std::size_t>(row.Depth));
-    auto* item = parents.empty() ? new QTreeWidgetItem(FGrid) : new QTreeWidgetItem(parents.back());
+    QTreeWidgetItem* parent = parents.empty() ? groups[static_cast<int>(PropertyGroupOf(row))] : parents.back();
+    auto* item = new QTreeWidgetItem(parent);
     item->setText(0, Q(row.Caption));
     item->setData(0, PathRole, Q(row.Path));
     item->setText(1, Q(row.Text));
@@ -147,9 +176,16 @@ void TPropertyGrid::Refresh() {
       FEditors[row.Path] = editor;
     }
   }
+  for (QTreeWidgetItem* group : groups)
+    if (group->childCount() == 0)
+      delete group;
+    else
+      group->setExpanded(true);
   for (const std::string& path : FExpanded)
     if (QTreeWidgetItem* item = RowItem(path)) item->setExpanded(true);
   if (QTreeWidgetItem* item = RowItem(current)) FGrid->setCurrentItem(item);
+  ApplyFilter();
+  FGrid->horizontalScrollBar()->setValue(0);
   FRebuilding = false;
   UpdateResetAction();
 }
@@ -177,17 +213,17 @@ QWidget* TPropertyGrid::MakeEditor(const TPropertyRow& Row) {
     case TPropKind::Component:
     case TPropKind::Event: return MakeChoice(Row);
     case TPropKind::Strings: return MakeLinesButton(Row);
-    // A set opens into its members, an object into its properties; a
-    // picture's name is shown as it is.
+    case TPropKind::Picture: return MakePictureButton(Row);
+    // A set opens into its members, an object into its properties.
     case TPropKind::Set:
-    case TPropKind::Object:
-    case TPropKind::Picture: return nullptr;
+    case TPropKind::Object: return nullptr;
   }
   return nullptr;
 }
 
 QWidget* TPropertyGrid::MakeNameEditor(const TPropertyRow& Row) {
   auto* edit = new QLineEdit(Q(Row.Text));
+  SelectAllOnFocus(edit);
   auto edited = std::make_shared<bool>(false);
   connect(edit, &QLineEdit::textEdited, this, [edited] { *edited = true; });
   connect(edit, &QLineEdit::editingFinished, this, [this, edit, edited] {
@@ -220,6 +256,7 @@ QWidget* TPropertyGrid::MakeIntEditor(const TPropertyRow& Row) {
   const std::int64_t max = std::min<std::int64_t>(Row.Info->Range.Max, INT_MAX);
   spin->setRange(static_cast<int>(min), static_cast<int>(max));
   spin->setKeyboardTracking(false);
+  SelectAllOnFocus(spin);
   if (Row.Agreed) spin->setValue(static_cast<int>(std::clamp(std::get<std::int64_t>(Row.Value), min, max)));
   spin->SetMixed(!Row.Agreed);
   spin->TakeEdited();
@@ -234,6 +271,7 @@ QWidget* TPropertyGrid::MakeIntEditor(const TPropertyRow& Row) {
 
 QWidget* TPropertyGrid::MakeTextEditor(const TPropertyRow& Row) {
   auto* edit = new QLineEdit(Q(Row.Text));
+  SelectAllOnFocus(edit);
   const bool isFloat = Row.Info->Kind == TPropKind::Float;
   if (isFloat) edit->setValidator(new QDoubleValidator(edit));
   auto edited = std::make_shared<bool>(false);
@@ -336,6 +374,31 @@ QWidget* TPropertyGrid::MakeLinesButton(const TPropertyRow& Row) {
   return button;
 }
 
+QWidget* TPropertyGrid::MakePictureButton(const TPropertyRow& Row) {
+  auto* button =
+      new QPushButton(Row.Agreed ? Q(Row.Text.empty() ? "(none)" : Row.Text) + QStringLiteral("...") : QString());
+  button->setStyleSheet("text-align: left");
+  const std::string path = Row.Path;
+  connect(button, &QPushButton::clicked, this, [this, path] { ChoosePicture(path); });
+  return button;
+}
+
+void TPropertyGrid::ChoosePicture(const std::string& Path) {
+  auto* dialog = new QFileDialog(this, tr("Choose a Photograph"), QString(), tr("Photographs (*.jpg *.jpeg)"));
+  dialog->setObjectName("PictureFile");
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  if (!FPictureFolder.isEmpty()) dialog->setDirectory(FPictureFolder);
+  connect(dialog, &QFileDialog::fileSelected, this, [this, Path](const QString& File) {
+    if (FApplying || FRebuilding) return;
+    FApplying = true;
+    FPage.ChangePicture(Path, File.toStdString());
+    FApplying = false;
+    RefreshLater();
+  });
+  dialog->open();
+}
+
 void TPropertyGrid::EditLines(const std::string& Path, const std::vector<std::string>& Lines) {
   auto* dialog = new QDialog(this);
   dialog->setObjectName("LinesEditor");
@@ -374,7 +437,7 @@ void TPropertyGrid::ResetCurrentRow() {
   QTreeWidgetItem* item = FGrid->currentItem();
   if (!item) return;
   const std::string path = item->data(0, PathRole).toString().toStdString();
-  if (path == NameRowPath) return;
+  if (path.empty() || path == NameRowPath) return;
   Apply("Reset " + path, [this, path](TComponent& C) { ResetPropertyValue(FPage, FInitial, C, path); });
 }
 
@@ -388,4 +451,32 @@ void TPropertyGrid::UpdateResetAction() {
 void TPropertyGrid::RefreshLater() {
   QMetaObject::invokeMethod(
       this, [this] { Refresh(); }, Qt::QueuedConnection);
+}
+
+void TPropertyGrid::ApplyFilter() {
+  const std::string filter = FFilter->text().trimmed().toStdString();
+  // Shown: a row that matches with all below it, and the rows above one that does.
+  const std::function<bool(QTreeWidgetItem*, bool)> show = [&](QTreeWidgetItem* Item, bool Above) {
+    const std::string path = Item->data(0, PathRole).toString().toStdString();
+    const bool matches = Above || filter.empty() || (!path.empty() && PathMatches(path, filter));
+    bool any = false;
+    for (int i = 0; i < Item->childCount(); ++i) any = show(Item->child(i), matches && !path.empty()) || any;
+    if (any && !filter.empty()) Item->setExpanded(true);
+    Item->setHidden(!matches && !any);
+    return matches || any;
+  };
+  for (int i = 0; i < FGrid->topLevelItemCount(); ++i) show(FGrid->topLevelItem(i), false);
+}
+
+void TPropertyGrid::SelectAllOnFocus(QWidget* Editor) { Editor->installEventFilter(this); }
+
+bool TPropertyGrid::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::FocusIn) {
+    // After the press that focused it has placed the cursor.
+    QTimer::singleShot(0, Watched, [Watched] {
+      if (auto* edit = qobject_cast<QLineEdit*>(Watched)) edit->selectAll();
+      if (auto* spin = qobject_cast<QSpinBox*>(Watched)) spin->selectAll();
+    });
+  }
+  return QWidget::eventFilter(Watched, Event);
 }

@@ -14,6 +14,7 @@
 #include "designer/document/PropertyRows.h"
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -34,10 +35,17 @@ public:
   // when not shown), and the Reset command of the context menu (it acts on
   // the current row; the menu opens on a right click).
   QTreeWidget* Grid() const { return FGrid; }
+  // The filter box above the grid: only rows whose path holds its text are
+  // shown (with the rows above them). The rows sit in groups: the
+  // component's own properties, position and size, appearance, behaviour,
+  // events; a group's item has no path.
+  QLineEdit* Filter() const { return FFilter; }
   QTreeWidgetItem* RowItem(const std::string& Path) const;
   QWidget* Editor(const std::string& Path) const;
   QAction* ResetAction() const { return FResetAction; }
   const std::vector<TPropertyRow>& Rows() const { return FRows; }
+  // Where the picture row's file dialog opens (the page's folder); empty: the dialog's own choice.
+  void SetPictureFolder(const QString& Value) { FPictureFolder = Value; }
 
 private:
   QWidget* MakeEditor(const TPropertyRow& Row);
@@ -48,6 +56,9 @@ private:
   QWidget* MakeChoice(const TPropertyRow& Row);
   QWidget* MakeColorChoice(const TPropertyRow& Row);
   QWidget* MakeLinesButton(const TPropertyRow& Row);
+  QWidget* MakePictureButton(const TPropertyRow& Row);
+  // A file dialog for a photograph; the chosen one is shown as one Edit.
+  void ChoosePicture(const std::string& Path);
   void EditLines(const std::string& Path, const std::vector<std::string>& Lines);
   void ChooseCustomColor(const std::string& Path, std::int64_t Current);
 
@@ -58,9 +69,14 @@ private:
   void ResetCurrentRow();
   void UpdateResetAction();
   void RefreshLater();
+  void ApplyFilter();
+  // A click into a number or text cell selects its text, to be typed over.
+  void SelectAllOnFocus(QWidget* Editor);
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   TDesignPage& FPage;
   TInitialValues FInitial;
+  QLineEdit* FFilter;
   QTreeWidget* FGrid;
   QAction* FResetAction;
   QMenu* FRowMenu;
@@ -69,6 +85,7 @@ private:
   std::map<std::string, QWidget*> FEditors;
   // Nested rows the user opened, by path: they stay open across a rebuild.
   std::set<std::string> FExpanded;
+  QString FPictureFolder;
   bool FApplying = false;
   bool FRebuilding = false;
 };

@@ -19,6 +19,8 @@
 namespace {
 constexpr int HandleSize = 6;
 constexpr int HandleOutside = 3;
+// Finer grids are not drawn: their dots would grey the whole form.
+constexpr int FinestGridDrawn = 4;
 
 TShiftState ShiftOf(Qt::KeyboardModifiers Keys, Qt::MouseButtons Buttons) {
   TShiftState shift = 0;
@@ -66,6 +68,7 @@ public:
 protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    PaintGrid(painter);
     bool first = true;
     for (const TRect& r : FSurface.FChosen) {
       const QColor colour = first ? QColor(Qt::black) : QColor(Qt::gray);
@@ -90,6 +93,16 @@ protected:
   }
 
 private:
+  void PaintGrid(QPainter& Painter) {
+    const int step = FSurface.FGridStep;
+    if (step < FinestGridDrawn) return;
+    QVector<QPoint> dots;
+    for (int y = 0; y < height(); y += step)
+      for (int x = 0; x < width(); x += step) dots.append(QPoint(x, y));
+    Painter.setPen(QColor(96, 96, 96, 160));
+    Painter.drawPoints(dots.constData(), static_cast<int>(dots.size()));
+  }
+
   const TDesignSurface& FSurface;
 };
 
@@ -259,6 +272,12 @@ void TDesignSurface::SetMarks(const std::vector<TRect>& Chosen, const TRect& Ban
   // Windowed controls added since come above the marks otherwise.
   FMarks->raise();
   FMarks->update();
+}
+
+void TDesignSurface::SetGrid(int Step) {
+  if (Step == FGridStep) return;
+  FGridStep = Step;
+  if (FMarks) FMarks->update();
 }
 
 void TDesignSurface::SetOutline(const TRect& Outline) {

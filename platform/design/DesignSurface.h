@@ -70,6 +70,10 @@ public:
   // in grey) and, when Band is not empty, a dotted rubber band.
   void SetMarks(const std::vector<TRect>& Chosen, const TRect& Band);
   const std::vector<TRect>& ChosenMarks() const { return FChosen; }
+  // Draws a dot at every Step pixels of the form's client area, under the
+  // other marks; 0 draws none (nor does a step too fine to see).
+  void SetGrid(int Step);
+  int GridStep() const { return FGridStep; }
   // A dashed outline in the form's client coordinates (where a popup will
   // open); an empty rectangle draws none.
   void SetOutline(const TRect& Outline);
@@ -88,6 +92,7 @@ private:
   TDesignListener& FListener;
   std::vector<TRect> FChosen;
   TRect FBand;
+  int FGridStep = 0;
   TRect FOutline;
   std::unique_ptr<TInputFilter> FFilter;
   // The window was resized: the new size is told when it has been quiet a moment.

@@ -36,7 +36,8 @@ TEST_F(DesignModeTest, TheBoardImageKeepsItsProportionsAndShowsADashedFrame) {
   TestInput::WaitUntil([&] { return image->Height() != 40; });
   // Square photograph: Height follows Width; the page took the change in.
   EXPECT_EQ(image->Height(), 201);
-  EXPECT_NE(Document->PageText().find(R"("Height": 201)"), std::string::npos);
+  // Taken in at the notice that follows the paint, not during it.
+  EXPECT_TRUE(TestInput::WaitUntil([&] { return Document->PageText().find(R"("Height": 201)") != std::string::npos; }));
   EXPECT_EQ((TPoint{image->Left(), image->Top()}), (TPoint{8, 8}));
   // The frame's top edge beside the photograph: dashes of the pen with
   // gaps of the panel's colour; the bottom edge the same.

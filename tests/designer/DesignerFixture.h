@@ -34,6 +34,7 @@ protected:
     ASSERT_FALSE(Scratch.Path().empty());
     // Recovery copies go to the scratch folder, never to the user's.
     setenv("XDG_STATE_HOME", (Scratch.Path() / "state").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (Scratch.Path() / "config").c_str(), 1);
     BoardPage = Scratch.Path() / "BoardPage.json";
     BoardPhoto = Scratch.Path() / "BoardPhoto.jpg";
     std::filesystem::copy_file(AppFile("BoardPage.json"), BoardPage);

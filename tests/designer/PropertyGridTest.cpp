@@ -354,10 +354,14 @@ TEST_F(BoardPropertyGridTest, EventsOfferTheMainFormsHandlersThatFit) {
   EXPECT_FALSE(WrittenProperties(*Page->Root(), "InJumper").contains("OnClick"));
 }
 
-TEST_F(BoardPropertyGridTest, ThePhotographsNameIsShownReadOnly) {
+// The photograph's name on a button that chooses another (driven with the
+// designer's document in PictureRowTest).
+TEST_F(BoardPropertyGridTest, ThePhotographsNameIsShownOnAButtonThatChoosesAnother) {
   SelectNamed({"BoardImage1"});
   ASSERT_NE(PropertyGrid->RowItem("Picture"), nullptr);
   EXPECT_EQ(PropertyGrid->RowItem("Picture")->text(1), "BoardPhoto.jpg");
-  EXPECT_EQ(PropertyGrid->Editor("Picture"), nullptr);
+  auto* button = qobject_cast<QPushButton*>(PropertyGrid->Editor("Picture"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "BoardPhoto.jpg...");
   EXPECT_TRUE(PropertyGrid->RowItem("Picture")->font(0).bold());
 }

@@ -73,6 +73,7 @@ TEST(DesignerOnX, APagePlacedWithThePointerRunsInTheProgram) {
   TScratchFolder scratch("designer-x");
   // Recovery copies go to the scratch folder, never to the user's.
   setenv("XDG_STATE_HOME", (scratch.Path() / "state").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (scratch.Path() / "config").c_str(), 1);
   const std::filesystem::path photo = scratch.Path() / "card.jpg";
   std::filesystem::copy_file(std::filesystem::path(SETTINGS_TEST_DIR) / ".." / "app" / "BoardPhoto.jpg", photo);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -186,6 +187,7 @@ TEST(DesignerOnX, MovingTheFormWindowLeavesThePageAlone) {
   TScratchFolder scratch("designer-look");
   // Recovery copies go to the scratch folder, never to the user's.
   setenv("XDG_STATE_HOME", (scratch.Path() / "state").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (scratch.Path() / "config").c_str(), 1);
   const std::filesystem::path app = std::filesystem::path(SETTINGS_TEST_DIR) / ".." / "app";
   const std::filesystem::path page = scratch.Path() / "BoardPage.json";
   std::filesystem::copy_file(app / "BoardPage.json", page);
@@ -276,6 +278,7 @@ TEST(DesignerOnX, APopupOpensWhereTheOutlineSays) {
   TScratchFolder scratch("designer-popup");
   // Recovery copies go to the scratch folder, never to the user's.
   setenv("XDG_STATE_HOME", (scratch.Path() / "state").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (scratch.Path() / "config").c_str(), 1);
   const std::filesystem::path photo = scratch.Path() / "card.jpg";
   std::filesystem::copy_file(std::filesystem::path(SETTINGS_TEST_DIR) / ".." / "app" / "BoardPhoto.jpg", photo);
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
