@@ -11,8 +11,10 @@
 #include "app/ProgramCommands.h"
 #include "app/template.h"
 #include "platform/application/AppIcon.h"
+#include "platform/application/Translations.h"
 #include "platform/pagedata/PageFile.h"
 #include "platform/system/ToolkitOptions.h"
+#include "translations/RegisterTranslations.h"
 
 // Generated from settings-qx400.png (see EmbedResource.cmake).
 void RegisterResource_AppIcon();
@@ -92,6 +94,9 @@ int main(int argc, char** argv) {
     ReleasePlatform();
     return status;
   }
+  // The user's language, English when the catalogues have none of it.
+  RegisterTranslations();
+  InstallTranslations();
   RegisterSetupCtrls();
   RegisterMainForm();
   RegisterBoardResources();

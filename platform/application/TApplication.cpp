@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "platform/core/ExceptionBoundary.h"
+#include "platform/core/Translate.h"
 #include "platform/host/Accessibility.h"
 #include "platform/host/ControlHints.h"
 #include "platform/host/FormWindow.h"
@@ -235,6 +236,7 @@ void ReleasePlatform() {
   TWindowRegistry::Instance().ReleaseMessageWindows();
   Platform::StopDisplayWatch();
   delete QCoreApplication::instance();
+  SetTranslatedProgram(false);
 }
 
 void InitPlatform(int& argc, char** argv) {

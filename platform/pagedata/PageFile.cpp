@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Translate.h"
 #include "platform/pagedata/PageMessages.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr std::size_t kShownPathBytes = 120;
 
 std::string Quoted(const std::string& Text) { return "\"" + ShownInMessage(Text, kShownPathBytes) + "\""; }
 
-std::string SystemReason(int Error) { return std::generic_category().message(Error); }
+std::string SystemReason(int Error) { return SystemErrorText(Error); }
 
 // Closes the descriptor on every way out.
 class TFileDescriptor {
@@ -110,7 +111,7 @@ const std::vector<unsigned char>& TPageFile::Find(const std::string& Name) {
   const std::filesystem::path folder = std::filesystem::canonical(FFolder, error);
   if (error) RefusePicture(Name, "cannot be found: the page's folder is gone");
   const std::filesystem::path file = std::filesystem::canonical(folder / relative, error);
-  if (error) RefusePicture(Name, "is not in the page's folder (" + error.message() + ")");
+  if (error) RefusePicture(Name, "is not in the page's folder (" + SystemErrorText(error.value()) + ")");
   // A symbolic link may lead anywhere; the picture must still be in the folder.
   if (!LiesWithin(file, folder)) RefusePicture(Name, "lies outside the page's folder");
   try {

@@ -1,0 +1,469 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>TAccessibleText</name>
+    <message>
+        <source>Jumper, %1</source>
+        <translation>Steckbrücke, %1</translation>
+    </message>
+    <message>
+        <source>%1 jumper, %2</source>
+        <translation>Steckbrücke %1, %2</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>left pair</source>
+        <translation>linkes Paar</translation>
+    </message>
+    <message>
+        <source>right pair</source>
+        <translation>rechtes Paar</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>switch %1</source>
+        <translation>Schalter %1</translation>
+    </message>
+    <message>
+        <source> on</source>
+        <translation> ein</translation>
+    </message>
+    <message>
+        <source> off</source>
+        <translation> aus</translation>
+    </message>
+</context>
+<context>
+    <name>TDesignerWindow</name>
+    <message>
+        <source>The page's form opens in a window of its own.
+File &gt; New from Photograph... starts a page, File &gt; Open... opens one.</source>
+        <translation>Das Formular der Seite öffnet sich in einem eigenen Fenster.
+Datei &gt; Neu aus Foto... beginnt eine Seite, Datei &gt; Öffnen... öffnet eine.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New from Photograph...</source>
+        <translation>&amp;Neu aus Foto...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Settings Designer</source>
+        <translation>&amp;Über Settings Designer</translation>
+    </message>
+    <message>
+        <source>About Settings Designer</source>
+        <translation>Über Settings Designer</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>(choose)</source>
+        <translation>(auswählen)</translation>
+    </message>
+    <message>
+        <source>Click on the form to add a %1</source>
+        <translation>Auf das Formular klicken, um ein %1 einzufügen</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Komponenten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>%1 &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>%1 &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Save Page As</source>
+        <translation>Seite speichern unter</translation>
+    </message>
+    <message>
+        <source>New Page from Photograph</source>
+        <translation>Neue Seite aus Foto</translation>
+    </message>
+    <message>
+        <source>Photographs (*.jpg *.jpeg)</source>
+        <translation>Fotos (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Open Page</source>
+        <translation>Seite öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Instructions for Settings utility</source>
+        <translation>Anleitung zum Einstellungsprogramm</translation>
+    </message>
+    <message>
+        <source>How to use this program</source>
+        <translation>So benutzen Sie dieses Programm</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>THelpText</name>
+    <message>
+        <source>%1 Series Settings Program</source>
+        <translation>Einstellprogramm für die Serie %1</translation>
+    </message>
+    <message>
+        <source>%1 Settings Program</source>
+        <translation>Einstellprogramm für %1</translation>
+    </message>
+    <message>
+        <source>This program will help you configure the option jumpers and settings associated with this product. You should have the product in-hand when first using this program.</source>
+        <translation>Dieses Programm hilft Ihnen, die Steckbrücken und Einstellungen dieses Produkts zu konfigurieren. Halten Sie das Produkt bei der ersten Benutzung des Programms bereit.</translation>
+    </message>
+    <message>
+        <source>%1 provide information on configuring jumpers and switches.</source>
+        <translation>%1 erklären, wie Steckbrücken und Schalter eingestellt werden.</translation>
+    </message>
+    <message>
+        <source>Yellow circles</source>
+        <translation>Gelbe Kreise</translation>
+    </message>
+    <message>
+        <source>%1 are informational only. They provide information on standard and optional features of the product family.</source>
+        <translation>%1 dienen nur der Information. Sie beschreiben Standard- und Zusatzfunktionen der Produktfamilie.</translation>
+    </message>
+    <message>
+        <source>Blue circles</source>
+        <translation>Blaue Kreise</translation>
+    </message>
+    <message>
+        <source>%1 handle calibration and types of configuration that require actually controlling the hardware device. Run this settings program again once the card is installed.</source>
+        <translation>%1 betreffen die Kalibrierung und Einstellungen, bei denen die Hardware tatsächlich angesteuert werden muss. Starten Sie dieses Einstellprogramm erneut, sobald die Karte eingebaut ist.</translation>
+    </message>
+    <message>
+        <source>Red circles</source>
+        <translation>Rote Kreise</translation>
+    </message>
+    <message>
+        <source>Repeat the %1 (using the same settings) to configure this program, then perform the %2.</source>
+        <translation>Gehen Sie die %1 (mit denselben Einstellungen) noch einmal durch, um dieses Programm einzurichten, und führen Sie dann die %2 aus.</translation>
+    </message>
+    <message>
+        <source>setup circles</source>
+        <translation>Einstellkreise</translation>
+    </message>
+    <message>
+        <source>calibration circles</source>
+        <translation>Kalibrierkreise</translation>
+    </message>
+    <message>
+        <source>Mouse over the highlight circles to see configuration or information popups for %1, %2, and %3. Click a highlight circle to make its popup remain on-screen.</source>
+        <translation>Fahren Sie mit der Maus über die Markierungskreise, um Fenster zu %1, %2 und %3 zu sehen. Klicken Sie auf einen Markierungskreis, damit sein Fenster geöffnet bleibt.</translation>
+    </message>
+    <message>
+        <source>setup</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>features</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>You can have all or as many of these popups onscreen at the same time as you desire.</source>
+        <translation>Sie können beliebig viele dieser Fenster gleichzeitig geöffnet haben.</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Hinweis:</translation>
+    </message>
+    <message>
+        <source>Make sure to set the jumpers for each option group %1 the configuration options for each port are handled identically;</source>
+        <translation>Stecken Sie die Steckbrücken für jede Optionsgruppe %1 die Einstellungen sind für jeden Anschluss gleich;</translation>
+    </message>
+    <message>
+        <source>this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
+        <translation>dieses Programm zeigt die Einstellung nur einmal, Sie müssen sie aber für jede Optionsgruppe Ihres Geräts vornehmen.</translation>
+    </message>
+    <message>
+        <source>To see a list of %1 cards installed, click "%2" under the File menu.</source>
+        <translation>Eine Liste der eingebauten %1-Karten erhalten Sie mit „%2“ im Menü File.</translation>
+    </message>
+    <message>
+        <source>There are several ways to get technical support. First and fastest is to skim the relevant sections of the manual. However, some questions require personal assistance, and %1 stands ready to provide that help. You can call us %2 for any of your product questions.</source>
+        <translation>Technischen Support erhalten Sie auf mehreren Wegen. Am schnellsten ist ein Blick in die betreffenden Abschnitte des Handbuchs. Manche Fragen erfordern aber persönliche Hilfe, und %1 steht Ihnen dafür gern zur Verfügung. Bei allen Fragen zum Produkt erreichen Sie uns %2.</translation>
+    </message>
+    <message>
+        <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Quillset CD at hand.</source>
+        <translation>Damit wir Ihnen schnell und gut helfen können, sitzen Sie bei Ihrem Anruf bitte am Computer und halten Sie das %1-Handbuch und die Quillset-CD bereit.</translation>
+    </message>
+    <message>
+        <source>No %1 Series Card Found</source>
+        <translation>Keine Karte der Serie %1 gefunden</translation>
+    </message>
+    <message>
+        <source>No %1 Found</source>
+        <translation>Keine %1 gefunden</translation>
+    </message>
+    <message>
+        <source>Display %1 Cards Installed</source>
+        <translation>Eingebaute %1-Karten anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>THighlightMenuEntry</name>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Calibration</source>
+        <translation>&amp;Kalibrierung</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>TPCIForm</name>
+    <message>
+        <source>%1 Cards installed</source>
+        <translation>Eingebaute %1-Karten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TPopupForm</name>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramCommands</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Settings</source>
+        <translation>&amp;Über Settings</translation>
+    </message>
+    <message>
+        <source>Settings %1</source>
+        <translation>Settings %1</translation>
+    </message>
+    <message>
+        <source>A configuration assistant for the QX-400A and QX-400B PCI/104 cards: it shows the card with its jumpers, switches and connectors and explains how to set them.
+
+Listed on the desktop as QX-400 Settings, installed as qx400-settings.
+
+Licence: LicenseRef-proprietary. No licence has been granted yet; the QX-400 Settings developers keep all rights.</source>
+        <translation>Ein Einstellassistent für die PCI/104-Karten QX-400A und QX-400B: Er zeigt die Karte mit ihren Steckbrücken, Schaltern und Anschlüssen und erklärt, wie sie eingestellt werden.
+
+Auf dem Desktop als QX-400 Settings aufgeführt, installiert als qx400-settings.
+
+Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Rechte liegen bei den Entwicklern von QX-400 Settings.</translation>
+    </message>
+    <message>
+        <source>About Settings</source>
+        <translation>Über Settings</translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsSheet</name>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Gewählt: %1</translation>
+    </message>
+    <message>
+        <source>none chosen</source>
+        <translation>keine Auswahl</translation>
+    </message>
+    <message>
+        <source> (fixed)</source>
+        <translation> (fest)</translation>
+    </message>
+    <message>
+        <source>%1 settings</source>
+        <translation>Einstellungen %1</translation>
+    </message>
+    <message>
+        <source>Made %1 with Settings %2</source>
+        <translation>Erstellt am %1 mit Settings %2</translation>
+    </message>
+    <message>
+        <source>Page: %1</source>
+        <translation>Seite: %1</translation>
+    </message>
+    <message>
+        <source>Machine or system</source>
+        <translation>Maschine oder Anlage</translation>
+    </message>
+    <message>
+        <source>Card serial number</source>
+        <translation>Seriennummer der Karte</translation>
+    </message>
+    <message>
+        <source>Installed by</source>
+        <translation>Eingebaut von</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>built-in page</source>
+        <translation>eingebaute Seite</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSupporter</name>
+    <message>
+        <source>No Card Found</source>
+        <translation>Keine Karte gefunden</translation>
+    </message>
+    <message>
+        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
+        <translation>A/D-Wandler fällt vollständig aus. Die Karte ist vielleicht nicht eingebaut oder auf eine andere Basisadresse eingestellt.</translation>
+    </message>
+    <message>
+        <source>Total A/D failure</source>
+        <translation>Totalausfall A/D-Wandler</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetCommands</name>
+    <message>
+        <source>%Y-%m-%d %H:%M %Z</source>
+        <translation>%d.%m.%Y %H:%M %Z</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Print Settings Sheet...</source>
+        <translation>Einstellungsblatt &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Settings Sheet as PDF...</source>
+        <translation>Einstellungsblatt als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Settings</source>
+        <translation>Einstellungen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Save Settings Sheet as PDF</source>
+        <translation>Einstellungsblatt als PDF speichern</translation>
+    </message>
+    <message>
+        <source>%1 settings.pdf</source>
+        <translation>%1 Einstellungen.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>TTechForm</name>
+    <message>
+        <source>Technical Support</source>
+        <translation>Technischer Support</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+</TS>
