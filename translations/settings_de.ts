@@ -163,6 +163,38 @@ Datei &gt; Neu aus Foto... beginnt eine Seite, Datei &gt; Öffnen... öffnet ein
         <source>Open Page</source>
         <translation>Seite öffnen</translation>
     </message>
+    <message>
+        <source>Page files (*.json)</source>
+        <translation>Seitendateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Settings Designer %1
+
+Designs the card pages that QX-400 Settings shows with --page: a card's photograph, the circles over its parts and the panels with the jumpers, switches and radio buttons their windows show.
+
+Listed on the desktop as QX-400 Settings Designer, installed as qx400-settings-designer.
+
+Licence: LicenseRef-proprietary. No licence has been granted yet; the QX-400 Settings developers keep all rights.</source>
+        <translation>Settings Designer %1
+
+Entwirft die Kartenseiten, die QX-400 Settings mit --page zeigt: das Foto einer Karte, die Kreise über ihren Bauteilen und die Felder mit den Steckbrücken, DIP-Schaltern und Optionsfeldern, die ihre Fenster zeigen.
+
+Auf dem Desktop als QX-400 Settings Designer aufgeführt, installiert als qx400-settings-designer.
+
+Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Rechte liegen bei den Entwicklern von QX-400 Settings.</translation>
+    </message>
+    <message>
+        <source>The Settings program was found neither beside the designer nor on the PATH.</source>
+        <translation>Das Programm Settings wurde weder neben dem Designer noch im PATH gefunden.</translation>
+    </message>
+    <message>
+        <source>Settings could not be started: %1</source>
+        <translation>Settings konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
 </context>
 <context>
     <name>THelpForm</name>
@@ -356,6 +388,41 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     <message>
         <source>About Settings</source>
         <translation>Über Settings</translation>
+    </message>
+</context>
+<context>
+    <name>TPropertyGrid</name>
+    <message>
+        <source>Reset to initial value</source>
+        <translation>Auf Anfangswert zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Rename to %1</source>
+        <translation>Umbenennen in %1</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>%1 setzen</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Benutzerdefiniert...</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Reset %1</source>
+        <translation>%1 zurücksetzen</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,9 @@
 #include "designer/windows/DesignerCommandLine.h"
 #include "designer/windows/DesignerWindow.h"
 #include "platform/application/AppIcon.h"
+#include "platform/application/Translations.h"
 #include "platform/system/ToolkitOptions.h"
+#include "translations/RegisterTranslations.h"
 
 // Generated from settings-designer-qx400.png (see app/EmbedResource.cmake).
 void RegisterResource_DesignerIcon();
@@ -50,6 +52,9 @@ int main(int argc, char** argv) {
     ReleasePlatform();
     return status;
   }
+  // The user's language, English when the catalogues have none of it.
+  RegisterTranslations();
+  InstallTranslations();
   RegisterSetupCtrls();
   // The board page's root class: its handlers are the ones its events name.
   RegisterMainForm();
