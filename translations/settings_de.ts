@@ -200,7 +200,7 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     <name>THelpForm</name>
     <message>
         <source>Instructions for Settings utility</source>
-        <translation>Anleitung zum Einstellungsprogramm</translation>
+        <translation>Anleitung zum Einstellprogramm</translation>
     </message>
     <message>
         <source>How to use this program</source>

@@ -26,6 +26,7 @@
 #include "platform/testing/TestInput.h"
 #include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/BoardPage.h"
+#include "tests/fixtures/CaptionFit.h"
 #include "tests/fixtures/ChildTest.h"
 #include "translations/RegisterTranslations.h"
 
@@ -41,16 +42,9 @@ struct TShownWords {
   std::string Sheet;
 };
 
-// A button's caption fits when its letters, in the button's own font, leave
-// the style's margin free on both sides.
 void ExpectFits(const TButton* Button) {
-  TBitmap measure;
-  measure.SetSize(1, 1);
-  measure.Canvas()->Font.Assign(*Button->Font());
-  constexpr int kMargins = 2 * 6;
-  const std::string text = PlainCaption(Button->Caption());
-  EXPECT_LE(measure.Canvas()->TextWidth(text) + kMargins, Button->Width())
-      << Button->Name() << " \"" << text << "\" in " << Button->Width() << " px";
+  EXPECT_GE(CaptionSpare(*Button), 0) << Button->Name() << " \"" << Button->Caption() << "\" in " << Button->Width()
+                                      << " px";
 }
 
 // Starts the board page as the program does, lets it reach its first idle
@@ -131,7 +125,7 @@ TEST(LanguageChild, DISABLED_GermanWordsOverEnglishKeys) {
   EXPECT_EQ(shown.BarKeys, kBarKeys);
   EXPECT_EQ(shown.Entries, kEntries);
   EXPECT_EQ(shown.PopupButtons, (std::vector<std::string>{"Zurück", "Weiter", "Fertig"}));
-  EXPECT_EQ(shown.HelpCaption, "Anleitung zum Einstellungsprogramm");
+  EXPECT_EQ(shown.HelpCaption, "Anleitung zum Einstellprogramm");
   EXPECT_EQ(shown.HelpLabel, "So benutzen Sie dieses Programm");
   EXPECT_EQ(shown.Start, "Start");
   EXPECT_EQ(shown.TechCaption, "Technischer Support");
