@@ -40,6 +40,24 @@
     </message>
 </context>
 <context>
+    <name>TApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardHighlight</name>
+    <message>
+        <source>%1 has already been assigned to %2.</source>
+        <translation>%1 ist bereits %2 zugeordnet.</translation>
+    </message>
+    <message>
+        <source>%1's RadioPanel property changed. Synchronize linked component %2?</source>
+        <translation>Die Eigenschaft RadioPanel von %1 wurde geändert. Die verknüpfte Komponente %2 angleichen?</translation>
+    </message>
+</context>
+<context>
     <name>TDesignerWindow</name>
     <message>
         <source>The page's form opens in a window of its own.
@@ -345,6 +363,57 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     </message>
 </context>
 <context>
+    <name>TPageFile</name>
+    <message>
+        <source>is a directory</source>
+        <translation>ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MiB</source>
+        <translation>ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>picture %1 %2</source>
+        <translation>Bild %1 %2</translation>
+    </message>
+    <message>
+        <source>Page error: no page file named</source>
+        <translation>Seitenfehler: keine Seitendatei angegeben</translation>
+    </message>
+    <message>
+        <source>Page error: %1: %2</source>
+        <translation>Seitenfehler: %1: %2</translation>
+    </message>
+    <message>
+        <source>no picture named</source>
+        <translation>kein Bild angegeben</translation>
+    </message>
+    <message>
+        <source>is no file name</source>
+        <translation>ist kein Dateiname</translation>
+    </message>
+    <message>
+        <source>is not named relative to the page's folder</source>
+        <translation>ist nicht relativ zum Ordner der Seite angegeben</translation>
+    </message>
+    <message>
+        <source>lies outside the page's folder</source>
+        <translation>liegt außerhalb des Ordners der Seite</translation>
+    </message>
+    <message>
+        <source>cannot be found: the page's folder is gone</source>
+        <translation>ist nicht zu finden: der Ordner der Seite existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>is not in the page's folder (%1)</source>
+        <translation>liegt nicht im Ordner der Seite (%1)</translation>
+    </message>
+</context>
+<context>
     <name>TPopupForm</name>
     <message>
         <source>Previous</source>
@@ -489,6 +558,10 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     <message>
         <source>Total A/D failure</source>
         <translation>Totalausfall A/D-Wandler</translation>
+    </message>
+    <message>
+        <source>Error: calibration begun, but OnGetCalibString isn't assigned.</source>
+        <translation>Fehler: Kalibrierung gestartet, aber OnGetCalibString ist nicht zugewiesen.</translation>
     </message>
 </context>
 <context>

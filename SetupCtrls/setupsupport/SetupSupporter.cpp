@@ -243,8 +243,9 @@ void TSetupSupporter::CalibrationPass() {
 
   if (!OnGetCalibString.Assigned()) {
     SetCalibrating(false);
-    Application->MessageBox("Error: calibration begun, but OnGetCalibString isn't assigned.",
-                            "OnGetCalibString Not Assigned", WarningBoxFlags | MB_OK);
+    Application->MessageBox(
+        Translate("TSetupSupporter", "Error: calibration begun, but OnGetCalibString isn't assigned."),
+        "OnGetCalibString Not Assigned", WarningBoxFlags | MB_OK);
     StopCalibration();
     return;
   }

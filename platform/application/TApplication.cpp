@@ -215,7 +215,8 @@ void TApplication::HandleException(TObject*) {
   } catch (const std::exception& e) {
     ShowException(e);
   } catch (...) {
-    MessageBox("An unknown error occurred.", QCoreApplication::applicationName().toStdString(), MB_OK | MB_ICONERROR);
+    MessageBox(Translate("TApplication", "An unknown error occurred."),
+               QCoreApplication::applicationName().toStdString(), MB_OK | MB_ICONERROR);
   }
 }
 

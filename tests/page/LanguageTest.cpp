@@ -23,6 +23,7 @@
 #include "SetupCtrls/setupsupport/TechForm.h"
 #include "platform/application/Translations.h"
 #include "platform/core/Translate.h"
+#include "platform/pagedata/PageFile.h"
 #include "platform/testing/TestInput.h"
 #include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/BoardPage.h"
@@ -103,6 +104,16 @@ const std::vector<std::string> kEntries = {"&Settings > &In 2 (In21)", "&Setting
 
 bool Contains(const std::string& Text, const std::string& Part) { return Text.find(Part) != std::string::npos; }
 
+// What reading a page file that is not there says: our words around the system's.
+std::string MissingPageMessage() {
+  try {
+    TPageFile page("/nonexistent-folder/page.json");
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
 // The toolkit's own dialog buttons, as a message box shows them.
 std::string ToolkitButtons() {
   QMessageBox box;
@@ -146,6 +157,8 @@ TEST(LanguageChild, DISABLED_GermanWordsOverEnglishKeys) {
   const char* messages = std::setlocale(LC_MESSAGES, nullptr);
   if (messages && std::string(messages).rfind("de_DE", 0) == 0) {
     EXPECT_EQ(SystemErrorText(ENOENT), "Datei oder Verzeichnis nicht gefunden");
+    EXPECT_EQ(MissingPageMessage(),
+              "Seitenfehler: \"/nonexistent-folder/page.json\": Datei oder Verzeichnis nicht gefunden");
   }
 }
 
@@ -169,6 +182,7 @@ TEST(LanguageChild, DISABLED_EnglishAsWritten) {
   EXPECT_EQ(ToolkitButtons(), "&Yes|&No|Cancel");
   // Ours in English, so the system's too, whatever language its catalogue has.
   EXPECT_EQ(SystemErrorText(ENOENT), "No such file or directory");
+  EXPECT_EQ(MissingPageMessage(), "Page error: \"/nonexistent-folder/page.json\": No such file or directory");
 }
 
 // The locale variables of one case; the others are emptied, which the C
