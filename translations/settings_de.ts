@@ -38,6 +38,30 @@
         <source> off</source>
         <translation> aus</translation>
     </message>
+    <message>
+        <source>information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>blue circle</source>
+        <translation>blauer Kreis</translation>
+    </message>
+    <message>
+        <source>red circle</source>
+        <translation>roter Kreis</translation>
+    </message>
+    <message>
+        <source>yellow circle</source>
+        <translation>gelber Kreis</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -55,6 +79,14 @@
     <message>
         <source>%1's RadioPanel property changed. Synchronize linked component %2?</source>
         <translation>Die Eigenschaft RadioPanel von %1 wurde geändert. Die verknüpfte Komponente %2 angleichen?</translation>
+    </message>
+    <message>
+        <source>%1 on the card picture; press to close its window</source>
+        <translation>%1 auf dem Kartenbild; drücken schließt sein Fenster</translation>
+    </message>
+    <message>
+        <source>%1 on the card picture; press to open its window and keep it open</source>
+        <translation>%1 auf dem Kartenbild; drücken öffnet sein Fenster und hält es offen</translation>
     </message>
 </context>
 <context>
@@ -212,6 +244,21 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     <message>
         <source>Save the changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>TDipSwitch</name>
+    <message>
+        <source>DIP switch</source>
+        <translation>DIP-Schalter</translation>
+    </message>
+    <message>
+        <source>DIP switch, %1</source>
+        <translation>DIP-Schalter, %1</translation>
+    </message>
+    <message>
+        <source>DIP switch, a display of the switch positions</source>
+        <translation>DIP-Schalter, eine Anzeige der Schalterstellungen</translation>
     </message>
 </context>
 <context>
@@ -544,6 +591,10 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
         <source>built-in page</source>
         <translation>eingebaute Seite</translation>
     </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(ohne Titel)</translation>
+    </message>
 </context>
 <context>
     <name>TSetupSupporter</name>
@@ -604,6 +655,36 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TThreeJumper</name>
+    <message>
+        <source>Three-pin jumper; each press moves the cap</source>
+        <translation>Dreipolige Steckbrücke; jeder Druck versetzt den Jumper</translation>
+    </message>
+    <message>
+        <source>Three-pin jumper, shown for reference</source>
+        <translation>Dreipolige Steckbrücke, nur zur Ansicht</translation>
+    </message>
+</context>
+<context>
+    <name>TTwoJumper</name>
+    <message>
+        <source>closed</source>
+        <translation>gesteckt</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>Two-pin jumper; press to put the cap on or take it off</source>
+        <translation>Zweipolige Steckbrücke; drücken steckt den Jumper auf oder zieht ihn ab</translation>
+    </message>
+    <message>
+        <source>Two-pin jumper, shown for reference</source>
+        <translation>Zweipolige Steckbrücke, nur zur Ansicht</translation>
     </message>
 </context>
 </TS>

@@ -339,8 +339,10 @@ bool TBoardHighlight::AccessibleInfo(TAccessibleInfo& Info) const {
   const bool pinned = open && owner->FPinned;
   Info.Role = TAccessibleRole::Button;
   Info.Name = FPlainTitle + ", " + HighlightKindName(FHighlightType);
-  Info.Description = std::string(HighlightColorName(FHighlightType)) + " circle on the card picture; " +
-                     (pinned ? "press to close its window" : "press to open its window and keep it open");
+  Info.Description = WithValues(
+      pinned ? Translate("TBoardHighlight", "%1 on the card picture; press to close its window")
+             : Translate("TBoardHighlight", "%1 on the card picture; press to open its window and keep it open"),
+      {HighlightCircleName(FHighlightType)});
   Info.States = asCheckable | asExpandable | (pinned ? asChecked | asPressed : 0u) | (open ? asExpanded : 0u);
   Info.DefaultAction = "Press";
   return true;

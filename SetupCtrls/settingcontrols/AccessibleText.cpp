@@ -42,28 +42,28 @@ std::vector<std::string> Words(const std::string& Text) {
 
 std::string PlainCaption(const std::string& Caption) { return OneLine(Caption); }
 
-const char* HighlightKindName(THighlightType Type) {
+std::string HighlightKindName(THighlightType Type) {
   switch (Type) {
-    case htOptions: return "information";
-    case htCalibration: return "calibration";
+    case htOptions: return Translate("TAccessibleText", "information");
+    case htCalibration: return Translate("TAccessibleText", "calibration");
     case htSettings: break;
   }
-  return "setting";
+  return Translate("TAccessibleText", "setting");
 }
 
-const char* HighlightColorName(THighlightType Type) {
+std::string HighlightCircleName(THighlightType Type) {
   switch (Type) {
-    case htOptions: return "blue";
-    case htCalibration: return "red";
+    case htOptions: return Translate("TAccessibleText", "blue circle");
+    case htCalibration: return Translate("TAccessibleText", "red circle");
     case htSettings: break;
   }
-  return "yellow";
+  return Translate("TAccessibleText", "yellow circle");
 }
 
 std::string PopupDescription(THighlightType Type) {
   std::string kind = HighlightKindName(Type);
-  kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
-  return kind + " (" + HighlightColorName(Type) + " circle)";
+  if (kind[0] >= 'a' && kind[0] <= 'z') kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
+  return kind + " (" + HighlightCircleName(Type) + ")";
 }
 
 std::string PinLabelOf(const TControl* Control) {

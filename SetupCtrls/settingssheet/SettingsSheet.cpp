@@ -128,10 +128,11 @@ void TSettingsSheet::CollectEntries(const TBoardImage& Board) {
 void TSettingsSheet::DescribeEntry(const TEntry& Entry) {
   const TBoardHighlight& circle = *Entry.Circles.front();
   const THighlightType kind = circle.HighlightType();
-  const std::string title = circle.PlainTitle().empty() ? std::string("(untitled)") : circle.PlainTitle();
+  const std::string title =
+      circle.PlainTitle().empty() ? Translate("TSettingsSheet", "(untitled)") : circle.PlainTitle();
   TDocumentBlock block;
   block.Title = {std::to_string(Entry.Number) + ". " + title + " (" + HighlightKindName(kind) + ", " +
-                     HighlightColorName(kind) + " circle)",
+                     HighlightCircleName(kind) + ")",
                  0, true};
   const TRadioPanel* panel = circle.RadioPanel();
   if (panel) {

@@ -6,18 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <locale.h>
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "SetupCtrls/boardview/PopupForm.h"
 #include "SetupCtrls/settingcontrols/AccessibleText.h"
 #include "SetupCtrls/settingssheet/SettingsSheet.h"
+#include "SetupCtrls/settingssheet/SheetCommands.h"
 #include "SetupCtrls/setupsupport/HelpForm.h"
 #include "SetupCtrls/setupsupport/HelpText.h"
 #include "SetupCtrls/setupsupport/TechForm.h"
@@ -41,6 +44,7 @@ struct TShownWords {
   std::vector<std::string> PopupButtons;
   std::string HelpCaption, HelpLabel, Start, TechCaption, Close, Header;
   std::string Sheet;
+  std::string Copied;  // the sheet as File > Copy Settings puts it on the clipboard
 };
 
 void ExpectFits(const TButton* Button) {
@@ -56,7 +60,8 @@ TShownWords RunBoardPage() {
   Application->CreateForm(MainForm);
   MainForm->Show();
   TestInput::Idle();
-  EXPECT_TRUE(TestInput::WaitUntil([] { return MainForm->MainMenu1->Items()->Count() == 5; }));
+  // Bounded generously: a new process paints its first picture on a busy machine too.
+  EXPECT_TRUE(TestInput::WaitUntil([] { return MainForm->MainMenu1->Items()->Count() == 5; }, 15000));
   TMenuItem* bar = MainForm->MainMenu1->Items();
   for (int i = 0; i < bar->Count(); ++i) {
     TMenuItem* top = bar->Items(i);
@@ -92,6 +97,9 @@ TShownWords RunBoardPage() {
   }
   shown.Header = HeaderCaption("QX-400A", true, true);
   shown.Sheet = TSettingsSheet(*MainForm, {"NOW", "9.8", ""}).PlainText();
+  TSheetCommands::Install(*MainForm, "9.8");
+  if (auto* copy = dynamic_cast<TMenuItem*>(MainForm->FindComponent(TSheetCommands::CopyEntryName))) copy->Click();
+  shown.Copied = TDocumentOutput::ClipboardText();
   return shown;
 }
 
@@ -145,7 +153,13 @@ TEST(LanguageChild, DISABLED_GermanWordsOverEnglishKeys) {
   EXPECT_TRUE(Contains(shown.Sheet, "Erstellt am NOW mit Settings 9.8")) << shown.Sheet;
   EXPECT_TRUE(Contains(shown.Sheet, "Seite: eingebaute Seite")) << shown.Sheet;
   EXPECT_TRUE(Contains(shown.Sheet, "Gewählt: ")) << shown.Sheet;
+  EXPECT_TRUE(Contains(shown.Sheet, "DIP-Schalter, ")) << shown.Sheet;
+  EXPECT_TRUE(Contains(shown.Sheet, "(Einstellung, gelber Kreis)")) << shown.Sheet;
   EXPECT_FALSE(Contains(shown.Sheet, "Chosen")) << shown.Sheet;
+  // The time as German writes it: day.month.year hours:minutes.
+  EXPECT_TRUE(std::regex_search(shown.Copied, std::regex("\\nErstellt am [0-3][0-9]\\.[01][0-9]\\.20[0-9]{2} "
+                                                         "[0-2][0-9]:[0-5][0-9] ")))
+      << shown.Copied;
   EXPECT_EQ(ToolkitButtons(), "&Ja|&Nein|Abbrechen");
   // A German help text is escaped for RTF like any inserted value.
   const std::string rtf = HelpRtfText({"A{B}", "QX-400A", true, true, true});
@@ -179,6 +193,11 @@ TEST(LanguageChild, DISABLED_EnglishAsWritten) {
   EXPECT_EQ(shown.Header, "QX-400A Series Settings Program");
   EXPECT_TRUE(Contains(shown.Sheet, "Made NOW with Settings 9.8")) << shown.Sheet;
   EXPECT_TRUE(Contains(shown.Sheet, "Page: built-in page")) << shown.Sheet;
+  EXPECT_TRUE(Contains(shown.Sheet, "DIP switch, ")) << shown.Sheet;
+  EXPECT_TRUE(Contains(shown.Sheet, "(setting, yellow circle)")) << shown.Sheet;
+  EXPECT_TRUE(
+      std::regex_search(shown.Copied, std::regex("\\nMade 20[0-9]{2}-[01][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9] ")))
+      << shown.Copied;
   EXPECT_EQ(ToolkitButtons(), "&Yes|&No|Cancel");
   // Ours in English, so the system's too, whatever language its catalogue has.
   EXPECT_EQ(SystemErrorText(ENOENT), "No such file or directory");
