@@ -46,8 +46,6 @@ std::string FoundCaption(const std::string& CardName, bool Series) {
 }
 }  // namespace
 
-std::string SeriesSuffix(bool Series) { return Series ? " Series" : ""; }
-
 std::string HelpRtfText(const THelpTextInfo& Info) {
   const std::string card = RtfEscaped(Info.CardName);
   std::string s;
