@@ -90,6 +90,41 @@
     </message>
 </context>
 <context>
+    <name>TDesignDocument</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no components.</source>
+        <translation>Die Zwischenablage enthält keine Komponenten.</translation>
+    </message>
+    <message>
+        <source>The page already has a component named %1; names must be unique</source>
+        <translation>Die Seite hat schon eine Komponente namens %1; Namen müssen eindeutig sein</translation>
+    </message>
+</context>
+<context>
     <name>TDesignerWindow</name>
     <message>
         <source>The page's form opens in a window of its own.
