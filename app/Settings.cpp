@@ -81,11 +81,16 @@ int RunPageFile(const std::string& Path) {
 
 int main(int argc, char** argv) {
   const std::string program = ProgramName(argc > 0 ? argv[0] : nullptr);
+  // The user's language, English when the catalogues have none of it; the
+  // command line's words too.
+  RegisterTranslations();
+  LoadCatalogue();
   // The program's own options need no display: read before the toolkit
   // starts, with the toolkit's options taken out as it will take them.
   const TCommandLine early = ParseCommandLine(ArgumentsLeftByToolkit(argc, argv));
   if (early.Action != TCommandLine::TAction::Run) return Answer(early, program);
   InitPlatform(argc, argv);
+  InstallTranslations();
   // What the toolkit has left in argv: the early reading took out the options
   // of every windowing system, the toolkit only those of the one it started.
   const TCommandLine options = ParseCommandLine(ArgumentsAfterName(argc, argv));
@@ -94,9 +99,6 @@ int main(int argc, char** argv) {
     ReleasePlatform();
     return status;
   }
-  // The user's language, English when the catalogues have none of it.
-  RegisterTranslations();
-  InstallTranslations();
   RegisterSetupCtrls();
   RegisterMainForm();
   RegisterBoardResources();

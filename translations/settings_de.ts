@@ -90,6 +90,59 @@
     </message>
 </context>
 <context>
+    <name>TCommandLine</name>
+    <message>
+        <source>unexpected argument %1 (a page file is given with --page)</source>
+        <translation>unerwartetes Argument %1 (eine Seitendatei wird mit --page angegeben)</translation>
+    </message>
+    <message>
+        <source>option --page needs a page file</source>
+        <translation>Option --page braucht eine Seitendatei</translation>
+    </message>
+    <message>
+        <source>option --page given twice</source>
+        <translation>Option --page doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--page FILE] [--help] [--version]</source>
+        <translation>Aufruf: %1 [--page DATEI] [--help] [--version]</translation>
+    </message>
+    <message>
+        <source>Shows the QX-400A / QX-400B card with its jumpers, switches and connectors
+and explains how to set them.
+
+  --page FILE   show the page in FILE (a page file in JSON, its pictures
+                named relative to the file's folder) instead of the board
+                page built into the program; a page that cannot be read
+                is reported on standard error with exit status 1
+  -h, --help    show this help and exit
+  --version     show the version and exit
+
+The toolkit's own options (-platform NAME, -display DISPLAY, -style NAME,
+...) are accepted as well. Exit status: 0 when the program ends normally,
+1 when the page or the display cannot be used, 2 for wrong arguments.
+</source>
+        <translation>Zeigt die Karte QX-400A / QX-400B mit ihren Steckbrücken, Schaltern und
+Anschlüssen und erklärt, wie sie eingestellt werden.
+
+  --page DATEI  die Seite in DATEI zeigen (eine Seitendatei in JSON, ihre
+                Bilder relativ zum Ordner der Datei angegeben) statt der
+                eingebauten Kartenseite; eine Seite, die nicht gelesen werden
+                kann, wird auf der Standardfehlerausgabe mit Status 1 gemeldet
+  -h, --help    diese Hilfe zeigen und beenden
+  --version     die Version zeigen und beenden
+
+Die Optionen des Toolkits (-platform NAME, -display DISPLAY, -style NAME,
+...) werden ebenfalls angenommen. Exit-Status: 0 bei normalem Ende,
+1 wenn die Seite oder die Anzeige nicht nutzbar ist, 2 bei falschen Argumenten.
+</translation>
+    </message>
+</context>
+<context>
     <name>TDesignDocument</name>
     <message>
         <source>Untitled</source>
@@ -122,6 +175,59 @@
     <message>
         <source>The page already has a component named %1; names must be unique</source>
         <translation>Die Seite hat schon eine Komponente namens %1; Namen müssen eindeutig sein</translation>
+    </message>
+</context>
+<context>
+    <name>TDesignerCommandLine</name>
+    <message>
+        <source>unexpected argument %1 (one page at a time)</source>
+        <translation>unerwartetes Argument %1 (eine Seite auf einmal)</translation>
+    </message>
+    <message>
+        <source>option --photograph needs a picture file</source>
+        <translation>Option --photograph braucht eine Bilddatei</translation>
+    </message>
+    <message>
+        <source>option --photograph given twice</source>
+        <translation>Option --photograph doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>a page file and --photograph cannot go together</source>
+        <translation>eine Seitendatei und --photograph gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [PAGE.json | --photograph PHOTO.jpg] [--help] [--version]</source>
+        <translation>Aufruf: %1 [SEITE.json | --photograph FOTO.jpg] [--help] [--version]</translation>
+    </message>
+    <message>
+        <source>Designs the pages that qx400-settings shows with --page: a card's photograph,
+the circles over its parts and the panels their windows show.
+
+  PAGE.json                open this page file
+  --photograph PHOTO.jpg   start a new page showing this photograph
+  -h, --help               show this help and exit
+  --version                show the version and exit
+
+The toolkit's own options (-platform NAME, -display DISPLAY, -style NAME,
+...) are accepted as well. Exit status: 0 when the designer ends normally,
+1 when no display can be used, 2 for wrong arguments.
+</source>
+        <translation>Entwirft die Seiten, die qx400-settings mit --page zeigt: das Foto einer Karte,
+die Kreise über ihren Bauteilen und die Felder, die ihre Fenster zeigen.
+
+  SEITE.json               diese Seitendatei öffnen
+  --photograph FOTO.jpg    eine neue Seite mit diesem Foto beginnen
+  -h, --help               diese Hilfe zeigen und beenden
+  --version                die Version zeigen und beenden
+
+Die Optionen des Toolkits (-platform NAME, -display DISPLAY, -style NAME,
+...) werden ebenfalls angenommen. Exit-Status: 0 bei normalem Ende des
+Designers, 1 wenn keine Anzeige nutzbar ist, 2 bei falschen Argumenten.
+</translation>
     </message>
 </context>
 <context>

@@ -35,8 +35,26 @@ std::string CatalogueLanguage(const std::vector<std::string>& UiLanguages,
   return "";
 }
 
-std::string InstallTranslations() {
-  if (!QCoreApplication::instance()) return "";
+namespace {
+struct TLoaded {
+  bool Tried = false;
+  std::string Language;
+};
+TLoaded& Loaded() {
+  static TLoaded loaded;
+  return loaded;
+}
+// Lives to the end of the process: Translate may be asked after the toolkit is gone.
+QTranslator& OwnCatalogue() {
+  static QTranslator catalogue;
+  return catalogue;
+}
+}  // namespace
+
+std::string LoadCatalogue() {
+  TLoaded& loaded = Loaded();
+  if (loaded.Tried) return loaded.Language;
+  loaded.Tried = true;
   if (UntranslatedMessages(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))) return "";
   std::vector<std::string> languages;
   for (const QString& language : QLocale::system().uiLanguages()) languages.push_back(language.toStdString());
@@ -44,18 +62,23 @@ std::string InstallTranslations() {
       languages, [](const std::string& Language) { return FindResource(CatalogueName(Language)) != nullptr; });
   if (language.empty()) return "";
   const std::vector<unsigned char>& data = *FindResource(CatalogueName(language));
-  // Both translators live as long as the toolkit application.
-  auto* own = new QTranslator(QCoreApplication::instance());
-  if (!own->load(data.data(), static_cast<int>(data.size()))) {
-    delete own;
-    return "";
-  }
-  QCoreApplication::installTranslator(own);
+  if (!OwnCatalogue().load(data.data(), static_cast<int>(data.size()))) return "";
+  SetCatalogue(&OwnCatalogue());
+  SetTranslatedProgram(true);
+  loaded.Language = language;
+  return language;
+}
+
+std::string InstallTranslations() {
+  const std::string language = LoadCatalogue();
+  if (language.empty() || !QCoreApplication::instance()) return language;
+  SetTranslatedProgram(true);
+  QCoreApplication::installTranslator(&OwnCatalogue());
+  // The toolkit's translator lives as long as the toolkit application.
   auto* toolkit = new QTranslator(QCoreApplication::instance());
   if (toolkit->load(QString::fromStdString("qtbase_" + language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(toolkit);
   else
     delete toolkit;
-  SetTranslatedProgram(true);
   return language;
 }

@@ -16,6 +16,10 @@ std::string CatalogueLanguage(const std::vector<std::string>& UiLanguages,
                               const std::function<bool(const std::string& Language)>& Has);
 
 // Loads the embedded catalogue "settings_<language>.qm" of the user's
-// language and the toolkit's own catalogue of that language (its dialogs'
-// buttons), after InitPlatform. Returns the language, "" for English.
+// language for Translate, once; before the toolkit starts too (the command
+// line's words). Returns the language, "" for English.
+std::string LoadCatalogue();
+// After InitPlatform: the catalogue (loaded if it is not yet) also for the
+// toolkit's tr, and the toolkit's own catalogue of that language (its
+// dialogs' buttons). Returns the language, "" for English.
 std::string InstallTranslations();

@@ -2,6 +2,7 @@
 
 #include <locale.h>
 #include <QCoreApplication>
+#include <QTranslator>
 #include <cstddef>
 #include <cstring>
 
@@ -10,12 +11,20 @@ bool& Translated() {
   static bool translated = false;
   return translated;
 }
+
+const QTranslator*& Catalogue() {
+  static const QTranslator* catalogue = nullptr;
+  return catalogue;
+}
 }  // namespace
 
 std::string Translate(const char* Context, const char* SourceText) {
-  if (!Translated() || !QCoreApplication::instance()) return SourceText;
-  return QCoreApplication::translate(Context, SourceText).toStdString();
+  if (!Translated() || !Catalogue()) return SourceText;
+  const QString text = Catalogue()->translate(Context, SourceText);
+  return text.isEmpty() ? std::string(SourceText) : text.toStdString();
 }
+
+void SetCatalogue(const QTranslator* Value) { Catalogue() = Value; }
 
 std::string SystemErrorText(int Error) {
   if (Translated()) return std::strerror(Error);

@@ -21,5 +21,10 @@ std::string SystemErrorText(int Error);
 bool TranslatedProgram();
 void SetTranslatedProgram(bool Value);
 
+// The catalogue Translate reads (nullptr: none); it answers before the
+// toolkit starts too, so the command line's words are translated as well.
+class QTranslator;
+void SetCatalogue(const QTranslator* Catalogue);
+
 // Marks a text for the catalogue where it stands in a table; Translate shows it.
 #define TRANSLATE_NOOP(Context, SourceText) SourceText
