@@ -27,6 +27,10 @@ PACKAGES+=(xwayland)
 PACKAGES+=(librsvg2-bin dpkg-dev lintian appstream desktop-file-utils)
 # The settings sheet's tests: PDF text, page and image check (poppler-utils), X clipboard (xclip).
 PACKAGES+=(poppler-utils xclip)
+# The German translation: lupdate and lrelease (the catalogues are compiled at
+# build time and checked complete), the toolkit's own German catalogue for its
+# dialogs, and the de_DE.UTF-8 locale the language tests run in.
+PACKAGES+=(qt6-l10n-tools qt6-translations-l10n locales)
 
 install_packages() {
   local missing=()
@@ -39,6 +43,17 @@ install_packages() {
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The German locale for the language tests (they skip the system-text check
+# without it); generated once.
+generate_locale() {
+  locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  $sudo locale-gen >/dev/null
 }
 
 BUILD_DIR=build
@@ -88,6 +103,7 @@ case "${1:-}" in
     ;;
   test)
     install_packages
+    generate_locale
     build
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
     ;;

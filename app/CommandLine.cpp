@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/core/Translate.h"
 #include "platform/pagedata/PageMessages.h"
 
 namespace {
@@ -27,7 +28,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
   for (std::size_t i = 0; i < Arguments.size(); ++i) {
     const std::string& argument = Arguments[i];
     const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
-    if (!isOption) return Refused("unexpected argument " + Quoted(argument) + " (a page file is given with --page)");
+    if (!isOption)
+      return Refused(WithValues(Translate("TCommandLine", "unexpected argument %1 (a page file is given with --page)"),
+                                {Quoted(argument)}));
     if (argument == "--") {
       optionsEnded = true;
     } else if (argument == "--help" || argument == "-h") {
@@ -39,41 +42,41 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
     } else if (argument == PageOption || argument.starts_with(std::string(PageOption) + "=")) {
       std::string file;
       if (argument == PageOption) {
-        if (i + 1 == Arguments.size()) return Refused("option --page needs a page file");
+        if (i + 1 == Arguments.size()) return Refused(Translate("TCommandLine", "option --page needs a page file"));
         file = Arguments[++i];
       } else {
         file = argument.substr(PageOption.size() + 1);
       }
-      if (file.empty()) return Refused("option --page needs a page file");
-      if (!line.PageFile.empty()) return Refused("option --page given twice");
+      if (file.empty()) return Refused(Translate("TCommandLine", "option --page needs a page file"));
+      if (!line.PageFile.empty()) return Refused(Translate("TCommandLine", "option --page given twice"));
       line.PageFile = std::move(file);
     } else {
-      return Refused("unknown option " + Quoted(argument));
+      return Refused(WithValues(Translate("TCommandLine", "unknown option %1"), {Quoted(argument)}));
     }
   }
   return line;
 }
 
 std::string UsageLine(const std::string& Program) {
-  return "Usage: " + Program + " [--page FILE] [--help] [--version]";
+  return WithValues(Translate("TCommandLine", "Usage: %1 [--page FILE] [--help] [--version]"), {Program});
 }
 
 std::string HelpText(const std::string& Program) {
-  return UsageLine(Program) +
-         "\n"
-         "Shows the QX-400A / QX-400B card with its jumpers, switches and connectors\n"
-         "and explains how to set them.\n"
-         "\n"
-         "  --page FILE   show the page in FILE (a page file in JSON, its pictures\n"
-         "                named relative to the file's folder) instead of the board\n"
-         "                page built into the program; a page that cannot be read\n"
-         "                is reported on standard error with exit status 1\n"
-         "  -h, --help    show this help and exit\n"
-         "  --version     show the version and exit\n"
-         "\n"
-         "The toolkit's own options (-platform NAME, -display DISPLAY, -style NAME,\n"
-         "...) are accepted as well. Exit status: 0 when the program ends normally,\n"
-         "1 when the page or the display cannot be used, 2 for wrong arguments.\n";
+  return UsageLine(Program) + "\n" +
+         Translate("TCommandLine",
+                   "Shows the QX-400A / QX-400B card with its jumpers, switches and connectors\n"
+                   "and explains how to set them.\n"
+                   "\n"
+                   "  --page FILE   show the page in FILE (a page file in JSON, its pictures\n"
+                   "                named relative to the file's folder) instead of the board\n"
+                   "                page built into the program; a page that cannot be read\n"
+                   "                is reported on standard error with exit status 1\n"
+                   "  -h, --help    show this help and exit\n"
+                   "  --version     show the version and exit\n"
+                   "\n"
+                   "The toolkit's own options (-platform NAME, -display DISPLAY, -style NAME,\n"
+                   "...) are accepted as well. Exit status: 0 when the program ends normally,\n"
+                   "1 when the page or the display cannot be used, 2 for wrong arguments.\n");
 }
 
 std::string VersionText(const std::string& Program) { return Program + " " + SETTINGS_VERSION + "\n"; }

@@ -1,6 +1,7 @@
 #include "app/ProgramCommands.h"
 
 #include "SetupCtrls/settingcontrols/AccessibleText.h"
+#include "platform/core/Translate.h"
 
 namespace {
 constexpr const char* kSeparatorName = "AboutSeparator";
@@ -11,14 +12,14 @@ TMenuItem* TopMenu(TForm& Form, const std::string& Caption) {
   if (!menu) return nullptr;
   TMenuItem* bar = menu->Items();
   for (int i = 0; i < bar->Count(); ++i)
-    if (PlainCaption(bar->Items(i)->Caption()) == Caption) return bar->Items(i);
+    if (PlainCaption(bar->Items(i)->CaptionKey()) == Caption) return bar->Items(i);
   return nullptr;
 }
 
 TMenuItem* EntryOf(TMenuItem* Menu, const std::string& Caption) {
   if (!Menu) return nullptr;
   for (int i = 0; i < Menu->Count(); ++i)
-    if (PlainCaption(Menu->Items(i)->Caption()) == Caption) return Menu->Items(i);
+    if (PlainCaption(Menu->Items(i)->CaptionKey()) == Caption) return Menu->Items(i);
   return nullptr;
 }
 
@@ -52,11 +53,12 @@ void TProgramCommands::AddAboutEntry(TForm& Form) {
   TMenuItem* help = TopMenu(Form, "Help");
   if (!help) {
     help = NewEntry(Form, Form.UniqueName("Help"), "&Help");
+    help->SetShownCaption(Translate("TProgramCommands", "&Help"), "&Help");
     menu->Items()->Add(help);
   }
   // A line between the page's own help and the program's.
   if (help->Count() > 0) help->Add(NewEntry(Form, kSeparatorName, "-"));
-  TMenuItem* about = NewEntry(Form, AboutEntryName, std::string("&") + AboutCaption);
+  TMenuItem* about = NewEntry(Form, AboutEntryName, Translate("TProgramCommands", "&About Settings"));
   about->OnClick = TNotifyEvent::Of(this, &TProgramCommands::AboutClick, "AboutClick");
   help->Add(about);
 }
@@ -69,15 +71,16 @@ void TProgramCommands::GiveKeys(TForm& Form) {
 TForm& TProgramCommands::Form() const { return *static_cast<TForm*>(Owner()); }
 
 void TProgramCommands::AboutClick(TObject*) {
-  Application->MessageBox(AboutText(FVersion), AboutCaption, MB_OK | MB_USERICON, &Form());
+  Application->MessageBox(AboutText(FVersion), Translate("TProgramCommands", AboutCaption), MB_OK | MB_USERICON,
+                          &Form());
 }
 
 std::string TProgramCommands::AboutText(const std::string& Version) {
-  return "Settings " + Version +
-         "\n\n"
-         "A configuration assistant for the QX-400A and QX-400B PCI/104 cards: it shows the card "
-         "with its jumpers, switches and connectors and explains how to set them.\n\n"
-         "Listed on the desktop as QX-400 Settings, installed as qx400-settings.\n\n"
-         "Licence: LicenseRef-proprietary. No licence has been granted yet; the QX-400 Settings "
-         "developers keep all rights.";
+  return WithValues(Translate("TProgramCommands", "Settings %1"), {Version}) + "\n\n" +
+         Translate("TProgramCommands",
+                   "A configuration assistant for the QX-400A and QX-400B PCI/104 cards: it shows the card "
+                   "with its jumpers, switches and connectors and explains how to set them.\n\n"
+                   "Listed on the desktop as QX-400 Settings, installed as qx400-settings.\n\n"
+                   "Licence: LicenseRef-proprietary. No licence has been granted yet; the QX-400 Settings "
+                   "developers keep all rights.");
 }

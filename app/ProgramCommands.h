@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Vcl.h"
+#include "platform/core/Translate.h"
 
 class TProgramCommands : public TComponent {
   T_CLASS(TProgramCommands, TComponent)
@@ -15,7 +16,7 @@ class TProgramCommands : public TComponent {
   static TProgramCommands* Install(TForm& Form, const std::string& Version);
 
   static constexpr const char* AboutEntryName = "AboutSettings";
-  static constexpr const char* AboutCaption = "About Settings";
+  static constexpr const char* AboutCaption = TRANSLATE_NOOP("TProgramCommands", "About Settings");
 
   // Shows the About box, a modal dialog of the form.
   void AboutClick(TObject* Sender);

@@ -15,8 +15,10 @@
 #include "app/ProgramCommands.h"
 #include "app/template.h"
 #include "platform/application/AppIcon.h"
+#include "platform/application/Translations.h"
 #include "platform/pagedata/PageFile.h"
 #include "platform/system/ToolkitOptions.h"
+#include "translations/RegisterTranslations.h"
 
 // Generated from settings-qx400.png (see EmbedResource.cmake).
 void RegisterResource_AppIcon();
@@ -102,11 +104,16 @@ int RunPageFile(const std::string& Path, const std::string& Program, const TSett
 
 int RunSettings(int argc, char** argv, const TSettingsStartHooks& Hooks) {
   const std::string program = ProgramName(argc > 0 ? argv[0] : nullptr);
+  // The user's language, English when the catalogues have none of it; the
+  // command line's words too.
+  RegisterTranslations();
+  LoadCatalogue();
   // The program's own options need no display: read before the toolkit
   // starts, with the toolkit's options taken out as it will take them.
   const TCommandLine early = ParseCommandLine(ArgumentsLeftByToolkit(argc, argv));
   if (early.Action != TCommandLine::TAction::Run) return Answer(early, program);
   InitPlatform(argc, argv);
+  InstallTranslations();
   if (Hooks.PlatformUp) Hooks.PlatformUp();
   // What the toolkit has left in argv: the early reading took out the options
   // of every windowing system, the toolkit only those of the one it started.

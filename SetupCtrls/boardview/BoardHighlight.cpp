@@ -7,6 +7,7 @@
 #include "SetupCtrls/settingcontrols/AccessibleText.h"
 #include "SetupCtrls/settingcontrols/RadioPanel.h"
 #include "SetupCtrls/settingcontrols/UprightPicture.h"
+#include "platform/core/Translate.h"
 
 namespace {
 // The ring's colour and strengths of a circle type.
@@ -104,8 +105,9 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* Value) {
       if (Other->FRadioPanel != Value) continue;
       if (Other->FTitle == FTitle && Other->FHighlightType == FHighlightType) continue;
       if (Host->HasState(csDesigning))
-        Application->MessageBox(Value->Name() + " has already been assigned to " + Other->Name() + ".", "",
-                                MB_ICONERROR | MB_OK);
+        Application->MessageBox(WithValues(Translate("TBoardHighlight", "%1 has already been assigned to %2."),
+                                           {Value->Name(), Other->Name()}),
+                                "", MB_ICONERROR | MB_OK);
       return;
     }
   }
@@ -114,7 +116,8 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* Value) {
     ForEachLinked([&](TBoardHighlight* Other) {
       if (Other == this || Other->FRadioPanel == Value) return;
       const std::string Question =
-          Name() + "'s RadioPanel property changed. Synchronize linked component " + Other->Name() + "?";
+          WithValues(Translate("TBoardHighlight", "%1's RadioPanel property changed. Synchronize linked component %2?"),
+                     {Name(), Other->Name()});
       if (Application->MessageBox(Question, "", MB_ICONQUESTION | MB_YESNO) == IDYES) Other->LinkRadioPanel(Value);
     });
   }
@@ -336,8 +339,10 @@ bool TBoardHighlight::AccessibleInfo(TAccessibleInfo& Info) const {
   const bool pinned = open && owner->FPinned;
   Info.Role = TAccessibleRole::Button;
   Info.Name = FPlainTitle + ", " + HighlightKindName(FHighlightType);
-  Info.Description = std::string(HighlightColorName(FHighlightType)) + " circle on the card picture; " +
-                     (pinned ? "press to close its window" : "press to open its window and keep it open");
+  Info.Description = WithValues(
+      pinned ? Translate("TBoardHighlight", "%1 on the card picture; press to close its window")
+             : Translate("TBoardHighlight", "%1 on the card picture; press to open its window and keep it open"),
+      {HighlightCircleName(FHighlightType)});
   Info.States = asCheckable | asExpandable | (pinned ? asChecked | asPressed : 0u) | (open ? asExpanded : 0u);
   Info.DefaultAction = "Press";
   return true;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/core/Translate.h"
+
 namespace {
 // The top-level menu that holds the entries of a circle type.
 struct TTopMenu {
@@ -14,11 +16,12 @@ struct TTopMenu {
 
 TTopMenu TopMenuOf(THighlightType Type) {
   switch (Type) {
-    case htOptions: return {"&Options", "Options", {"&Help", nullptr, nullptr}};
-    case htCalibration: return {"&Calibration", "Calibration", {"&Options", "&Help", nullptr}};
+    case htOptions: return {TRANSLATE_NOOP("THighlightMenuEntry", "&Options"), "Options", {"&Help", nullptr, nullptr}};
+    case htCalibration:
+      return {TRANSLATE_NOOP("THighlightMenuEntry", "&Calibration"), "Calibration", {"&Options", "&Help", nullptr}};
     case htSettings: break;
   }
-  return {"&Settings", "Settings", {"&Calibration", "&Options", "&Help"}};
+  return {TRANSLATE_NOOP("THighlightMenuEntry", "&Settings"), "Settings", {"&Calibration", "&Options", "&Help"}};
 }
 
 // Stem + the smallest k >= 1 that the owner does not use yet.
@@ -37,7 +40,7 @@ TMenuItem* THighlightMenuEntry::FindMenuEntry(int* Index) const {
   TMenuItem* bar = FMainMenu->Items();
   for (int i = 0; i < bar->Count(); ++i) {
     TMenuItem* top = bar->Items(i);
-    if (top->Caption() != caption) continue;
+    if (top->CaptionKey() != caption) continue;
     for (int j = 0; j < top->Count(); ++j) {
       if (top->Items(j)->Caption() != title) continue;
       if (Index) *Index = j;
@@ -68,7 +71,7 @@ void THighlightMenuEntry::AddMenuEntry() {
 
   for (int i = 0; i < count; ++i) {
     TMenuItem* top = bar->Items(i);
-    if (top->Caption() != kind.Caption) continue;
+    if (top->CaptionKey() != kind.Caption) continue;
     for (int j = 0; j < top->Count(); ++j)
       if (top->Items(j)->Caption() == title) return;  // a linked circle made it
     if (!title.empty()) top->Add(NewEntry(menuOwner));
@@ -76,12 +79,13 @@ void THighlightMenuEntry::AddMenuEntry() {
   }
 
   auto* top = new TMenuItem(menuOwner);
-  top->SetCaption(kind.Caption);
+  // Shown in the user's language; found by its English caption.
+  top->SetShownCaption(Translate("THighlightMenuEntry", kind.Caption), kind.Caption);
   top->SetName(NumberedName(menuOwner, kind.NameStem));
   int position = count;
   for (int i = 0; i < count && position == count; ++i)
     for (const char* caption : kind.Before)
-      if (caption && bar->Items(i)->Caption() == caption) {
+      if (caption && bar->Items(i)->CaptionKey() == caption) {
         position = i;
         break;
       }

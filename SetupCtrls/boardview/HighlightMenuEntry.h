@@ -66,5 +66,6 @@ private:
   TMainMenu* FMainMenu = nullptr;
 };
 
-// The top-level menu caption of a circle type ("&Settings", "&Calibration", "&Options").
+// The untranslated top-level menu caption of a circle type ("&Settings",
+// "&Calibration", "&Options"): the key that finds the menu, whatever it shows.
 const char* HighlightMenuCaption(THighlightType Type);

@@ -1,5 +1,7 @@
 #include "SetupCtrls/boardview/PopupForm.h"
 
+#include "platform/core/Translate.h"
+
 #include <algorithm>
 
 #include "SetupCtrls/boardview/BoardImage.h"
@@ -45,9 +47,11 @@ void TPopupForm::BuildFor(const TCircleInfo& Circle) {
   const int clientW = ClientWidth();
   const int clientH = ClientHeight();
   AddStatusBar(clientW, clientH);
-  AddButton("PreviousButton", "Previous", 6, akLeft | akBottom, Circle.OnPrevious, clientH);
-  AddButton("NextButton", "Next", (clientW - kButtonWidth) / 2, akBottom, Circle.OnNext, clientH);
-  TButton* done = AddButton("DoneButton", "Done", clientW - 64, akRight | akBottom, Circle.OnDone, clientH);
+  AddButton("PreviousButton", Translate("TPopupForm", "Previous"), 6, akLeft | akBottom, Circle.OnPrevious, clientH);
+  AddButton("NextButton", Translate("TPopupForm", "Next"), (clientW - kButtonWidth) / 2, akBottom, Circle.OnNext,
+            clientH);
+  TButton* done = AddButton("DoneButton", Translate("TPopupForm", "Done"), clientW - 64, akRight | akBottom,
+                            Circle.OnDone, clientH);
   done->SetCancel(true);  // Esc does what Done does
   AddMemo(panel, memoHeight, clientW, clientH);
 
@@ -110,7 +114,7 @@ void TPopupForm::AddStatusBar(int ClientW, int ClientH) {
   PopupStatus = status;
 }
 
-TButton* TPopupForm::AddButton(const char* Name, const char* Caption, int Left, TAnchors Anchors,
+TButton* TPopupForm::AddButton(const char* Name, const std::string& Caption, int Left, TAnchors Anchors,
                                const TNotifyEvent& OnClick, int ClientH) {
   auto* button = new TButton(this);
   button->SetName(Name);

@@ -65,8 +65,8 @@ private:
   // moved since its first paint; without a panel, below the board image.
   void PlaceFrom(const TCircleInfo& Circle, TPoint PanelPlace);
   void AddStatusBar(int ClientW, int ClientH);
-  TButton* AddButton(const char* Name, const char* Caption, int Left, TAnchors Anchors, const TNotifyEvent& OnClick,
-                     int ClientH);
+  TButton* AddButton(const char* Name, const std::string& Caption, int Left, TAnchors Anchors,
+                     const TNotifyEvent& OnClick, int ClientH);
   void AddMemo(TRadioPanel* Panel, int MemoHeight, int ClientW, int ClientH);
   // Keeps the whole outer frame on the screen.
   void KeepOnScreen();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SetupCtrls/settingcontrols/SettingLayout.h"
+#include "platform/core/Translate.h"
 
 namespace {
 constexpr int kLabelReach = 8;    // how far a pin label may sit above or below
@@ -41,28 +42,28 @@ std::vector<std::string> Words(const std::string& Text) {
 
 std::string PlainCaption(const std::string& Caption) { return OneLine(Caption); }
 
-const char* HighlightKindName(THighlightType Type) {
+std::string HighlightKindName(THighlightType Type) {
   switch (Type) {
-    case htOptions: return "information";
-    case htCalibration: return "calibration";
+    case htOptions: return Translate("TAccessibleText", "information");
+    case htCalibration: return Translate("TAccessibleText", "calibration");
     case htSettings: break;
   }
-  return "setting";
+  return Translate("TAccessibleText", "setting");
 }
 
-const char* HighlightColorName(THighlightType Type) {
+std::string HighlightCircleName(THighlightType Type) {
   switch (Type) {
-    case htOptions: return "blue";
-    case htCalibration: return "red";
+    case htOptions: return Translate("TAccessibleText", "blue circle");
+    case htCalibration: return Translate("TAccessibleText", "red circle");
     case htSettings: break;
   }
-  return "yellow";
+  return Translate("TAccessibleText", "yellow circle");
 }
 
 std::string PopupDescription(THighlightType Type) {
   std::string kind = HighlightKindName(Type);
-  kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
-  return kind + " (" + HighlightColorName(Type) + " circle)";
+  if (kind[0] >= 'a' && kind[0] <= 'z') kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
+  return kind + " (" + HighlightCircleName(Type) + ")";
 }
 
 std::string PinLabelOf(const TControl* Control) {
@@ -89,17 +90,21 @@ std::string PinLabelOf(const TControl* Control) {
 }
 
 std::string JumperName(const std::string& PinLabel, const std::string& State) {
-  return (PinLabel.empty() ? std::string("Jumper") : PinLabel + " jumper") + ", " + State;
+  return PinLabel.empty() ? WithValues(Translate("TAccessibleText", "Jumper, %1"), {State})
+                          : WithValues(Translate("TAccessibleText", "%1 jumper, %2"), {PinLabel, State});
 }
 
 std::string ThreeJumperStateWords(TJumperState State, TOrientationType Orientation, const std::string& PinLabel) {
-  if (State == jsOpen) return "open";
-  std::string words = State == jsLeft ? "left pair" : "right pair";
+  if (State == jsOpen) return Translate("TAccessibleText", "open");
+  std::string words =
+      State == jsLeft ? Translate("TAccessibleText", "left pair") : Translate("TAccessibleText", "right pair");
   const std::vector<std::string> pins = Words(PinLabel);
   if (pins.size() != 3 || (Orientation != otUp && Orientation != otDown)) return words;
   // Upright, the left pair is the left and middle pin; a half turn swaps the sides.
   const bool screenLeft = (State == jsLeft) == (Orientation == otUp);
-  return words + " (" + (screenLeft ? pins[0] + " and " + pins[1] : pins[1] + " and " + pins[2]) + ")";
+  const std::string both = Translate("TAccessibleText", "%1 and %2");
+  return words + " (" + (screenLeft ? WithValues(both, {pins[0], pins[1]}) : WithValues(both, {pins[1], pins[2]})) +
+         ")";
 }
 
 std::string DipPositions(const TControl& Dip, int NumSwitches, TOrientationType Orientation,
@@ -139,9 +144,10 @@ std::string DipPositions(const TControl& Dip, int NumSwitches, TOrientationType 
         name = OneLine(label->Caption());
       }
     }
-    if (name.empty()) name = "switch " + std::to_string(i + 1);
+    if (name.empty()) name = WithValues(Translate("TAccessibleText", "switch %1"), {std::to_string(i + 1)});
     const bool on = i < static_cast<int>(BinaryValueStr.size()) && BinaryValueStr[static_cast<size_t>(i)] == '1';
-    out += (out.empty() ? "" : ", ") + name + (on ? " on" : " off");
+    out += (out.empty() ? "" : ", ") + name +
+           (on ? Translate("TAccessibleText", " on") : Translate("TAccessibleText", " off"));
   }
   return out;
 }

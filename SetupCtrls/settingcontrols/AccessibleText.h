@@ -6,10 +6,10 @@
 
 #include "SetupCtrls/setuptypes/SetupTypes.h"
 
-// "setting", "information", "calibration".
-const char* HighlightKindName(THighlightType Type);
-// The ring colour in words: "yellow", "blue", "red".
-const char* HighlightColorName(THighlightType Type);
+// "setting", "information", "calibration" (in the user's language).
+std::string HighlightKindName(THighlightType Type);
+// The circle by its colour: "yellow circle", "blue circle", "red circle".
+std::string HighlightCircleName(THighlightType Type);
 // A popup's description, naming the kind of its circle: "Setting (yellow circle)".
 std::string PopupDescription(THighlightType Type);
 

@@ -3,6 +3,7 @@
 #include "SetupCtrls/settingcontrols/AccessibleText.h"
 #include "SetupCtrls/settingcontrols/SettingLayout.h"
 #include "SetupCtrls/settingcontrols/UprightPicture.h"
+#include "platform/core/Translate.h"
 
 TDipSwitch::TDipSwitch(TComponent* AOwner) : TGraphicControl(AOwner) {
   SetControlStyle(ControlStyle() | csReplicatable);
@@ -104,9 +105,10 @@ void TDipSwitch::Paint() {
 bool TDipSwitch::AccessibleInfo(TAccessibleInfo& Info) const {
   const std::string positions = DipPositions(*this, FNumSwitches, FOrientation, FBinaryValueStr);
   Info.Role = TAccessibleRole::Graphic;
-  Info.Name = positions.empty() ? std::string("DIP switch") : "DIP switch, " + positions;
+  Info.Name = positions.empty() ? Translate("TDipSwitch", "DIP switch")
+                                : WithValues(Translate("TDipSwitch", "DIP switch, %1"), {positions});
   Info.Value = positions;
-  Info.Description = "DIP switch, a display of the switch positions";
+  Info.Description = Translate("TDipSwitch", "DIP switch, a display of the switch positions");
   Info.States = asReadOnly;
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "SetupCtrls/settingcontrols/AccessibleText.h"
 #include "SetupCtrls/settingcontrols/SettingLayout.h"
+#include "platform/core/Translate.h"
 
 TThreeJumper::TThreeJumper(TComponent* AOwner) : TJumperControl(AOwner, 43, 18) {}
 
@@ -57,7 +58,8 @@ bool TThreeJumper::AccessibleInfo(TAccessibleInfo& Info) const {
   Info.Role = TAccessibleRole::Button;
   Info.Name = JumperName(label, state);
   Info.Value = state;
-  Info.Description = Enabled() ? "Three-pin jumper; each press moves the cap" : "Three-pin jumper, shown for reference";
+  Info.Description = Enabled() ? Translate("TThreeJumper", "Three-pin jumper; each press moves the cap")
+                               : Translate("TThreeJumper", "Three-pin jumper, shown for reference");
   if (Enabled()) Info.DefaultAction = "Press";
   return true;
 }

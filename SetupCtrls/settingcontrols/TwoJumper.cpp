@@ -2,6 +2,7 @@
 
 #include "SetupCtrls/settingcontrols/AccessibleText.h"
 #include "SetupCtrls/settingcontrols/SettingLayout.h"
+#include "platform/core/Translate.h"
 
 TTwoJumper::TTwoJumper(TComponent* AOwner) : TJumperControl(AOwner, 34, 18) {}
 
@@ -40,12 +41,12 @@ void TTwoJumper::PaintHeader(TCanvas& Canvas, int W, int H) {
 }
 
 bool TTwoJumper::AccessibleInfo(TAccessibleInfo& Info) const {
-  const std::string state = FClosed ? "closed" : "open";
+  const std::string state = FClosed ? Translate("TTwoJumper", "closed") : Translate("TTwoJumper", "open");
   Info.Role = TAccessibleRole::CheckBox;
   Info.Name = JumperName(PinLabelOf(this), state);
   Info.Value = state;
-  Info.Description =
-      Enabled() ? "Two-pin jumper; press to put the cap on or take it off" : "Two-pin jumper, shown for reference";
+  Info.Description = Enabled() ? Translate("TTwoJumper", "Two-pin jumper; press to put the cap on or take it off")
+                               : Translate("TTwoJumper", "Two-pin jumper, shown for reference");
   Info.States = asCheckable | (FClosed ? asChecked : 0u);
   if (Enabled()) Info.DefaultAction = "Toggle";
   return true;

@@ -9,6 +9,7 @@
 #include "SetupCtrls/settingcontrols/RadioPanel.h"
 #include "SetupCtrls/settingssheet/PanelDrawing.h"
 #include "SetupCtrls/setupsupport/SetupSupporter.h"
+#include "platform/core/Translate.h"
 
 namespace {
 // The main menu's order of the circle lists.
@@ -49,28 +50,33 @@ std::string SettingWords(const TControl& Control) {
   if (Control.ClassNameIs("TLabel")) return words;
   if (Control.InheritsFrom("TRadioButton")) {
     const auto& button = static_cast<const TRadioButton&>(Control);
-    if (button.Checked()) words = "Chosen: " + PlainCaption(button.Caption());
+    if (button.Checked())
+      words = WithValues(Translate("TSettingsSheet", "Chosen: %1"), {PlainCaption(button.Caption())});
   } else if (Control.InheritsFrom("TRadioGroup")) {
     const auto& group = static_cast<const TRadioGroup&>(Control);
     const int index = group.ItemIndex();
-    const std::string chosen =
-        index >= 0 && index < group.Items()->Count() ? PlainCaption(group.Items()->Get(index)) : "none chosen";
+    const std::string chosen = index >= 0 && index < group.Items()->Count()
+                                   ? PlainCaption(group.Items()->Get(index))
+                                   : Translate("TSettingsSheet", "none chosen");
     const std::string caption = PlainCaption(group.Caption());
-    words = caption.empty() ? "Chosen: " + chosen : caption + ": " + chosen;
+    words = caption.empty() ? WithValues(Translate("TSettingsSheet", "Chosen: %1"), {chosen}) : caption + ": " + chosen;
   } else {
     // The drawn controls: the name they give screen readers.
     TAccessibleInfo info;
     if (Control.AccessibleInfo(info) && info.Role != TAccessibleRole::StaticText) words = info.Name;
   }
-  if (!words.empty() && !Control.Enabled()) words += " (fixed)";
+  if (!words.empty() && !Control.Enabled()) words += Translate("TSettingsSheet", " (fixed)");
   return words;
 }
 
 TSettingsSheet::TSettingsSheet(TForm& Form, const TSheetStamp& Stamp)
     : FCardName(CardNameOf(Form)), FPhoto(std::make_unique<TBitmap>()) {
-  FHeading.push_back({FCardName + " settings", 0, true});
-  FHeading.push_back({"Made " + Stamp.When + " with Settings " + Stamp.Version, 0, false});
-  FHeading.push_back({"Page: " + (Stamp.Page.empty() ? std::string(BuiltInPageName) : Stamp.Page), 0, false});
+  FHeading.push_back({WithValues(Translate("TSettingsSheet", "%1 settings"), {FCardName}), 0, true});
+  FHeading.push_back(
+      {WithValues(Translate("TSettingsSheet", "Made %1 with Settings %2"), {Stamp.When, Stamp.Version}), 0, false});
+  FHeading.push_back({WithValues(Translate("TSettingsSheet", "Page: %1"),
+                                 {Stamp.Page.empty() ? Translate("TSettingsSheet", BuiltInPageName) : Stamp.Page}),
+                      0, false});
   const TBoardImage* board = FirstBoardImage(Form);
   if (!board) return;
   CollectEntries(*board);
@@ -80,8 +86,11 @@ TSettingsSheet::TSettingsSheet(TForm& Form, const TSheetStamp& Stamp)
 }
 
 const std::vector<std::string>& TSettingsSheet::Fields() {
-  static const std::vector<std::string> fields = {"Machine or system", "Card serial number", "Installed by", "Date",
-                                                  "Signature"};
+  // In the language of the moment: the program may switch it between sheets (tests).
+  static std::vector<std::string> fields;
+  fields = {Translate("TSettingsSheet", "Machine or system"), Translate("TSettingsSheet", "Card serial number"),
+            Translate("TSettingsSheet", "Installed by"), Translate("TSettingsSheet", "Date"),
+            Translate("TSettingsSheet", "Signature")};
   return fields;
 }
 
@@ -119,10 +128,11 @@ void TSettingsSheet::CollectEntries(const TBoardImage& Board) {
 void TSettingsSheet::DescribeEntry(const TEntry& Entry) {
   const TBoardHighlight& circle = *Entry.Circles.front();
   const THighlightType kind = circle.HighlightType();
-  const std::string title = circle.PlainTitle().empty() ? std::string("(untitled)") : circle.PlainTitle();
+  const std::string title =
+      circle.PlainTitle().empty() ? Translate("TSettingsSheet", "(untitled)") : circle.PlainTitle();
   TDocumentBlock block;
   block.Title = {std::to_string(Entry.Number) + ". " + title + " (" + HighlightKindName(kind) + ", " +
-                     HighlightColorName(kind) + " circle)",
+                     HighlightCircleName(kind) + ")",
                  0, true};
   const TRadioPanel* panel = circle.RadioPanel();
   if (panel) {

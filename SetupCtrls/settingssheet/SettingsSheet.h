@@ -13,6 +13,7 @@
 
 #include "platform/Vcl.h"
 #include "platform/application/DocumentOutput.h"
+#include "platform/core/Translate.h"
 
 class TBoardHighlight;
 class TBoardImage;
@@ -28,7 +29,7 @@ struct TSheetStamp {
 };
 
 // The name of the built-in page on the sheet.
-inline constexpr const char* BuiltInPageName = "built-in page";
+inline constexpr const char* BuiltInPageName = TRANSLATE_NOOP("TSettingsSheet", "built-in page");
 
 class TSettingsSheet {
 public:

@@ -5,6 +5,7 @@
 #include "SetupCtrls/settingcontrols/AccessibleText.h"
 #include "SetupCtrls/settingssheet/SettingsSheet.h"
 #include "SetupCtrls/settingssheet/SuggestedFileName.h"
+#include "platform/core/Translate.h"
 
 namespace {
 constexpr const char* kSeparatorName = "SettingsSheetSeparator";
@@ -23,7 +24,8 @@ std::string LocalTimeText() {
   std::tm local{};
   localtime_r(&now, &local);
   char text[48];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M %Z", &local);
+  // The date as the user's language writes it.
+  std::strftime(text, sizeof text, Translate("TSheetCommands", "%Y-%m-%d %H:%M %Z").c_str(), &local);
   char offset[8];
   std::strftime(offset, sizeof offset, "%z", &local);  // "+0100"
   const std::string z = offset;
@@ -36,10 +38,10 @@ TMenuItem* FileMenuOf(TForm& Form) {
   if (!menu) return nullptr;
   TMenuItem* bar = menu->Items();
   for (int i = 0; i < bar->Count(); ++i)
-    if (PlainCaption(bar->Items(i)->Caption()) == "File") return bar->Items(i);
+    if (PlainCaption(bar->Items(i)->CaptionKey()) == "File") return bar->Items(i);
   auto* file = new TMenuItem(&Form);
   file->SetName(Form.UniqueName("File"));
-  file->SetCaption("&File");
+  file->SetShownCaption(Translate("TSheetCommands", "&File"), "&File");
   bar->Insert(0, file);
   return file;
 }
@@ -47,7 +49,7 @@ TMenuItem* FileMenuOf(TForm& Form) {
 // Where new entries go: above Exit, else at the end.
 int InsertPosition(const TMenuItem& File) {
   for (int i = File.Count() - 1; i >= 0; --i)
-    if (PlainCaption(File.Items(i)->Caption()) == "Exit") return i;
+    if (PlainCaption(File.Items(i)->CaptionKey()) == "Exit") return i;
   return File.Count();
 }
 }  // namespace
@@ -66,9 +68,12 @@ TSheetCommands* TSheetCommands::Install(TForm& Form, const std::string& Version,
 
 void TSheetCommands::AddEntries(TForm& Form) {
   const TEntrySpec specs[] = {
-      {PrintEntryName, "&Print Settings Sheet...", "Ctrl+P", &TSheetCommands::PrintClick, "PrintClick"},
-      {SaveEntryName, "&Save Settings Sheet as PDF...", "Ctrl+S", &TSheetCommands::SaveClick, "SaveClick"},
-      {CopyEntryName, "&Copy Settings", "Ctrl+Shift+C", &TSheetCommands::CopyClick, "CopyClick"},
+      {PrintEntryName, TRANSLATE_NOOP("TSheetCommands", "&Print Settings Sheet..."), "Ctrl+P",
+       &TSheetCommands::PrintClick, "PrintClick"},
+      {SaveEntryName, TRANSLATE_NOOP("TSheetCommands", "&Save Settings Sheet as PDF..."), "Ctrl+S",
+       &TSheetCommands::SaveClick, "SaveClick"},
+      {CopyEntryName, TRANSLATE_NOOP("TSheetCommands", "&Copy Settings"), "Ctrl+Shift+C", &TSheetCommands::CopyClick,
+       "CopyClick"},
   };
   TMenuItem* file = nullptr;
   int position = 0;
@@ -81,7 +86,7 @@ void TSheetCommands::AddEntries(TForm& Form) {
       if (!added) position = InsertPosition(*file);
       entry = new TMenuItem(&Form);
       entry->SetName(spec.Name);
-      entry->SetCaption(spec.Caption);
+      entry->SetShownCaption(Translate("TSheetCommands", spec.Caption), spec.Caption);
       file->Insert(position++, entry);
       added = true;
     }
@@ -111,8 +116,10 @@ void TSheetCommands::PrintClick(TObject*) {
 void TSheetCommands::SaveClick(TObject*) {
   const TSettingsSheet sheet = MakeSheet();
   // The card's name comes from the page: it names the file, never the folder.
-  const std::string suggested = SuggestedFileName(sheet.CardName() + " settings", ".pdf", "settings");
-  const std::string path = FOutput.SavePdf(sheet.Page(), &Form(), "Save Settings Sheet as PDF", suggested);
+  const std::string stem = WithValues(Translate("TSheetCommands", "%1 settings"), {sheet.CardName()});
+  const std::string path =
+      FOutput.SavePdf(sheet.Page(), &Form(), Translate("TSheetCommands", "Save Settings Sheet as PDF"),
+                      SuggestedFileName(stem, ".pdf", "settings"));
   if (!path.empty()) FLastSavedPath = path;
 }
 

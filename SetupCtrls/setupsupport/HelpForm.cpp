@@ -1,5 +1,7 @@
 #include "SetupCtrls/setupsupport/HelpForm.h"
 
+#include "platform/core/Translate.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +13,7 @@ THelpForm::THelpForm(TComponent* AOwner) : TForm(AOwner) {}
 
 void THelpForm::Build(const std::string& Rtf) {
   SetName("HelpForm");
-  SetCaption("Instructions for Settings utility");
+  SetCaption(Translate("THelpForm", "Instructions for Settings utility"));
   SetPosition(poMainFormCenter);
   SetFormStyle(fsStayOnTop);
   SetBounds(Left(), Top(), 320, 240);
@@ -24,7 +26,7 @@ void THelpForm::Build(const std::string& Rtf) {
   HelpLabel->Font()->SetName("Verdana");
   HelpLabel->Font()->SetSize(12);
   HelpLabel->Font()->SetStyle(fsBold);
-  HelpLabel->SetCaption("How to use this program");
+  HelpLabel->SetCaption(Translate("THelpForm", "How to use this program"));
 
   HelpRich = new TRichEdit(this);
   HelpRich->SetName("HelpRich");
@@ -41,7 +43,7 @@ void THelpForm::Build(const std::string& Rtf) {
   StartButton->SetDefault(true);
   StartButton->SetCancel(true);
   StartButton->SetBounds(StartButton->Left(), 105, 173, 25);
-  StartButton->SetCaption("Start");
+  StartButton->SetCaption(Translate("THelpForm", "Start"));
   StartButton->SetTabOrder(0);
   StartButton->OnClick = TNotifyEvent::Of(this, &THelpForm::StartButtonClick, "StartButtonClick");
 

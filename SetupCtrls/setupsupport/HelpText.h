@@ -10,8 +10,6 @@ struct THelpTextInfo {
   bool ListsCards = false;  // the sentence about the "Display ... Cards Installed" entry
 };
 
-// " Series" or empty.
-std::string SeriesSuffix(bool Series);
 // The help window's instructions, as RTF.
 std::string HelpRtfText(const THelpTextInfo& Info);
 // The technical-support memo's text: a paragraph, an empty line, a paragraph.

@@ -1,10 +1,12 @@
 #include "SetupCtrls/setupsupport/PCIForm.h"
 
+#include "platform/core/Translate.h"
+
 TPCIForm::TPCIForm(TComponent* AOwner) : TForm(AOwner) {}
 
 void TPCIForm::Build(const std::string& CardName, const TNotifyEvent& CloseClick) {
   SetName("PCIForm");
-  SetCaption(CardName + " Cards installed");
+  SetCaption(WithValues(Translate("TPCIForm", "%1 Cards installed"), {CardName}));
   SetPosition(poDefaultPosOnly);
   SetFormStyle(fsStayOnTop);
   SetBounds(Left(), Top(), 320, 240);
@@ -26,7 +28,7 @@ void TPCIForm::Build(const std::string& CardName, const TNotifyEvent& CloseClick
   // Centred on the window's outer width as it is now; not centred again after fitting.
   CloseButton->SetBounds((Width() - 73) / 2, 105, 73, 25);
   CloseButton->SetCancel(true);
-  CloseButton->SetCaption("Close");
+  CloseButton->SetCaption(Translate("TPCIForm", "Close"));
   CloseButton->SetTabOrder(0);
   CloseButton->OnClick = CloseClick;
 

@@ -1,5 +1,7 @@
 #include "SetupCtrls/setupsupport/SetupSupporter.h"
 
+#include "platform/core/Translate.h"
+
 #include <cstdint>
 
 #include "SetupCtrls/setupsupport/HelpForm.h"
@@ -109,7 +111,7 @@ void TSetupSupporter::AddDisplayPCIEntry(TForm* MainForm) {
   for (int i = 0; i < root->Count(); ++i) {
     TMenuItem* fileItem = root->Items(i);
     // Only the exact caption counts: case and ampersand included.
-    if (fileItem->Caption() != "&File") continue;
+    if (fileItem->CaptionKey() != "&File") continue;
     auto* entry = new TMenuItem(fileItem);
     entry->SetName("DisplayPCI");
     entry->SetCaption(DisplayPCICaption(CardName()));
@@ -141,7 +143,7 @@ bool TSetupSupporter::BuildPCIForm(TForm* MainForm) {
       found = true;
     }
   }
-  if (!found) lines->SetText("No Card Found");
+  if (!found) lines->SetText(Translate("TSetupSupporter", "No Card Found"));
   return found;
 }
 
@@ -241,8 +243,9 @@ void TSetupSupporter::CalibrationPass() {
 
   if (!OnGetCalibString.Assigned()) {
     SetCalibrating(false);
-    Application->MessageBox("Error: calibration begun, but OnGetCalibString isn't assigned.",
-                            "OnGetCalibString Not Assigned", WarningBoxFlags | MB_OK);
+    Application->MessageBox(
+        Translate("TSetupSupporter", "Error: calibration begun, but OnGetCalibString isn't assigned."),
+        "OnGetCalibString Not Assigned", WarningBoxFlags | MB_OK);
     StopCalibration();
     return;
   }
@@ -261,8 +264,10 @@ void TSetupSupporter::CalibrationPass() {
     // The timer stops while the box is open.
     SetCalibrating(false);
     const int answer = Application->MessageBox(
-        "Total A/D failure. The card may not be installed, or it may be installed at a different base address.",
-        "Total A/D failure", WarningBoxFlags | MB_RETRYCANCEL | MB_DEFBUTTON2);
+        Translate("TSetupSupporter",
+                  "Total A/D failure. The card may not be installed, or it may be installed at a different base "
+                  "address."),
+        Translate("TSetupSupporter", "Total A/D failure"), WarningBoxFlags | MB_RETRYCANCEL | MB_DEFBUTTON2);
     if (answer == IDRETRY)
       SetCalibrating(true);
     else

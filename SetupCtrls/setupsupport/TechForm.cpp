@@ -1,10 +1,12 @@
 #include "SetupCtrls/setupsupport/TechForm.h"
 
+#include "platform/core/Translate.h"
+
 TTechForm::TTechForm(TComponent* AOwner) : TForm(AOwner) {}
 
 void TTechForm::Build(const std::string& Text, const TNotifyEvent& CloseClick) {
   SetName("TechForm");
-  SetCaption("Technical Support");
+  SetCaption(Translate("TTechForm", "Technical Support"));
   SetPosition(poDefaultPosOnly);
   SetFormStyle(fsStayOnTop);
   SetBounds(Left(), Top(), 320, 240);
@@ -22,7 +24,7 @@ void TTechForm::Build(const std::string& Text, const TNotifyEvent& CloseClick) {
   CloseButton->SetParent(this);
   CloseButton->SetBounds(165, 105, 73, 25);
   CloseButton->SetCancel(true);
-  CloseButton->SetCaption("Close");
+  CloseButton->SetCaption(Translate("TTechForm", "Close"));
   CloseButton->SetTabOrder(0);
   CloseButton->OnClick = CloseClick;
 

@@ -14,6 +14,7 @@
 #include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Translate.h"
 #include "platform/graphics/TPicture.h"
 #include "platform/pagedata/PageFile.h"
 #include "platform/pagedata/PageWriter.h"
@@ -106,7 +107,9 @@ TDesignDocument::~TDesignDocument() {
 
 TComponent* TDesignDocument::Root() const { return FRoot.get(); }
 
-std::string TDesignDocument::DisplayName() const { return FPath.empty() ? "Untitled" : FPath.filename().string(); }
+std::string TDesignDocument::DisplayName() const {
+  return FPath.empty() ? Translate("TDesignDocument", "Untitled") : FPath.filename().string();
+}
 
 bool TDesignDocument::Modified() const { return FRoot && FSnapshot != FSavedSnapshot; }
 
@@ -421,7 +424,7 @@ TComponent* TDesignDocument::Add(const std::string& ClassName, TComponent* Paren
   }
   const std::string stem = StemOfClass(ClassName);
   TComponent* added = nullptr;
-  const bool done = Edit("Add " + stem, [&] {
+  const bool done = Edit(WithValues(Translate("TDesignDocument", "Add %1"), {stem}), [&] {
     TComponent* c = info->Create(FRoot.get());
     try {
       c->SetName(FRoot->UniqueName(stem));
@@ -453,7 +456,7 @@ void TDesignDocument::DeleteSelection() {
   for (TComponent* c : FSelection)
     if (c != FRoot.get()) doomed.insert(c);
   if (doomed.empty()) return;
-  Edit("Delete", [&] {
+  Edit(Translate("TDesignDocument", "Delete"), [&] {
     FSelection.clear();
     FRoot->FreeComponents([&](const TComponent* c) { return doomed.count(const_cast<TComponent*>(c)) != 0; });
   });
@@ -462,7 +465,7 @@ void TDesignDocument::DeleteSelection() {
 
 void TDesignDocument::MoveSelection(int Dx, int Dy) {
   const std::set<TComponent*> chosen(FSelection.begin(), FSelection.end());
-  Edit("Move", [&] {
+  Edit(Translate("TDesignDocument", "Move"), [&] {
     for (TComponent* c : FSelection) {
       auto* control = dynamic_cast<TControl*>(c);
       if (!control || c == FRoot.get() || HasChosenAncestor(c, chosen)) continue;
@@ -472,7 +475,7 @@ void TDesignDocument::MoveSelection(int Dx, int Dy) {
 }
 
 void TDesignDocument::ResizeSelection(int Dw, int Dh) {
-  Edit("Size", [&] {
+  Edit(Translate("TDesignDocument", "Size"), [&] {
     for (TComponent* c : FSelection) {
       auto* control = dynamic_cast<TControl*>(c);
       if (!control || c == FRoot.get()) continue;
@@ -483,7 +486,7 @@ void TDesignDocument::ResizeSelection(int Dw, int Dh) {
 }
 
 void TDesignDocument::SetControlBounds(TControl& Control, const TRect& Bounds) {
-  Edit("Move", [&] {
+  Edit(Translate("TDesignDocument", "Move"), [&] {
     Control.SetBounds(Bounds.Left, Bounds.Top, std::max(0, Bounds.Right - Bounds.Left),
                       std::max(0, Bounds.Bottom - Bounds.Top));
   });
@@ -527,11 +530,12 @@ bool TDesignDocument::Paste(const std::string& Fragment) {
   TWinControl* host = FRoot.get();
   if (!FSelection.empty()) host = HostFor(FSelection.front(), FRoot.get());
   std::vector<TComponent*> pasted;
-  const bool done = Edit("Paste", [&] {
+  const bool done = Edit(Translate("TDesignDocument", "Paste"), [&] {
     auto scratch = std::make_unique<TForm>(nullptr);
     scratch->SetDesigning(true);
     ReadPageForDesign(*scratch, Fragment, *FPictures);
-    if (scratch->ComponentCount() == 0) throw EComponentError("The clipboard holds no components.");
+    if (scratch->ComponentCount() == 0)
+      throw EComponentError(Translate("TDesignDocument", "The clipboard holds no components."));
     std::vector<TComponent*> moving;
     for (int i = 0; i < scratch->ComponentCount(); ++i) moving.push_back(scratch->Components(i));
     // Fresh names where the page uses a name already: the first free number

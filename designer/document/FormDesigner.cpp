@@ -9,6 +9,7 @@
 #include "platform/controls/Accessible.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
+#include "platform/core/Translate.h"
 
 namespace {
 // A band smaller than this is a click on the form; a drag shorter than
@@ -244,10 +245,11 @@ void TFormDesigner::Release(TPoint Client) {
   bool moved = false;
   for (auto& [control, start] : FDragged) moved = moved || ended[control] != start;
   if (moved)
-    FDocument.Edit(drag == TDrag::Size ? "Size" : "Move", [&] {
-      for (auto& [control, bounds] : ended)
-        control->SetBounds(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
-    });
+    FDocument.Edit(
+        drag == TDrag::Size ? Translate("TDesignDocument", "Size") : Translate("TDesignDocument", "Move"), [&] {
+          for (auto& [control, bounds] : ended)
+            control->SetBounds(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
+        });
   FDragged.clear();
   ShowMarks();
 }

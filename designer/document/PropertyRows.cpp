@@ -7,6 +7,7 @@
 
 #include "designer/document/DesignPage.h"
 #include "platform/controls/TForm.h"
+#include "platform/core/Translate.h"
 #include "platform/graphics/TPicture.h"
 
 namespace {
@@ -347,6 +348,7 @@ void RenameComponent(TComponent& Root, TComponent& Component, const std::string&
   const TComponent* other = Root.FindComponent(NewName);
   const bool takenByRoot = &Component != &Root && SameName(Root.Name(), NewName);
   if ((other && other != &Component) || takenByRoot)
-    throw EComponentError("The page already has a component named " + NewName + "; names must be unique");
+    throw EComponentError(WithValues(
+        Translate("TDesignDocument", "The page already has a component named %1; names must be unique"), {NewName}));
   Component.SetName(NewName);
 }

@@ -3,6 +3,7 @@
 // size the chosen controls alike, bring them to the front or send them to
 // the back, and the grid (its step, snapping on or off; drawn while on).
 // The commands work from the form being designed too.
+#include <QCoreApplication>
 #include <QObject>
 
 #include "designer/document/Arrange.h"
@@ -15,6 +16,8 @@ class TFormDesigner;
 
 class TArrangeMenu : public QObject {
 public:
+  // Its words under its own name in the catalogues (it declares no Q_OBJECT).
+  static QString tr(const char* SourceText) { return QCoreApplication::translate("TArrangeMenu", SourceText); }
   TArrangeMenu(QMainWindow& Window, TDesignDocument& Document, TFormDesigner& Designer);
 
   // Enabled as far as the selection allows: aligning and sizing want two

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/core/Translate.h"
 #include "platform/pagedata/PageMessages.h"
 
 namespace {
@@ -35,7 +36,9 @@ TDesignerCommandLine ParseDesignerCommandLine(const std::vector<std::string>& Ar
     const std::string& argument = Arguments[i];
     const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
     if (!isOption) {
-      if (!line.PageFile.empty()) return Refused("unexpected argument " + Quoted(argument) + " (one page at a time)");
+      if (!line.PageFile.empty())
+        return Refused(WithValues(Translate("TDesignerCommandLine", "unexpected argument %1 (one page at a time)"),
+                                  {Quoted(argument)}));
       line.PageFile = argument;
     } else if (argument == "--") {
       optionsEnded = true;
@@ -46,39 +49,43 @@ TDesignerCommandLine ParseDesignerCommandLine(const std::vector<std::string>& Ar
     } else if (argument == PhotographOption || argument.starts_with(std::string(PhotographOption) + "=")) {
       std::string file;
       if (argument == PhotographOption) {
-        if (i + 1 == Arguments.size()) return Refused("option --photograph needs a picture file");
+        if (i + 1 == Arguments.size())
+          return Refused(Translate("TDesignerCommandLine", "option --photograph needs a picture file"));
         file = Arguments[++i];
       } else {
         file = argument.substr(PhotographOption.size() + 1);
       }
-      if (file.empty()) return Refused("option --photograph needs a picture file");
-      if (!line.Photograph.empty()) return Refused("option --photograph given twice");
+      if (file.empty()) return Refused(Translate("TDesignerCommandLine", "option --photograph needs a picture file"));
+      if (!line.Photograph.empty())
+        return Refused(Translate("TDesignerCommandLine", "option --photograph given twice"));
       line.Photograph = std::move(file);
     } else {
-      return Refused("unknown option " + Quoted(argument));
+      return Refused(WithValues(Translate("TDesignerCommandLine", "unknown option %1"), {Quoted(argument)}));
     }
     if (!line.PageFile.empty() && !line.Photograph.empty())
-      return Refused("a page file and --photograph cannot go together");
+      return Refused(Translate("TDesignerCommandLine", "a page file and --photograph cannot go together"));
   }
   return line;
 }
 
 std::string DesignerUsageLine(const std::string& Program) {
-  return "Usage: " + Program + " [PAGE.json | --photograph PHOTO.jpg] [--help] [--version]";
+  return WithValues(
+      Translate("TDesignerCommandLine", "Usage: %1 [PAGE.json | --photograph PHOTO.jpg] [--help] [--version]"),
+      {Program});
 }
 
 std::string DesignerHelpText(const std::string& Program) {
-  return DesignerUsageLine(Program) +
-         "\n"
-         "Designs the pages that qx400-settings shows with --page: a card's photograph,\n"
-         "the circles over its parts and the panels their windows show.\n"
-         "\n"
-         "  PAGE.json                open this page file\n"
-         "  --photograph PHOTO.jpg   start a new page showing this photograph\n"
-         "  -h, --help               show this help and exit\n"
-         "  --version                show the version and exit\n"
-         "\n"
-         "The toolkit's own options (-platform NAME, -display DISPLAY, -style NAME,\n"
-         "...) are accepted as well. Exit status: 0 when the designer ends normally,\n"
-         "1 when no display can be used, 2 for wrong arguments.\n";
+  return DesignerUsageLine(Program) + "\n" +
+         Translate("TDesignerCommandLine",
+                   "Designs the pages that qx400-settings shows with --page: a card's photograph,\n"
+                   "the circles over its parts and the panels their windows show.\n"
+                   "\n"
+                   "  PAGE.json                open this page file\n"
+                   "  --photograph PHOTO.jpg   start a new page showing this photograph\n"
+                   "  -h, --help               show this help and exit\n"
+                   "  --version                show the version and exit\n"
+                   "\n"
+                   "The toolkit's own options (-platform NAME, -display DISPLAY, -style NAME,\n"
+                   "...) are accepted as well. Exit status: 0 when the designer ends normally,\n"
+                   "1 when no display can be used, 2 for wrong arguments.\n");
 }

@@ -31,7 +31,7 @@ const char* const Caption = "Settings Designer";
 
 void ShowError(const std::string& Text) { Application->MessageBox(Text, Caption, MB_OK | MB_ICONERROR); }
 
-QString PageFilter() { return QStringLiteral("Page files (*.json)"); }
+QString PageFilter() { return TDesignerWindow::tr("Page files (*.json)"); }
 
 // The recovery copy is written once the changes have been quiet this long,
 // and never later than RecoveryAtMostMs after the first of them.
@@ -192,14 +192,15 @@ void TDesignerWindow::MakeMenus() {
 
 void TDesignerWindow::AboutCommand() {
   auto* box = new QMessageBox(QMessageBox::NoIcon, tr("About Settings Designer"),
-                              QStringLiteral("Settings Designer " SETTINGS_VERSION "\n\n"
-                                             "Designs the card pages that QX-400 Settings shows with --page: a "
-                                             "card's photograph, the circles over its parts and the panels with "
-                                             "the jumpers, switches and radio buttons their windows show.\n\n"
-                                             "Listed on the desktop as QX-400 Settings Designer, installed as "
-                                             "qx400-settings-designer.\n\n"
-                                             "Licence: LicenseRef-proprietary. No licence has been granted yet; "
-                                             "the QX-400 Settings developers keep all rights."),
+                              tr("Settings Designer %1\n\n"
+                                 "Designs the card pages that QX-400 Settings shows with --page: a "
+                                 "card's photograph, the circles over its parts and the panels with "
+                                 "the jumpers, switches and radio buttons their windows show.\n\n"
+                                 "Listed on the desktop as QX-400 Settings Designer, installed as "
+                                 "qx400-settings-designer.\n\n"
+                                 "Licence: LicenseRef-proprietary. No licence has been granted yet; "
+                                 "the QX-400 Settings developers keep all rights.")
+                                  .arg(QStringLiteral(SETTINGS_VERSION)),
                               QMessageBox::Ok, this);
   box->setObjectName("aboutBox");
   box->setIconPixmap(windowIcon().pixmap(64));
@@ -362,12 +363,12 @@ bool TDesignerWindow::RunPage() {
   if ((FDocument.Modified() || FDocument.Path().empty()) && !SavePage()) return false;
   const QString program = SettingsProgram();
   if (program.isEmpty()) {
-    ShowError("The Settings program was found neither beside the designer nor on the PATH.");
+    ShowError(tr("The Settings program was found neither beside the designer nor on the PATH.").toStdString());
     return false;
   }
   const QString page = QString::fromStdString(FDocument.Path().string());
   if (!QProcess::startDetached(program, {"--page", page}, QFileInfo(page).absolutePath())) {
-    ShowError("Settings could not be started: " + program.toStdString());
+    ShowError(tr("Settings could not be started: %1").arg(program).toStdString());
     return false;
   }
   return true;
@@ -436,8 +437,9 @@ void TDesignerWindow::SelectAllCommand() {
 
 bool TDesignerWindow::ChangesSettled() {
   if (!FDocument.Modified()) return true;
-  const int answer = Application->MessageBox("Save the changes to " + FDocument.DisplayName() + "?", Caption,
-                                             MB_YESNOCANCEL | MB_ICONQUESTION);
+  const int answer = Application->MessageBox(
+      tr("Save the changes to %1?").arg(QString::fromStdString(FDocument.DisplayName())).toStdString(), Caption,
+      MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer == IDCANCEL) return false;
   if (answer == IDYES) return SavePage();
   DiscardRecovery();

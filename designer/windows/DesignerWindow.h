@@ -2,6 +2,7 @@
 // The designer's main window: the File and Edit menus, the palette of the
 // classes a page may create, and docks for the side windows. The page's
 // form opens in a window of its own, as the program will show it.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <filesystem>
@@ -23,6 +24,9 @@ class TPropertyGrid;
 
 class TDesignerWindow : public QMainWindow, public TDocumentListener {
 public:
+  // The window's words in the user's language, under this class's name (the
+  // class declares no Q_OBJECT, so the toolkit's tr would look under QMainWindow).
+  static QString tr(const char* SourceText) { return QCoreApplication::translate("TDesignerWindow", SourceText); }
   TDesignerWindow();
   ~TDesignerWindow() override;
 

@@ -3,6 +3,7 @@
 // ("(choose)" first; an item's data is its class name, empty for choosing).
 // Typing in the box shows only the classes whose names hold the text; Enter
 // there chooses the first one shown. Escape in either goes back to choosing.
+#include <QCoreApplication>
 #include <QWidget>
 
 class QLineEdit;
@@ -10,6 +11,8 @@ class QListWidget;
 
 class TPalette : public QWidget {
 public:
+  // Its words under its own name in the catalogues (it declares no Q_OBJECT).
+  static QString tr(const char* SourceText) { return QCoreApplication::translate("TPalette", SourceText); }
   explicit TPalette(QWidget* Parent);
 
   QListWidget* List() const { return FList; }

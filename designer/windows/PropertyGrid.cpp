@@ -86,7 +86,7 @@ TPropertyGrid::TPropertyGrid(TDesignPage& Page, QWidget* Parent)
       FPage(Page),
       FFilter(new QLineEdit(this)),
       FGrid(new QTreeWidget(this)),
-      FResetAction(new QAction("Reset to initial value", this)),
+      FResetAction(new QAction(tr("Reset to initial value"), this)),
       FRowMenu(new QMenu(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -103,7 +103,7 @@ TPropertyGrid::TPropertyGrid(TDesignPage& Page, QWidget* Parent)
     if (Value != 0) FGrid->horizontalScrollBar()->setValue(0);
   });
   FGrid->setColumnCount(2);
-  FGrid->setHeaderLabels({"Property", "Value"});
+  FGrid->setHeaderLabels({tr("Property"), tr("Value")});
   FGrid->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   // The menu opens without a loop of its own, so the page is never changed
@@ -230,7 +230,8 @@ QWidget* TPropertyGrid::MakeNameEditor(const TPropertyRow& Row) {
     if (!*edited) return;
     *edited = false;
     const std::string name = edit->text().toStdString();
-    Apply("Rename to " + name, [this, name](TComponent& C) { RenameComponent(*FPage.Root(), C, name); });
+    Apply(tr("Rename to %1").arg(QString::fromStdString(name)).toStdString(),
+          [this, name](TComponent& C) { RenameComponent(*FPage.Root(), C, name); });
   });
   return edit;
 }
@@ -316,7 +317,7 @@ QWidget* TPropertyGrid::MakeChoice(const TPropertyRow& Row) {
     } else if (kind == TPropKind::Event) {
       SetValue(path, TMethodValue{!text.empty(), text, {}});
     } else {
-      Apply("Set " + path, [this, path, text](TComponent& C) {
+      Apply(tr("Set %1").arg(QString::fromStdString(path)).toStdString(), [this, path, text](TComponent& C) {
         TComponent* root = FPage.Root();
         TComponent* link = nullptr;
         if (!text.empty()) link = root->Name() == text ? root : root->FindComponent(text);
@@ -336,7 +337,7 @@ QWidget* TPropertyGrid::MakeColorChoice(const TPropertyRow& Row) {
     combo->addItem(Q(ColorText(value)), static_cast<qlonglong>(value));
     current = combo->count() - 1;
   }
-  combo->addItem("Custom...");
+  combo->addItem(tr("Custom..."));
   combo->setItemData(combo->count() - 1, true, CustomColorEntry);
   combo->setCurrentIndex(current);
   const std::string path = Row.Path;
@@ -365,7 +366,7 @@ void TPropertyGrid::ChooseCustomColor(const std::string& Path, std::int64_t Curr
 }
 
 QWidget* TPropertyGrid::MakeLinesButton(const TPropertyRow& Row) {
-  auto* button = new QPushButton(Row.Agreed ? Q(Row.Text.empty() ? "(none)" : Row.Text) : QString());
+  auto* button = new QPushButton(Row.Agreed ? (Row.Text.empty() ? tr("(none)") : Q(Row.Text)) : QString());
   button->setStyleSheet("text-align: left");
   const std::string path = Row.Path;
   const std::vector<std::string> lines =
@@ -420,7 +421,8 @@ void TPropertyGrid::EditLines(const std::string& Path, const std::vector<std::st
 }
 
 void TPropertyGrid::SetValue(const std::string& Path, const TPropValue& Value) {
-  Apply("Set " + Path, [this, Path, Value](TComponent& C) { SetPropertyValue(FPage, C, Path, Value); });
+  Apply(tr("Set %1").arg(QString::fromStdString(Path)).toStdString(),
+        [this, Path, Value](TComponent& C) { SetPropertyValue(FPage, C, Path, Value); });
 }
 
 void TPropertyGrid::Apply(const std::string& Description, const std::function<void(TComponent&)>& Change) {
@@ -438,7 +440,8 @@ void TPropertyGrid::ResetCurrentRow() {
   if (!item) return;
   const std::string path = item->data(0, PathRole).toString().toStdString();
   if (path.empty() || path == NameRowPath) return;
-  Apply("Reset " + path, [this, path](TComponent& C) { ResetPropertyValue(FPage, FInitial, C, path); });
+  Apply(tr("Reset %1").arg(QString::fromStdString(path)).toStdString(),
+        [this, path](TComponent& C) { ResetPropertyValue(FPage, FInitial, C, path); });
 }
 
 void TPropertyGrid::UpdateResetAction() {

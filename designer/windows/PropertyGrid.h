@@ -4,6 +4,7 @@
 // editor per kind of value. A value that differs from its class's initial one
 // is bold; the context menu's Reset puts it back. Every change is one Edit of
 // the page, applied to every selected component.
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -22,6 +23,8 @@ class TDesignPage;
 
 class TPropertyGrid : public QWidget {
 public:
+  // The grid's words in the user's language, under this class's name.
+  static QString tr(const char* SourceText) { return QCoreApplication::translate("TPropertyGrid", SourceText); }
   explicit TPropertyGrid(TDesignPage& Page, QWidget* Parent = nullptr);
   ~TPropertyGrid() override;
   TPropertyGrid(const TPropertyGrid&) = delete;

@@ -12,7 +12,9 @@
 #include "designer/windows/DesignerCommandLine.h"
 #include "designer/windows/DesignerWindow.h"
 #include "platform/application/AppIcon.h"
+#include "platform/application/Translations.h"
 #include "platform/system/ToolkitOptions.h"
+#include "translations/RegisterTranslations.h"
 
 // Generated from settings-designer-qx400.png (see app/EmbedResource.cmake).
 void RegisterResource_DesignerIcon();
@@ -39,10 +41,15 @@ int Answer(const TDesignerCommandLine& Options, const std::string& Program) {
 
 int main(int argc, char** argv) {
   const std::string program = ProgramName(argc > 0 ? argv[0] : nullptr, "settings-designer");
+  // The user's language, English when the catalogues have none of it; the
+  // command line's words too.
+  RegisterTranslations();
+  LoadCatalogue();
   // The designer's own options need no display: read before the toolkit starts.
   TDesignerCommandLine options = ParseDesignerCommandLine(ArgumentsLeftByToolkit(argc, argv));
   if (options.Action != TDesignerCommandLine::TAction::Run) return Answer(options, program);
   InitPlatform(argc, argv);
+  InstallTranslations();
   // What the toolkit has left in argv (it took only its windowing system's options).
   options = ParseDesignerCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (options.Action != TDesignerCommandLine::TAction::Run) {

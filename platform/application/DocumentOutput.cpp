@@ -21,6 +21,7 @@
 
 #include "platform/application/DocumentHtml.h"
 #include "platform/application/DocumentRender.h"
+#include "platform/application/LocalePaper.h"
 #include "platform/controls/TForm.h"
 #include "platform/core/Exceptions.h"
 #include "platform/host/StayOnTopPause.h"
@@ -41,6 +42,8 @@ QWidget* WindowOf(TForm* Form) {
 }  // namespace
 
 TPaperSize TDocumentOutput::LocalePaperSize() {
+  if (const TPaperMm paper = LocalePaperMm(); paper.Width > 0)
+    return IsLetterPaper(paper) ? TPaperSize::Letter : TPaperSize::A4;
   return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? TPaperSize::Letter : TPaperSize::A4;
 }
 

@@ -53,7 +53,8 @@ public:
   static void SetClipboardDocument(const TDocumentPage& Page, const std::string& Text);
   // The clipboard's HTML ("" when it holds none).
   static std::string ClipboardHtml();
-  // A4, or Letter where the locale measures in US units.
+  // The paper of the user's LC_PAPER (Letter or A4); without locale data,
+  // Letter where the locale measures in US units.
   static TPaperSize LocalePaperSize();
 
   void SetFileDialogHook(TFileDialogHook Hook) { FFileDialogHook = std::move(Hook); }

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "platform/core/ExceptionBoundary.h"
+#include "platform/core/Translate.h"
 #include "platform/host/Accessibility.h"
 #include "platform/host/ControlHints.h"
 #include "platform/host/FormWindow.h"
@@ -214,7 +215,8 @@ void TApplication::HandleException(TObject*) {
   } catch (const std::exception& e) {
     ShowException(e);
   } catch (...) {
-    MessageBox("An unknown error occurred.", QCoreApplication::applicationName().toStdString(), MB_OK | MB_ICONERROR);
+    MessageBox(Translate("TApplication", "An unknown error occurred."),
+               QCoreApplication::applicationName().toStdString(), MB_OK | MB_ICONERROR);
   }
 }
 
@@ -235,6 +237,7 @@ void ReleasePlatform() {
   TWindowRegistry::Instance().ReleaseMessageWindows();
   Platform::StopDisplayWatch();
   delete QCoreApplication::instance();
+  SetTranslatedProgram(false);
 }
 
 void InitPlatform(int& argc, char** argv) {

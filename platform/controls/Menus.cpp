@@ -53,8 +53,14 @@ QAction* EntryAction(const TMenuItem* Item) {
 }
 }  // namespace
 
+void TMenuItem::SetShownCaption(const std::string& Value, const std::string& Key) {
+  SetCaption(Value);
+  FCaptionKey = Key;
+}
+
 void TMenuItem::SetCaption(const std::string& Value) {
   FCaption = Value;
+  FCaptionKey.clear();
   // A separator is a line only: the style draws an action's text beside it.
   const bool line = Value == "-";
   FImpl->Action->setSeparator(line);

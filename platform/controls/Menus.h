@@ -21,6 +21,10 @@ class TMenuItem : public TComponent {
 
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& Value);
+  // The caption that lookups compare: the untranslated text of a caption
+  // shown translated (SetShownCaption with its Key), else the caption itself.
+  const std::string& CaptionKey() const { return FCaptionKey.empty() ? FCaption : FCaptionKey; }
+  void SetShownCaption(const std::string& Value, const std::string& Key);
   bool Checked() const { return FChecked; }
   void SetChecked(bool Value);
   bool Enabled() const { return FEnabled; }
@@ -56,6 +60,7 @@ private:
   TMenuItem* FParent = nullptr;
   TMenu* FMenu = nullptr;  // set on the root item
   std::string FCaption;
+  std::string FCaptionKey;
   std::string FShortCut;
   bool FChecked = false;
   bool FEnabled = true;

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Translate.h"
 #include "platform/pagedata/PageMessages.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr std::size_t kShownPathBytes = 120;
 
 std::string Quoted(const std::string& Text) { return "\"" + ShownInMessage(Text, kShownPathBytes) + "\""; }
 
-std::string SystemReason(int Error) { return std::generic_category().message(Error); }
+std::string SystemReason(int Error) { return SystemErrorText(Error); }
 
 // Closes the descriptor on every way out.
 class TFileDescriptor {
@@ -44,10 +45,11 @@ std::vector<unsigned char> ReadRegularFile(const std::filesystem::path& Path, st
   if (fd.Get() < 0) throw std::runtime_error(SystemReason(errno));
   struct stat info {};
   if (::fstat(fd.Get(), &info) != 0) throw std::runtime_error(SystemReason(errno));
-  if (S_ISDIR(info.st_mode)) throw std::runtime_error("is a directory");
-  if (!S_ISREG(info.st_mode)) throw std::runtime_error("is not a regular file");
+  if (S_ISDIR(info.st_mode)) throw std::runtime_error(Translate("TPageFile", "is a directory"));
+  if (!S_ISREG(info.st_mode)) throw std::runtime_error(Translate("TPageFile", "is not a regular file"));
   const auto tooLarge = [MaxBytes] {
-    return std::runtime_error("is larger than " + std::to_string(MaxBytes >> 20) + " MiB");
+    return std::runtime_error(
+        WithValues(Translate("TPageFile", "is larger than %1 MiB"), {std::to_string(MaxBytes >> 20)}));
   };
   if (static_cast<std::uintmax_t>(info.st_size) > MaxBytes) throw tooLarge();
   std::vector<unsigned char> bytes;
@@ -67,7 +69,7 @@ std::vector<unsigned char> ReadRegularFile(const std::filesystem::path& Path, st
 }
 
 [[noreturn]] void RefusePicture(const std::string& Name, const std::string& Why) {
-  throw std::runtime_error("picture " + Quoted(Name) + " " + Why);
+  throw std::runtime_error(WithValues(Translate("TPageFile", "picture %1 %2"), {Quoted(Name), Why}));
 }
 
 bool HasControlCharacter(const std::string& Text) {
@@ -88,31 +90,33 @@ bool LiesWithin(const std::filesystem::path& Inner, const std::filesystem::path&
 }  // namespace
 
 TPageFile::TPageFile(const std::string& Path) {
-  if (Path.empty()) throw EPageError("Page error: no page file named");
+  if (Path.empty()) throw EPageError(Translate("TPageFile", "Page error: no page file named"));
   try {
     const std::vector<unsigned char> bytes = ReadRegularFile(Path, MaxPageBytes);
     FText.assign(bytes.begin(), bytes.end());
     FFolder = std::filesystem::absolute(std::filesystem::path(Path)).parent_path();
   } catch (const std::runtime_error& e) {
-    throw EPageError("Page error: " + Quoted(Path) + ": " + e.what());
+    throw EPageError(WithValues(Translate("TPageFile", "Page error: %1: %2"), {Quoted(Path), e.what()}));
   }
 }
 
 const std::vector<unsigned char>& TPageFile::Find(const std::string& Name) {
   if (const auto known = FPictures.find(Name); known != FPictures.end()) return known->second;
-  if (Name.empty()) throw std::runtime_error("no picture named");
-  if (HasControlCharacter(Name)) RefusePicture(Name, "is no file name");
+  if (Name.empty()) throw std::runtime_error(Translate("TPageFile", "no picture named"));
+  if (HasControlCharacter(Name)) RefusePicture(Name, Translate("TPageFile", "is no file name"));
   const std::filesystem::path relative(Name);
-  if (relative.is_absolute()) RefusePicture(Name, "is not named relative to the page's folder");
+  if (relative.is_absolute()) RefusePicture(Name, Translate("TPageFile", "is not named relative to the page's folder"));
   for (const auto& part : relative)
-    if (part == "..") RefusePicture(Name, "lies outside the page's folder");
+    if (part == "..") RefusePicture(Name, Translate("TPageFile", "lies outside the page's folder"));
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::canonical(FFolder, error);
-  if (error) RefusePicture(Name, "cannot be found: the page's folder is gone");
+  if (error) RefusePicture(Name, Translate("TPageFile", "cannot be found: the page's folder is gone"));
   const std::filesystem::path file = std::filesystem::canonical(folder / relative, error);
-  if (error) RefusePicture(Name, "is not in the page's folder (" + error.message() + ")");
+  if (error)
+    RefusePicture(
+        Name, WithValues(Translate("TPageFile", "is not in the page's folder (%1)"), {SystemErrorText(error.value())}));
   // A symbolic link may lead anywhere; the picture must still be in the folder.
-  if (!LiesWithin(file, folder)) RefusePicture(Name, "lies outside the page's folder");
+  if (!LiesWithin(file, folder)) RefusePicture(Name, Translate("TPageFile", "lies outside the page's folder"));
   try {
     return FPictures[Name] = ReadRegularFile(file, MaxPictureBytes);
   } catch (const std::runtime_error& e) {

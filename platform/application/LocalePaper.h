@@ -1,0 +1,14 @@
+#pragma once
+// The paper of the user's locale as the C library describes it (LC_PAPER):
+// en_CA writes on Letter though it measures in metric units.
+
+struct TPaperMm {
+  int Width = 0;
+  int Height = 0;
+};
+
+// The paper of LC_PAPER (the environment's, as the toolkit set the locale at
+// start); zero sizes when the C library does not say.
+TPaperMm LocalePaperMm();
+// Letter is 216 x 279 mm in the locale data; everything else prints on A4.
+bool IsLetterPaper(TPaperMm Paper);

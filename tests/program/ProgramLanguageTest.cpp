@@ -1,0 +1,65 @@
+// Both programs started from a terminal in the user's language: their
+// answers to the command line, read before the toolkit starts, are German
+// under a German locale and English as written under C (LANGUAGE notwithstanding).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct TAnswer {
+  int Status = -1;
+  std::string Output;  // standard output and error
+};
+
+// Runs Program with Arguments under the locale variables given (the others
+// unset); a program that does not end is ended after 30 s.
+TAnswer RunInLocale(const std::string& Program, const std::string& Arguments, const std::string& Lang,
+                    const std::string& Language) {
+  const std::string command = "env -u LC_ALL -u LC_MESSAGES LANG='" + Lang + "' LANGUAGE='" + Language +
+                              "' timeout 30 '" + Program + "' " + Arguments + " 2>&1 </dev/null";
+  TAnswer answer;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return answer;
+  std::array<char, 4096> buffer{};
+  for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) answer.Output.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  answer.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return answer;
+}
+
+struct TCase {
+  const char* Program;
+  const char* Arguments;
+  int Status;
+  const char* German;   // a line of the German answer
+  const char* English;  // the same line as written
+};
+
+TEST(ProgramLanguage, CommandLineAnswersInTheUsersLanguage) {
+  const TCase cases[] = {
+      {SETTINGS_PROGRAM, "--bogus", 2, "Settings: unbekannte Option '--bogus'\n",
+       "Settings: unknown option '--bogus'\n"},
+      {SETTINGS_PROGRAM, "--help", 0, "Aufruf: Settings [--page DATEI] [--help] [--version]\n",
+       "Usage: Settings [--page FILE] [--help] [--version]\n"},
+      {DESIGNER_PROGRAM, "--photograph", 2, "settings-designer: Option --photograph braucht eine Bilddatei\n",
+       "settings-designer: option --photograph needs a picture file\n"},
+      {DESIGNER_PROGRAM, "--help", 0, "  -h, --help               diese Hilfe zeigen und beenden\n",
+       "  -h, --help               show this help and exit\n"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Program) + " " + c.Arguments);
+    const TAnswer german = RunInLocale(c.Program, c.Arguments, "de_DE.UTF-8", "");
+    EXPECT_EQ(german.Status, c.Status);
+    EXPECT_NE(german.Output.find(c.German), std::string::npos) << german.Output;
+    for (const char* language : {"", "de"}) {
+      const TAnswer english = RunInLocale(c.Program, c.Arguments, "C", language);
+      EXPECT_EQ(english.Status, c.Status);
+      EXPECT_NE(english.Output.find(c.English), std::string::npos) << "LANGUAGE=" << language << "\n" << english.Output;
+    }
+  }
+}
+
+}  // namespace
