@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The question a standard dialog asks of its own comes above every window of
+# the program: the save dialog's "... already exists. Do you want to replace
+# it?" is the topmost of the program's windows while the stay-on-top help
+# window is open, in the window manager's stacking list, in the X server's
+# stacking of the frames and at the question's centre; the question has the
+# keyboard. Both times it is asked (No, then the same name again and Yes),
+# and afterwards the help window is above the main window again. Run through
+# run-on-xvfb.sh (any window manager, any size):
+#   sheet-replace-above.sh PATH/TO/Settings
+set -u
+program=$1
+app_pid=""
+. "$(dirname "$0")/checks.sh"
+scratch=$(mktemp -d)
+trap 'stop_process "$app_pid"; rm -rf "$scratch"' EXIT
+help_title="Instructions for Settings utility"
+dialog_title="Save Settings Sheet as PDF"
+
+# The program's windows that the window manager lists, bottom first.
+program_clients() {
+  local id
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ','); do
+    [ "$(xprop -id "$id" _NET_WM_PID | sed -n 's/.* = //p')" = "$app_pid" ] && printf '%d\n' "$id"
+  done
+}
+# The window manager's frame around client $1: its ancestor just below the root.
+frame_of() {
+  local id=$1 parent root
+  root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+  while parent=$(xwininfo -tree -id "$id" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
+    [ -n "$parent" ] && [ $((parent)) -ne $((root)) ]; do
+    id=$parent
+  done
+  printf '%d\n' "$id"
+}
+# The frames of the screen as the X server stacks them, bottom first
+# (xwininfo lists the topmost first).
+server_stacking() {
+  local id
+  for id in $(xwininfo -root -children | awk '/^ +0x/{print $1}' | tac); do printf '%d\n' "$id"; done
+}
+# The question: the dialog's title, transient for the dialog.
+question_of() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$dialog_title\$"); do
+    xprop -id "$id" WM_TRANSIENT_FOR | grep -qi "# $(printf '0x%x' "$dialog")\$" && { echo "$id"; return 0; }
+  done
+  return 1
+}
+asking() { question=$(question_of) && [ -n "$question" ]; }
+# What stands above the question (empty when nothing of the program's does).
+above_question_listed() {
+  program_clients | sed -n "/^$question\$/,\$p" | tail -n +2
+}
+# The question is the last of the program's windows the manager lists.
+question_last_listed() {
+  [ "$(program_clients | tail -n1)" = "$question" ]
+}
+# The question's frame is above the help window's frame on the server.
+question_frame_above_help() {
+  local order qf hf
+  qf=$(frame_of "$question") hf=$(frame_of "$help")
+  order=$(server_stacking | grep -nxE "$qf|$hf" | cut -d: -f2 | tr '\n' ' ')
+  [ "$order" = "$hf $qf " ]
+}
+# The window at the question's centre is the question (or its frame).
+question_at_centre() {
+  local x y w h under
+  eval "$(xwininfo -id "$question" | awk '/Absolute upper-left X/{print "x=" $NF} /Absolute upper-left Y/{print "y=" $NF} /Width:/{print "w=" $NF} /Height:/{print "h=" $NF}')"
+  xdotool mousemove $((x + w / 2)) $((y + h / 2))
+  under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  [ "$under" = "$question" ] || xwininfo -children -id "$under" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$question") "
+}
+names_of() {
+  local id
+  for id in "$@"; do printf '"%s" ' "$(xdotool getwindowname "$id" 2>/dev/null)"; done
+}
+shot() {
+  [ -n "${REALDISPLAY_SHOT_DIR:-}" ] || return 0
+  mkdir -p "$REALDISPLAY_SHOT_DIR"
+  import -window root "$REALDISPLAY_SHOT_DIR/sheet-replace-$1-${XVFB_WM:-openbox}-${XVFB_SCREEN:-1280x1024x24}.png" 2>/dev/null
+}
+# The question asked for the $1 time is above everything of the program's.
+check_question() {
+  wait_for 5 active_is "$dialog_title" || fail "the $1 question does not have the keyboard"
+  wait_for 5 question_last_listed && pass "the $1 question is the topmost of the program's windows" ||
+    fail "the $1 question is listed under $(names_of $(above_question_listed)) (stacking: $(names_of $(program_clients)))"
+  wait_for 5 question_frame_above_help && pass "the $1 question's frame is above the help window's" ||
+    fail "the $1 question's frame is under the help window's (frames $(frame_of "$question") $(frame_of "$help"), server: $(server_stacking | tr '\n' ' '))"
+  wait_for 5 question_at_centre && pass "nothing covers the $1 question's centre" ||
+    fail "another window covers the $1 question's centre"
+}
+help_above() {
+  xprop -id "$help" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && question_gone &&
+    [ "$(program_clients | tail -n1)" = "$help" ]
+}
+question_gone() { ! xdotool search --onlyvisible --name "^$dialog_title\$" >/dev/null 2>&1; }
+
+printf 'an older sheet' >"$scratch/card.pdf"
+HOME="$scratch" "$program" &
+app_pid=$!
+wait_for 10 visible "Setup" || { fail "no main window \"Setup\""; exit 1; }
+main=$(window_of "Setup")
+wait_for 10 visible "$help_title" || { fail "the help window did not appear"; exit 1; }
+help=$(window_of "$help_title")
+wait_for 5 help_above || fail "the help window is not above the main window at start"
+
+timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null || true
+wait_for 5 active_is "Setup" || fail "the main window did not become active"
+xdotool key ctrl+s
+wait_for 10 visible "$dialog_title" || { fail "Ctrl+S opened no save dialog"; exit 1; }
+dialog=$(window_of "$dialog_title")
+wait_for 5 active_is "$dialog_title" || fail "the save dialog did not take the keyboard"
+xdotool key ctrl+a
+# A name without ".pdf" where NAME.pdf is already: the dialog asks first.
+xdotool type --delay 20 "card"
+xdotool key Return
+question=""
+if wait_for 5 asking; then
+  check_question first
+  shot first
+  xdotool key Escape  # No
+  wait_for 5 eval '! question_of' || fail "the question stayed after No"
+  xdotool key Return
+  if wait_for 5 asking; then
+    check_question second
+    xdotool key alt+y
+  else
+    fail "the question did not come again"
+  fi
+else
+  fail "a name over card.pdf brought no question"
+fi
+wait_for 10 hidden "$dialog_title" || fail "the save dialog stayed open"
+wait_for 5 help_above && pass "the help window is above the main window again" ||
+  fail "after the save the help window is not above the main window"
+
+stop_process "$app_pid"; app_pid=""
+if [ $failures -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
+echo "all checks passed"
