@@ -5,7 +5,9 @@
 # window is open, in the window manager's stacking list, in the X server's
 # stacking of the frames and at the question's centre; the question has the
 # keyboard. Both times it is asked (No, then the same name again and Yes),
-# and afterwards the help window is above the main window again. Run through
+# and afterwards the help window is above the main window again. Twice: with
+# the help window open before the dialog, and with the help window opening by
+# itself (moments after the start) while the dialog is already open. Run through
 # run-on-xvfb.sh (any window manager, any size):
 #   sheet-replace-above.sh PATH/TO/Settings
 set -u
@@ -92,50 +94,95 @@ check_question() {
     fail "another window covers the $1 question's centre"
 }
 help_above() {
-  xprop -id "$help" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && question_gone &&
+  xprop -id "$help" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && dialog_gone &&
     [ "$(program_clients | tail -n1)" = "$help" ]
 }
-question_gone() { ! xdotool search --onlyvisible --name "^$dialog_title\$" >/dev/null 2>&1; }
+dialog_gone() { ! xdotool search --onlyvisible --name "^$dialog_title\$" >/dev/null 2>&1; }
+dialog_last_listed() { [ "$(program_clients | tail -n1)" = "$dialog" ]; }
 
-printf 'an older sheet' >"$scratch/card.pdf"
-HOME="$scratch" "$program" &
-app_pid=$!
-wait_for 10 visible "Setup" || { fail "no main window \"Setup\""; exit 1; }
-main=$(window_of "Setup")
-wait_for 10 visible "$help_title" || { fail "the help window did not appear"; exit 1; }
-help=$(window_of "$help_title")
-wait_for 5 help_above || fail "the help window is not above the main window at start"
-
-timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null || true
-wait_for 5 active_is "Setup" || fail "the main window did not become active"
-xdotool key ctrl+s
-wait_for 10 visible "$dialog_title" || { fail "Ctrl+S opened no save dialog"; exit 1; }
-dialog=$(window_of "$dialog_title")
-wait_for 5 active_is "$dialog_title" || fail "the save dialog did not take the keyboard"
-xdotool key ctrl+a
-# A name without ".pdf" where NAME.pdf is already: the dialog asks first.
-xdotool type --delay 20 "card"
-xdotool key Return
-question=""
-if wait_for 5 asking; then
-  check_question first
-  shot first
-  xdotool key Escape  # No
-  wait_for 5 eval '! question_of' || fail "the question stayed after No"
+# The program started in a home of its own, where an older sheet lies under
+# the name the test types; its main window has the keyboard.
+start_program() {
+  printf 'an older sheet' >"$scratch/card.pdf"
+  HOME="$scratch" "$program" &
+  app_pid=$!
+  wait_for 10 visible "Setup" || return 1
+  main=$(window_of "Setup")
+  wait_for 10 active_is "Setup"
+}
+open_dialog() {
+  xdotool key ctrl+s
+  wait_for 10 visible "$dialog_title" || return 1
+  dialog=$(window_of "$dialog_title")
+}
+# The name typed, the question asked and checked, No, asked again, Yes.
+replace_twice() {
+  wait_for 5 active_is "$dialog_title" || fail "the save dialog does not have the keyboard"
+  xdotool key ctrl+a
+  # A name without ".pdf" where NAME.pdf is already: the dialog asks first.
+  xdotool type --delay 20 "card"
   xdotool key Return
+  question=""
   if wait_for 5 asking; then
-    check_question second
-    xdotool key alt+y
+    check_question "first$1"
+    shot "first$2"
+    xdotool key Escape  # No
+    wait_for 5 eval '! question_of' || fail "the question stayed after No"
+    xdotool key Return
+    if wait_for 5 asking; then
+      check_question "second$1"
+      xdotool key alt+y
+    else
+      fail "the question did not come again"
+    fi
   else
-    fail "the question did not come again"
+    fail "a name over card.pdf brought no question"
   fi
-else
-  fail "a name over card.pdf brought no question"
-fi
-wait_for 10 hidden "$dialog_title" || fail "the save dialog stayed open"
-wait_for 5 help_above && pass "the help window is above the main window again" ||
-  fail "after the save the help window is not above the main window"
+  wait_for 10 dialog_gone || fail "the save dialog stayed open"
+  wait_for 5 help_above && pass "the help window is above the main window again$1" ||
+    fail "after the save the help window is not above the main window$1"
+  stop_process "$app_pid"; app_pid=""
+}
 
+# The help window open before the dialog.
+if start_program; then
+  wait_for 10 visible "$help_title" || fail "the help window did not appear"
+  help=$(window_of "$help_title")
+  wait_for 5 help_above || fail "the help window is not above the main window at start"
+  timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null || true
+  wait_for 5 active_is "Setup" || fail "the main window did not become active"
+  if open_dialog; then replace_twice "" ""; else fail "Ctrl+S opened no save dialog"; fi
+else
+  fail "no active main window \"Setup\""
+fi
 stop_process "$app_pid"; app_pid=""
+
+# The help window opening by itself while the dialog is already open: Ctrl+S
+# as soon as the main window has the keyboard. Which comes first is up to the
+# program's start; a start where the help window came first (and took the
+# keyboard) is tried again, at most three starts.
+late=""
+for try in 1 2 3; do
+  if start_program && ! visible "$help_title"; then
+    xdotool key ctrl+s
+    if wait_for 10 visible "$dialog_title"; then
+      dialog=$(window_of "$dialog_title")
+      late=yes
+      break
+    fi
+  fi
+  echo "(start $try: the help window came before the dialog; started again)"
+  stop_process "$app_pid"; app_pid=""
+done
+if [ -n "$late" ]; then
+  wait_for 10 visible "$help_title" || fail "the help window did not appear during the dialog"
+  help=$(window_of "$help_title")
+  wait_for 5 dialog_last_listed && pass "the save dialog is above the help window that opened after it" ||
+    fail "the save dialog is listed under $(names_of $(program_clients | sed -n "/^$dialog\$/,\$p" | tail -n +2))"
+  replace_twice " (help window opened during the dialog)" "-late"
+else
+  echo "note: the help window came before the dialog at every start: not checked with the help window opening later"
+fi
+
 if [ $failures -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
 echo "all checks passed"
