@@ -100,20 +100,23 @@ help_above() {
 dialog_gone() { ! xdotool search --onlyvisible --name "^$dialog_title\$" >/dev/null 2>&1; }
 dialog_last_listed() { [ "$(program_clients | tail -n1)" = "$dialog" ]; }
 
+# The ids of the shown main window, dialog and help window. (A search can
+# come back empty while another window goes away: the wait tries again.)
+dialog_found() { dialog=$(window_of "$dialog_title") && [ -n "$dialog" ]; }
+main_found() { main=$(window_of "Setup") && [ -n "$main" ]; }
+help_found() { help=$(window_of "$help_title") && [ -n "$help" ]; }
 # The program started in a home of its own, where an older sheet lies under
 # the name the test types; its main window has the keyboard.
 start_program() {
   printf 'an older sheet' >"$scratch/card.pdf"
   HOME="$scratch" "$program" &
   app_pid=$!
-  wait_for 10 visible "Setup" || return 1
-  main=$(window_of "Setup")
+  wait_for 10 main_found || return 1
   wait_for 10 active_is "Setup"
 }
 open_dialog() {
   xdotool key ctrl+s
-  wait_for 10 visible "$dialog_title" || return 1
-  dialog=$(window_of "$dialog_title")
+  wait_for 10 dialog_found
 }
 # The name typed, the question asked and checked, No, asked again, Yes.
 replace_twice() {
@@ -146,8 +149,7 @@ replace_twice() {
 
 # The help window open before the dialog.
 if start_program; then
-  wait_for 10 visible "$help_title" || fail "the help window did not appear"
-  help=$(window_of "$help_title")
+  wait_for 10 help_found || fail "the help window did not appear"
   wait_for 5 help_above || fail "the help window is not above the main window at start"
   timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null || true
   wait_for 5 active_is "Setup" || fail "the main window did not become active"
@@ -164,9 +166,7 @@ stop_process "$app_pid"; app_pid=""
 late=""
 for try in 1 2 3; do
   if start_program && ! visible "$help_title"; then
-    xdotool key ctrl+s
-    if wait_for 10 visible "$dialog_title"; then
-      dialog=$(window_of "$dialog_title")
+    if open_dialog; then
       late=yes
       break
     fi
@@ -175,10 +175,9 @@ for try in 1 2 3; do
   stop_process "$app_pid"; app_pid=""
 done
 if [ -n "$late" ]; then
-  wait_for 10 visible "$help_title" || fail "the help window did not appear during the dialog"
-  help=$(window_of "$help_title")
+  wait_for 10 help_found || fail "the help window did not appear during the dialog"
   wait_for 5 dialog_last_listed && pass "the save dialog is above the help window that opened after it" ||
-    fail "the save dialog is listed under $(names_of $(program_clients | sed -n "/^$dialog\$/,\$p" | tail -n +2))"
+    fail "the save dialog $dialog is not the topmost of the program's windows (stacking: $(names_of $(program_clients)); all: $(xprop -root _NET_CLIENT_LIST_STACKING); active: $(xdotool getactivewindow))"
   replace_twice " (help window opened during the dialog)" "-late"
 else
   echo "note: the help window came before the dialog at every start: not checked with the help window opening later"
