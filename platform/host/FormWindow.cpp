@@ -26,6 +26,7 @@
 #include "platform/core/ExceptionBoundary.h"
 #include "platform/host/GraphicFocus.h"
 #include "platform/host/PointerRouter.h"
+#include "platform/host/StayOnTopPause.h"
 #include "platform/toolkit/WidgetHandle.h"
 #include "platform/toolkit/WindowFrames.h"
 
@@ -178,6 +179,8 @@ bool TFormWindow::event(QEvent* Event) {
   switch (Event->type()) {
     case QEvent::Show:
       ShownAtMs = NowMs();
+      // Behind an open dialog a stay-on-top form comes up below it.
+      if (Form) TStayOnTopPause::FormWindowShowing(*Form);
       // Before the window is mapped: it comes back where the form says.
       if (FWithdrawn && !Event->spontaneous()) ReturnToForm();
       FWithdrawn = false;

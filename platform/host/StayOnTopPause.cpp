@@ -1,5 +1,7 @@
 #include "platform/host/StayOnTopPause.h"
 
+#include <algorithm>
+
 #include <QWidget>
 #include <QWindow>
 
@@ -8,27 +10,40 @@
 #include "platform/toolkit/WidgetHandle.h"
 
 namespace {
-// The window of a shown stay-on-top form that stands above the others now.
-QWindow* RaisedWindowOf(const TForm* Form) {
-  if (Form->FormStyle() != fsStayOnTop || !Form->Showing()) return nullptr;
-  const QWidget* w = Form->Widget() ? Form->Widget()->Widget.data() : nullptr;
+// The window of a stay-on-top form that stands above the others (or will,
+// once shown).
+QWindow* StayOnTopWindowOf(const TForm& Form) {
+  if (Form.FormStyle() != fsStayOnTop) return nullptr;
+  const QWidget* w = Form.Widget() ? Form.Widget()->Widget.data() : nullptr;
   QWindow* window = w ? w->windowHandle() : nullptr;
   return window && (window->flags() & Qt::WindowStaysOnTopHint) ? window : nullptr;
 }
 }  // namespace
 
 TStayOnTopPause::TStayOnTopPause() {
+  if (!FOutermost) FOutermost = this;
   if (!Screen) return;
-  // The window's own flags, not the widget's: changing the widget's would
-  // hide and show the window again.
-  for (int i = 0; i < Screen->FormCount(); ++i)
-    if (QWindow* window = RaisedWindowOf(Screen->Forms(i))) {
-      window->setFlags(window->flags() & ~Qt::WindowStaysOnTopHint);
-      FLowered.emplace_back(window);
-    }
+  for (int i = 0; i < Screen->FormCount(); ++i) {
+    const TForm* form = Screen->Forms(i);
+    if (!form->Showing()) continue;
+    if (QWindow* window = StayOnTopWindowOf(*form)) Lower(*window);
+  }
 }
 
 TStayOnTopPause::~TStayOnTopPause() {
+  if (FOutermost == this) FOutermost = nullptr;
   for (const QPointer<QWindow>& window : FLowered)
     if (window) window->setFlags(window->flags() | Qt::WindowStaysOnTopHint);
+}
+
+void TStayOnTopPause::FormWindowShowing(const TForm& Form) {
+  if (!FOutermost) return;
+  if (QWindow* window = StayOnTopWindowOf(Form)) FOutermost->Lower(*window);
+}
+
+void TStayOnTopPause::Lower(QWindow& Window) {
+  // The window's own flags, not the widget's: changing the widget's would
+  // hide and show the window again.
+  Window.setFlags(Window.flags() & ~Qt::WindowStaysOnTopHint);
+  if (std::find(FLowered.begin(), FLowered.end(), &Window) == FLowered.end()) FLowered.emplace_back(&Window);
 }

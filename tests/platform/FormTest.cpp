@@ -558,3 +558,35 @@ TEST_F(FormTest, MessageBoxesAndDialogsComeAboveStayOnTopForms) {
     EXPECT_FALSE(WindowStaysOnTop(main));
   }
 }
+
+// A stay-on-top form that shows while the dialog is open (the help window
+// opening by itself just after the start) comes up with the others too, stays
+// there through a message box the dialog opens and is on top once the dialog
+// is closed; shown again later it is on top at once.
+TEST_F(FormTest, StayOnTopFormShownDuringADialogComesUpBelowIt) {
+  TForm main(nullptr), help(nullptr);
+  help.SetFormStyle(fsStayOnTop);
+  main.Show();
+  TDocumentOutput output;
+  TDocumentPage page;
+  page.Title = "Sheet";
+  bool onTopShown = true, onTopAfterBox = true;
+  output.SetFileDialogHook([&](const TFileDialogRequest&) {
+    help.Show();
+    onTopShown = WindowStaysOnTop(help);
+    Application->SetMessageBoxHook([](const TMessageBoxRequest&) { return IDNO; });
+    Application->MessageBox("card.pdf already exists.", "Save", MB_YESNO | MB_ICONWARNING);
+    Application->SetMessageBoxHook(nullptr);
+    onTopAfterBox = WindowStaysOnTop(help);
+    return std::string();
+  });
+  output.SavePdf(page, &main, "Save", "sheet.pdf");
+  EXPECT_TRUE(help.Showing());
+  EXPECT_FALSE(onTopShown);
+  EXPECT_FALSE(onTopAfterBox);
+  EXPECT_TRUE(WindowStaysOnTop(help));
+  help.Hide();
+  help.Show();
+  ASSERT_TRUE(WaitUntil([&] { return help.Showing(); }));
+  EXPECT_TRUE(WindowStaysOnTop(help));
+}
