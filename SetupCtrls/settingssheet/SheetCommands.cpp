@@ -36,7 +36,7 @@ TMenuItem* FileMenuOf(TForm& Form) {
   if (!menu) return nullptr;
   TMenuItem* bar = menu->Items();
   for (int i = 0; i < bar->Count(); ++i)
-    if (PlainCaption(bar->Items(i)->Caption()) == "File") return bar->Items(i);
+    if (PlainCaption(bar->Items(i)->OwnCaption()) == "File") return bar->Items(i);
   auto* file = new TMenuItem(&Form);
   file->SetName(Form.UniqueName("File"));
   file->SetCaption("&File");
@@ -47,7 +47,7 @@ TMenuItem* FileMenuOf(TForm& Form) {
 // Where new entries go: above Exit, else at the end.
 int InsertPosition(const TMenuItem& File) {
   for (int i = File.Count() - 1; i >= 0; --i)
-    if (PlainCaption(File.Items(i)->Caption()) == "Exit") return i;
+    if (PlainCaption(File.Items(i)->OwnCaption()) == "Exit") return i;
   return File.Count();
 }
 }  // namespace

@@ -109,7 +109,7 @@ void TSetupSupporter::AddDisplayPCIEntry(TForm* MainForm) {
   for (int i = 0; i < root->Count(); ++i) {
     TMenuItem* fileItem = root->Items(i);
     // Only the exact caption counts: case and ampersand included.
-    if (fileItem->Caption() != "&File") continue;
+    if (fileItem->OwnCaption() != "&File") continue;
     auto* entry = new TMenuItem(fileItem);
     entry->SetName("DisplayPCI");
     entry->SetCaption(DisplayPCICaption(CardName()));

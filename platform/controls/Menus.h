@@ -20,6 +20,9 @@ class TMenuItem : public TComponent {
   ~TMenuItem() override;
 
   const std::string& Caption() const { return FCaption; }
+  // The page's own caption, also while a translation is shown: menus are
+  // found by it.
+  std::string OwnCaption() const { return PageTexts().OwnString("Caption", FCaption); }
   void SetCaption(const std::string& Value);
   bool Checked() const { return FChecked; }
   void SetChecked(bool Value);
