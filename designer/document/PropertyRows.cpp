@@ -8,6 +8,7 @@
 #include "designer/document/DesignPage.h"
 #include "platform/controls/TForm.h"
 #include "platform/graphics/TPicture.h"
+#include "platform/pagedata/PageLanguages.h"
 
 namespace {
 
@@ -349,4 +350,35 @@ void RenameComponent(TComponent& Root, TComponent& Component, const std::string&
   if ((other && other != &Component) || takenByRoot)
     throw EComponentError("The page already has a component named " + NewName + "; names must be unique");
   Component.SetName(NewName);
+}
+
+namespace {
+const TPropInfo& ShownTextProperty(const TComponent& Component, const std::string& Path, const std::string& Language) {
+  const TPropInfo* info = FindProperty(Component.ClassName(), Path);
+  if (!info || !info->Shown) throw EComponentError(Component.Name() + "." + Path + " is no shown text");
+  if (!IsPageLanguageTag(Language)) throw EComponentError("\"" + Language + "\" is no language tag");
+  return *info;
+}
+}  // namespace
+
+std::optional<TPropValue> PropertyTranslation(const TComponent& Component, const std::string& Path,
+                                              const std::string& Language) {
+  const TTextValue* text = Component.PageTexts().Translation(Path, Language);
+  if (!text) return std::nullopt;
+  if (const auto* line = std::get_if<std::string>(text)) return TPropValue(*line);
+  return TPropValue(std::get<std::vector<std::string>>(*text));
+}
+
+void SetPropertyTranslation(TComponent& Component, const std::string& Path, const std::string& Language,
+                            const TPropValue& Value) {
+  const TPropInfo& info = ShownTextProperty(Component, Path, Language);
+  if (info.Kind == TPropKind::String)
+    Component.PageTexts().SetTranslation(Path, Language, std::get<std::string>(Value));
+  else
+    Component.PageTexts().SetTranslation(Path, Language, std::get<std::vector<std::string>>(Value));
+}
+
+void RemovePropertyTranslation(TComponent& Component, const std::string& Path, const std::string& Language) {
+  ShownTextProperty(Component, Path, Language);
+  Component.PageTexts().RemoveTranslation(Path, Language);
 }

@@ -82,5 +82,14 @@ std::vector<TComponent*> LinkCandidates(TComponent& Root, const TPropInfo& Info)
 // range never reaches the setter.
 void SetPropertyValue(TDesignPage& Page, TComponent& Component, const std::string& Path, const TPropValue& Value);
 void ResetPropertyValue(TDesignPage& Page, TInitialValues& Initial, TComponent& Component, const std::string& Path);
+// A shown text's translation (a component's own String or Strings property,
+// a language tag such as "de"): nullopt when the page has none in Language.
+std::optional<TPropValue> PropertyTranslation(const TComponent& Component, const std::string& Path,
+                                              const std::string& Language);
+// Changes; call them inside TDesignPage::Edit. They throw with a message for
+// the user for a property that is no shown text or a language that is no tag.
+void SetPropertyTranslation(TComponent& Component, const std::string& Path, const std::string& Language,
+                            const TPropValue& Value);
+void RemovePropertyTranslation(TComponent& Component, const std::string& Path, const std::string& Language);
 // Names are unique on the page, the root's own included (compared without case).
 void RenameComponent(TComponent& Root, TComponent& Component, const std::string& NewName);
