@@ -14,6 +14,7 @@
 #include "app/template.h"
 #include "platform/application/AppIcon.h"
 #include "platform/pagedata/PageFile.h"
+#include "platform/pagedata/PageLanguages.h"
 #include "platform/system/ToolkitOptions.h"
 
 // Generated from settings-qx400.png (see EmbedResource.cmake).
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
   RegisterSetupCtrls();
   RegisterMainForm();
   RegisterBoardResources();
+  // The page shows its texts in the user's language where it has them.
+  SetPageLanguages(LocaleLanguages());
   RegisterResource_AppIcon();
   // Installed as qx400-settings, the program is still "Settings" on screen.
   SetApplicationName("Settings");

@@ -12,6 +12,7 @@
 #include "designer/windows/DesignerCommandLine.h"
 #include "designer/windows/DesignerWindow.h"
 #include "platform/application/AppIcon.h"
+#include "platform/pagedata/PageLanguages.h"
 #include "platform/system/ToolkitOptions.h"
 
 // Generated from settings-designer-qx400.png (see app/EmbedResource.cmake).
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
   RegisterSetupCtrls();
   // The board page's root class: its handlers are the ones its events name.
   RegisterMainForm();
+  // The language chooser offers the user's language first.
+  SetPageLanguages(LocaleLanguages());
   SetApplicationName("Settings Designer");
   RegisterResource_DesignerIcon();
   SetApplicationIcon("settings-designer-qx400.png", "settings-designer-qx400");

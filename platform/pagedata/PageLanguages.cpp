@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -61,4 +62,29 @@ std::string ChooseLanguage(const std::vector<std::string>& Wanted, const std::ve
     if (auto it = find(tag.substr(0, tag.find('-'))); it != Available.end()) return *it;
   }
   return {};
+}
+
+std::vector<std::string> LocaleLanguages(const std::function<const char*(const char*)>& Variable) {
+  auto value = [&](const char* Name) {
+    const char* v = Variable(Name);
+    return std::string(v ? v : "");
+  };
+  std::string locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (locale = value(name); !locale.empty()) break;
+  const std::string plain = locale.substr(0, locale.find_first_of(".@"));
+  if (plain.empty() || plain == "C" || plain == "POSIX") return {};
+  std::vector<std::string> languages;
+  const std::string list = value("LANGUAGE");
+  for (std::size_t begin = 0; begin < list.size();) {
+    const std::size_t end = std::min(list.find(':', begin), list.size());
+    if (end > begin) languages.push_back(list.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  if (languages.empty()) languages.push_back(locale);
+  return languages;
+}
+
+std::vector<std::string> LocaleLanguages() {
+  return LocaleLanguages([](const char* Name) { return std::getenv(Name); });
 }

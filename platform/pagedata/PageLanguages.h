@@ -1,5 +1,6 @@
 #pragma once
 // The language a page's texts are shown in.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,13 @@
 // its own texts in its properties.
 void SetPageLanguages(std::vector<std::string> Languages);
 const std::vector<std::string>& PageLanguages();
+
+// The user's languages as the locale names them: the first of LC_ALL,
+// LC_MESSAGES and LANG that is set; none for C or POSIX (or none set);
+// otherwise the LANGUAGE list ("de_AT:de") when set, else that locale.
+// Variable reads the environment (std::getenv by default; a test's table).
+std::vector<std::string> LocaleLanguages(const std::function<const char*(const char*)>& Variable);
+std::vector<std::string> LocaleLanguages();
 
 // A language tag a page may give a text in: a language of 2 or 3 lowercase
 // letters, optionally "-" or "_" and a region of 2 capital letters or 3
