@@ -382,3 +382,41 @@ void RemovePropertyTranslation(TComponent& Component, const std::string& Path, c
   ShownTextProperty(Component, Path, Language);
   Component.PageTexts().RemoveTranslation(Path, Language);
 }
+
+bool IsTranslatableRow(const TPropertyRow& Row) { return Row.Info && Row.Info->Shown && Row.Depth == 0; }
+
+void ShowRowsInLanguage(std::vector<TPropertyRow>& Rows, const std::vector<TComponent*>& Selection,
+                        const std::string& Language) {
+  if (Language.empty() || Selection.empty()) return;
+  for (TPropertyRow& row : Rows) {
+    if (!IsTranslatableRow(row)) continue;
+    std::optional<TPropValue> shared = PropertyTranslation(*Selection.front(), row.Path, Language);
+    bool agreed = true;
+    for (TComponent* c : Selection) {
+      const std::optional<TPropValue> text = PropertyTranslation(*c, row.Path, Language);
+      if (!text) row.Untranslated = true;
+      if (!text || !shared || !SamePropValue(*text, *shared)) agreed = false;
+    }
+    if (row.Untranslated) continue;  // the page's own text, as read
+    row.Agreed = agreed;
+    row.Value = agreed ? *shared : TPropValue();
+    row.Text = agreed ? ValueText(*row.Info, *shared) : std::string();
+  }
+}
+
+std::vector<std::string> OfferedLanguages(const TComponent& Root) {
+  std::vector<std::string> languages{"de"};
+  auto add = [&](const TComponent& C) {
+    for (const std::string& language : C.PageTexts().Languages()) languages.push_back(language);
+  };
+  add(Root);
+  for (int i = 0; i < Root.ComponentCount(); ++i) add(*Root.Components(i));
+  for (const std::string& wanted : PageLanguages()) {
+    // A locale name ("de_AT.UTF-8") as a tag; one that is none is left out.
+    const std::string tag = NormalLanguageTag(wanted.substr(0, wanted.find_first_of(".@")));
+    if (IsPageLanguageTag(tag)) languages.push_back(tag);
+  }
+  std::sort(languages.begin(), languages.end());
+  languages.erase(std::unique(languages.begin(), languages.end()), languages.end());
+  return languages;
+}

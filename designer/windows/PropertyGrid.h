@@ -14,6 +14,7 @@
 #include "designer/document/PropertyRows.h"
 
 class QAction;
+class QComboBox;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -38,6 +39,12 @@ public:
   QWidget* Editor(const std::string& Path) const;
   QAction* ResetAction() const { return FResetAction; }
   const std::vector<TPropertyRow>& Rows() const { return FRows; }
+  // The language whose texts the grid shows and edits: empty for the page's
+  // own texts, else a tag ("de"). A text the component lacks in it shows the
+  // page's own, grey and italic.
+  const std::string& Language() const { return FLanguage; }
+  void SetLanguage(const std::string& Value);
+  QComboBox* LanguageChooser() const { return FLanguageChooser; }
 
 private:
   QWidget* MakeEditor(const TPropertyRow& Row);
@@ -58,6 +65,8 @@ private:
   void ResetCurrentRow();
   void UpdateResetAction();
   void RefreshLater();
+  void FillLanguageChooser();
+  bool EditsTranslation(const std::string& Path) const;
 
   TDesignPage& FPage;
   TInitialValues FInitial;
@@ -69,6 +78,8 @@ private:
   std::map<std::string, QWidget*> FEditors;
   // Nested rows the user opened, by path: they stay open across a rebuild.
   std::set<std::string> FExpanded;
+  QComboBox* FLanguageChooser;
+  std::string FLanguage;
   bool FApplying = false;
   bool FRebuilding = false;
 };
