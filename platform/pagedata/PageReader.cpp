@@ -355,6 +355,7 @@ private:
         text = std::get<std::string>(TextOf(P, *k.Value, k.Where));
       else
         text = std::get<std::vector<std::string>>(TextOf(P, *k.Value, k.Where));
+      if (P.ItemsByIndex) CheckItemCount(Target, P, std::get<std::vector<std::string>>(text), k.Where);
       static_cast<TComponent&>(Target).PageTexts().SetTranslation(P.Name, k.Language, std::move(text));
       languages.push_back(k.Language);
     }
@@ -376,6 +377,14 @@ private:
     } catch (const std::exception& e) {
       FailPage(TranslationWhere(component, P, chosen), ProblemOf(e));
     }
+  }
+
+  static void CheckItemCount(TObject& Target, const TPropInfo& P, const std::vector<std::string>& Items,
+                             const std::string& Where) {
+    const std::size_t own = std::get<std::vector<std::string>>(P.Get(Target)).size();
+    if (Items.size() != own)
+      FailPage(Where, "expected " + std::to_string(own) + " items, one for each of " + P.Name + ", found " +
+                          std::to_string(Items.size()));
   }
 
   static std::string TranslationWhere(const TComponent& C, const TPropInfo& P, const std::string& Language) {

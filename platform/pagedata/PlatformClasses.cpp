@@ -124,7 +124,7 @@ void RegisterStandardControls() {
       .Creatable()
       .Int("Columns", &TRadioGroup::Columns, &TRadioGroup::SetColumns, {1, 16})
       .Strings("Items", &TRadioGroup::Items)
-      .ShownText()
+      .ShownItems()
       .Int("ItemIndex", &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex, {-1, 2147483647})
       .Register();
   TClassBuilder<TMemo>("TMemo", "TWinControl")

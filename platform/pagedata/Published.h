@@ -104,6 +104,9 @@ struct TPropInfo {
   // String or Strings: a text the user sees; a page may give it per language
   // ("Caption@de"), and the reader shows the one of PageLanguages().
   bool Shown = false;
+  // Strings: items chosen by index (a radio group's): a translation gives
+  // each its own text, as many as the page's own.
+  bool ItemsByIndex = false;
 };
 
 struct TClassInfo {
@@ -290,6 +293,14 @@ public:
                                 FInfo.Props.back().Kind != TPropKind::Strings))
       throw std::logic_error(FInfo.Name + ": only a String or Strings property is a shown text");
     FInfo.Props.back().Shown = true;
+    return *this;
+  }
+  // The same for items chosen by index: a translation has as many.
+  TClassBuilder& ShownItems() {
+    ShownText();
+    if (FInfo.Props.back().Kind != TPropKind::Strings)
+      throw std::logic_error(FInfo.Name + ": only a Strings property has items");
+    FInfo.Props.back().ItemsByIndex = true;
     return *this;
   }
   // Inherited properties that this class keeps unpublished.

@@ -4,7 +4,9 @@
 // while comparisons and names keep to the page's own text.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -179,8 +181,9 @@ TEST_F(PageLanguageTest, ShownInTheChosenLanguageWithThePagesOwnTextAsFallback) 
 
 struct TBrokenTranslation {
   const char* Label;
-  const char* Properties;  // of the label Label1
+  const char* Properties;  // of the component Label1
   const char* Message;
+  const char* Class = "TLabel";
 };
 
 const TBrokenTranslation BrokenTranslations[] = {
@@ -197,6 +200,8 @@ const TBrokenTranslation BrokenTranslations[] = {
     {"not a shown text", R"({"Left@de": 3})", "Page error: Label1.Left@de: Left is no shown text, so it has no translations"},
     {"a nested value", R"({"Font": {"Name@de": "Arial"}})",
      "Page error: Label1.Font.Name@de: Name is no shown text, so it has no translations"},
+    {"items of another count", R"({"Items": ["1st", "2nd"], "Items@de": ["1."]})",
+     "Page error: Label1.Items@de: expected 2 items, one for each of Items, found 1", "TRadioGroup"},
     {"unknown property", R"({"Titel@de": "x"})", R"(Page error: Label1.Titel@de: TLabel has no property "Titel")"},
     {"one language twice", R"({"Caption@de_AT": "x", "Caption@de-AT": "y"})",
      "Page error: Label1.Caption@de-AT: Caption is given twice in the language de-AT"},
@@ -208,7 +213,7 @@ TEST_F(PageLanguageTest, AMalformedTranslationIsOneClearPageError) {
     SCOPED_TRACE(row.Label);
     const std::string page = std::string(R"({"class": "TForm", "name": "Probe", "children": [)") +
                              R"({"class": "TLabel", "name": "Ok", "properties": {"Caption": "a", "Caption@de": "b"}},)" +
-                             R"({"class": "TLabel", "name": "Label1", "properties": )" + row.Properties + "}]}";
+                             R"({"class": ")" + row.Class + R"(", "name": "Label1", "properties": )" + row.Properties + "}]}";
     TForm form(nullptr);
     std::string message;
     try {
@@ -372,6 +377,35 @@ TEST_F(BoardPageInGerman, ThePopupShowsTheGermanTitleAndTheMemoTheGermanLines) {
   TestInput::MoveMouse({1279, 1023});
   TestInput::ProcessEvents();
   delete form;
+}
+
+// The fuzz seeds with translations: the one reads, shows its German texts
+// (de_AT before de) and writes back what it read; the other fails with one
+// page error.
+TEST_F(PageLanguageTest, TheFuzzSeedsWithTranslations) {
+  auto read = [](const char* Name) {
+    std::ifstream file(std::string(SETTINGS_TEST_DIR) + "/../fuzz/page/corpus/" + Name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  };
+  SetPageLanguages({"de_AT", "de"});
+  TForm form(nullptr);
+  ReadPage(form, read("translated.json"));
+  EXPECT_EQ(form.Caption(), "Einstellung");
+  EXPECT_EQ(Find<TRadioPanel>(form, "Panel1")->Lines()->Items(), (std::vector<std::string>{"eins", "", "drei"}));
+  auto* second = Find<TBoardHighlight>(form, "Circle2");
+  EXPECT_EQ(second->Title(), "&Eingang zwei");
+  EXPECT_EQ(second->OwnTitle(), Find<TBoardHighlight>(form, "Circle1")->OwnTitle());
+  const std::string written = WritePage(form);
+  SetPageLanguages({});
+  TForm own(nullptr);
+  ReadPage(own, written);
+  EXPECT_EQ(own.Caption(), "Setup");
+  EXPECT_EQ(WritePage(own), written);
+
+  TForm broken(nullptr);
+  EXPECT_THROW(ReadPage(broken, read("translated-broken.json")), EPageError);
 }
 
 }  // namespace
