@@ -282,7 +282,9 @@ void TBoardHighlight::ShowPopup() {
   // A linked circle may already have built the shared popup.
   for (int i = 0; i < Screen->FormCount(); ++i) {
     TForm* form = Screen->Forms(i);
-    if (form->PageTexts().OwnString("Caption", form->Caption()) == StripAmpersands(OwnTitle()) && form->Tag() == static_cast<std::intptr_t>(FHighlightType)) return;
+    if (form->PageTexts().OwnString("Caption", form->Caption()) == StripAmpersands(OwnTitle()) &&
+        form->Tag() == static_cast<std::intptr_t>(FHighlightType))
+      return;
   }
 
   FPopup = new TPopupForm(this);

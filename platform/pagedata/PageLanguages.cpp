@@ -36,7 +36,8 @@ const std::vector<std::string>& PageLanguages() { return Languages(); }
 bool IsPageLanguageTag(std::string_view Tag) {
   const std::size_t split = Tag.find_first_of("-_");
   const std::string_view language = Tag.substr(0, split);
-  if (language.size() < 2 || language.size() > 3 || !AllOf(language, [](int c) { return c >= 'a' && c <= 'z' ? 1 : 0; }))
+  if (language.size() < 2 || language.size() > 3 ||
+      !AllOf(language, [](int c) { return c >= 'a' && c <= 'z' ? 1 : 0; }))
     return false;
   if (split == std::string_view::npos) return true;
   const std::string_view region = Tag.substr(split + 1);

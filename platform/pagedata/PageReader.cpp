@@ -319,8 +319,8 @@ private:
       const std::string where = Where + "." + ShownInMessage(key, kMessageQuoteBytes);
       auto found = std::find_if(all.begin(), all.end(), [&](const TPropInfo* p) { return p->Name == name; });
       if (found == all.end()) FailPage(where, ClassName + " has no property " + QuotedInMessage(name));
-      if (at != std::string::npos) translated.push_back(CheckTranslatedKey(Target, **found, key.substr(at + 1),
-                                                                           item.value(), where, translated));
+      if (at != std::string::npos)
+        translated.push_back(CheckTranslatedKey(Target, **found, key.substr(at + 1), item.value(), where, translated));
     }
     for (const TPropInfo* p : all) {
       auto it = Props.find(p->Name);

@@ -289,8 +289,8 @@ public:
   }
   // Marks the property declared last as a shown text (String or Strings).
   TClassBuilder& ShownText() {
-    if (FInfo.Props.empty() || (FInfo.Props.back().Kind != TPropKind::String &&
-                                FInfo.Props.back().Kind != TPropKind::Strings))
+    if (FInfo.Props.empty() ||
+        (FInfo.Props.back().Kind != TPropKind::String && FInfo.Props.back().Kind != TPropKind::Strings))
       throw std::logic_error(FInfo.Name + ": only a String or Strings property is a shown text");
     FInfo.Props.back().Shown = true;
     return *this;

@@ -54,8 +54,8 @@ public:
   // A shown text in German, as the property grid sets it with the language chooser on German.
   void SetGerman(TComponent* Component, const std::string& Path, const TPropValue& Value) {
     if (!Component) return;
-    EXPECT_TRUE(FDocument.Edit("Set " + Path + " in German",
-                               [&] { SetPropertyTranslation(*Component, Path, "de", Value); }))
+    EXPECT_TRUE(
+        FDocument.Edit("Set " + Path + " in German", [&] { SetPropertyTranslation(*Component, Path, "de", Value); }))
         << Component->Name() << "." << Path;
   }
   void Set(TComponent* Component, const std::string& Path, const TPropValue& Value) {

@@ -94,9 +94,7 @@ const char* TranslatedPage = R"({
 // A page without pictures.
 class TNoPictures : public TPagePictures {
 public:
-  const std::vector<unsigned char>& Find(const std::string& Name) override {
-    throw EPageError("no picture " + Name);
-  }
+  const std::vector<unsigned char>& Find(const std::string& Name) override { throw EPageError("no picture " + Name); }
 };
 
 class PageLanguageTest : public ::testing::Test {
@@ -110,8 +108,7 @@ protected:
 template <class T> T* Find(TComponent& Root, const char* Name) { return dynamic_cast<T*>(Root.FindComponent(Name)); }
 
 TEST_F(PageLanguageTest, ATranslatedPageWritesBackByteForByteInEveryLanguage) {
-  for (const std::vector<std::string>& languages :
-       {std::vector<std::string>{}, {"de"}, {"de_AT.UTF-8"}, {"fr"}}) {
+  for (const std::vector<std::string>& languages : {std::vector<std::string>{}, {"de"}, {"de_AT.UTF-8"}, {"fr"}}) {
     SCOPED_TRACE(languages.empty() ? std::string("own texts") : languages.front());
     SetPageLanguages(languages);
     TForm form(nullptr);
@@ -154,10 +151,14 @@ TEST_F(PageLanguageTest, ShownInTheChosenLanguageWithThePagesOwnTextAsFallback) 
   const TShownCase cases[] = {
       {{}, "Setup", "Close the jumper", "", {"one", "two"}, {"1st", "2nd"}, "&File"},
       {{"de"}, "Einrichtung", "Steckbrücke stecken", "Nur im Werk", {"eins", "zwei"}, {"1st", "2nd"}, "&Datei"},
-      {{"de_AT.UTF-8"}, "Einrichtung", "Steckbrücke schließen", "Nur im Werk", {"eins", "zwei"}, {"1st", "2nd"},
+      {{"de_AT.UTF-8"},
+       "Einrichtung",
+       "Steckbrücke schließen",
+       "Nur im Werk",
+       {"eins", "zwei"},
+       {"1st", "2nd"},
        "&Datei"},
-      {{"fr_FR", "de"}, "Einrichtung", "Steckbrücke stecken", "Nur im Werk", {"eins", "zwei"}, {"1er", "2e"},
-       "&Datei"},
+      {{"fr_FR", "de"}, "Einrichtung", "Steckbrücke stecken", "Nur im Werk", {"eins", "zwei"}, {"1er", "2e"}, "&Datei"},
       {{"en_US"}, "Setup", "Close the jumper", "", {"one", "two"}, {"1st", "2nd"}, "&File"},
   };
   for (const TShownCase& c : cases) {
@@ -189,15 +190,18 @@ struct TBrokenTranslation {
 const TBrokenTranslation BrokenTranslations[] = {
     {"capital language", R"({"Caption@DE": "x"})",
      R"(Page error: Label1.Caption@DE: "DE" is no language tag (a language of 2 or 3 lowercase letters)"},
-    {"lowercase region", R"({"Caption@de-at": "x"})", R"(Page error: Label1.Caption@de-at: "de-at" is no language tag)"},
+    {"lowercase region", R"({"Caption@de-at": "x"})",
+     R"(Page error: Label1.Caption@de-at: "de-at" is no language tag)"},
     {"a word", R"({"Caption@german": "x"})", R"(Page error: Label1.Caption@german: "german" is no language tag)"},
     {"no tag", R"({"Caption@": "x"})", R"(Page error: Label1.Caption@: "" is no language tag)"},
     {"a second subtag", R"({"Caption@de-AT-1996": "x"})",
      R"(Page error: Label1.Caption@de-AT-1996: "de-AT-1996" is no language tag)"},
     {"lines for a string", R"({"Caption@de": ["x"]})",
      "Page error: Label1.Caption@de: expected a string, found an array"},
-    {"a number for a string", R"({"Hint@de": 3})", "Page error: Label1.Hint@de: expected a string, found the integer 3"},
-    {"not a shown text", R"({"Left@de": 3})", "Page error: Label1.Left@de: Left is no shown text, so it has no translations"},
+    {"a number for a string", R"({"Hint@de": 3})",
+     "Page error: Label1.Hint@de: expected a string, found the integer 3"},
+    {"not a shown text", R"({"Left@de": 3})",
+     "Page error: Label1.Left@de: Left is no shown text, so it has no translations"},
     {"a nested value", R"({"Font": {"Name@de": "Arial"}})",
      "Page error: Label1.Font.Name@de: Name is no shown text, so it has no translations"},
     {"items of another count", R"({"Items": ["1st", "2nd"], "Items@de": ["1."]})",
@@ -211,9 +215,10 @@ TEST_F(PageLanguageTest, AMalformedTranslationIsOneClearPageError) {
   SetPageLanguages({"de"});
   for (const TBrokenTranslation& row : BrokenTranslations) {
     SCOPED_TRACE(row.Label);
-    const std::string page = std::string(R"({"class": "TForm", "name": "Probe", "children": [)") +
-                             R"({"class": "TLabel", "name": "Ok", "properties": {"Caption": "a", "Caption@de": "b"}},)" +
-                             R"({"class": ")" + row.Class + R"(", "name": "Label1", "properties": )" + row.Properties + "}]}";
+    const std::string page =
+        std::string(R"({"class": "TForm", "name": "Probe", "children": [)") +
+        R"({"class": "TLabel", "name": "Ok", "properties": {"Caption": "a", "Caption@de": "b"}},)" + R"({"class": ")" +
+        row.Class + R"(", "name": "Label1", "properties": )" + row.Properties + "}]}";
     TForm form(nullptr);
     std::string message;
     try {
@@ -232,8 +237,8 @@ struct TTagCase {
 };
 
 TEST_F(PageLanguageTest, LanguageTagsAndTheChoiceAmongThem) {
-  const TTagCase tags[] = {{"de", true},     {"gsw", true},    {"de-AT", true}, {"pt_BR", true},
-                           {"es-419", true}, {"d", false},     {"deut", false}, {"De", false},
+  const TTagCase tags[] = {{"de", true},     {"gsw", true},    {"de-AT", true},  {"pt_BR", true},
+                           {"es-419", true}, {"d", false},     {"deut", false},  {"De", false},
                            {"de-A", false},  {"de-at", false}, {"es-41", false}, {"de-", false}};
   for (const TTagCase& t : tags) EXPECT_EQ(IsPageLanguageTag(t.Tag), t.Valid) << t.Tag;
 
@@ -370,7 +375,8 @@ TEST_F(BoardPageInGerman, ThePopupShowsTheGermanTitleAndTheMemoTheGermanLines) {
   form->Show();
   ASSERT_TRUE(TestInput::WaitUntil([&] { return form->MainMenu1->Items()->Count() == 5; }));
   TestInput::MoveMouse(TestInput::CenterOf(form->CalHighlight));
-  ASSERT_TRUE(TestInput::WaitUntil([&] { return Probe(form->CalHighlight).Popup() && Probe(form->CalHighlight).Popup()->Visible(); }));
+  ASSERT_TRUE(TestInput::WaitUntil(
+      [&] { return Probe(form->CalHighlight).Popup() && Probe(form->CalHighlight).Popup()->Visible(); }));
   EXPECT_EQ(Probe(form->CalHighlight).Popup()->Caption(), "Temperaturkalibrierung");
   EXPECT_EQ(form->CalPanel->Lines()->Items(),
             std::vector<std::string>{"Mit diesem Trimmpotentiometer wird der Temperatursensor kalibriert."});
