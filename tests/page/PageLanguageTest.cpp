@@ -385,6 +385,50 @@ TEST_F(BoardPageInGerman, ThePopupShowsTheGermanTitleAndTheMemoTheGermanLines) {
   delete form;
 }
 
+// Two circles of the same own Title are linked whatever their translations
+// say: the pointer on one lights both, and they share one popup and one
+// menu entry, named from the own title.
+TEST_F(PageLanguageTest, LinkedCirclesAreThoseOfTheSameOwnTitle) {
+  RegisterBoardPageOnce();  // the photograph
+  SetPageLanguages({"de_AT"});
+  TForm form(nullptr);
+  ReadPage(form, R"({"class": "TForm", "name": "Linked", "properties": {"Width": 800, "Height": 700, "Menu": "Menu1"},
+    "children": [
+      {"class": "TBoardImage", "name": "Board", "properties": {"Width": 300, "Height": 200, "Menu": "Menu1",
+        "Picture": "BoardPhoto.jpg"},
+       "children": [
+        {"class": "TBoardHighlight", "name": "Circle1", "properties": {"Left": 10, "Top": 10,
+         "Title": "&In 2", "Title@de": "&Eingang 2", "RadioPanel": "Panel1"}},
+        {"class": "TBoardHighlight", "name": "Circle2", "properties": {"Left": 150, "Top": 10,
+         "Title": "&In 2", "Title@de-AT": "&Eingang zwei", "RadioPanel": "Panel1"}}]},
+      {"class": "TRadioPanel", "name": "Panel1", "properties": {"Top": 600, "Lines": ["x"]}},
+      {"class": "TMainMenu", "name": "Menu1"}]})");
+  auto* first = Find<TBoardHighlight>(form, "Circle1");
+  auto* second = Find<TBoardHighlight>(form, "Circle2");
+  EXPECT_EQ(first->Title(), "&Eingang 2");
+  EXPECT_EQ(second->Title(), "&Eingang zwei");
+  form.Show();
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Probe(first).Prepared() && Probe(second).Prepared(); }));
+  TestInput::MoveMouse(TestInput::CenterOf(first));
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Probe(first).Lit(); }));
+  EXPECT_TRUE(Probe(second).Lit());
+  TestInput::MoveMouse({1279, 1023});
+  TestInput::ProcessEvents();
+  TestInput::MoveMouse(TestInput::CenterOf(second));
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return Probe(second).Lit(); }));
+  // The popup the first built serves the second: it builds none of its own.
+  EXPECT_NE(Probe(first).Popup(), nullptr);
+  EXPECT_EQ(Probe(second).Popup(), nullptr);
+  // One entry, named from the own title.
+  TMenuItem* bar = Find<TMainMenu>(form, "Menu1")->Items();
+  ASSERT_EQ(bar->Count(), 1);
+  ASSERT_EQ(bar->Items(0)->Count(), 1);
+  EXPECT_EQ(bar->Items(0)->Items(0)->Name(), "In21");
+  EXPECT_EQ(bar->Items(0)->Items(0)->OwnCaption(), "&In 2");
+  TestInput::MoveMouse({1279, 1023});
+  TestInput::ProcessEvents();
+}
+
 // The fuzz seeds with translations: the one reads, shows its German texts
 // (de_AT before de) and writes back what it read; the other fails with one
 // page error.
