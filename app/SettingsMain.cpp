@@ -17,6 +17,7 @@
 #include "platform/application/AppIcon.h"
 #include "platform/application/Translations.h"
 #include "platform/pagedata/PageFile.h"
+#include "platform/pagedata/PageLanguages.h"
 #include "platform/system/ToolkitOptions.h"
 #include "translations/RegisterTranslations.h"
 
@@ -126,6 +127,8 @@ int RunSettings(int argc, char** argv, const TSettingsStartHooks& Hooks) {
   RegisterSetupCtrls();
   RegisterMainForm();
   RegisterBoardResources();
+  // The page shows its texts in the user's language where it has them.
+  SetPageLanguages(LocaleLanguages());
   RegisterResource_AppIcon();
   // Installed as qx400-settings, the program is still "Settings" on screen.
   SetApplicationName("Settings");

@@ -13,6 +13,7 @@
 
 #include "SetupCtrls/SetupCtrls.h"
 #include "platform/core/Resources.h"
+#include "platform/pagedata/PageLanguages.h"
 #include "platform/pagedata/PageReader.h"
 #include "platform/testing/TestInput.h"
 
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   RegisterSetupCtrls();
   // A box would wait for a click that never comes: record it instead.
   Application->SetMessageBoxHook([](const TMessageBoxRequest&) { return IDOK; });
+  // Pages show their German texts where they have them (de_AT falls back to de).
+  SetPageLanguages({"de_AT", "de"});
   return 0;
 }
 

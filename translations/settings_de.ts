@@ -852,6 +852,22 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
         <source>Photographs (*.jpg *.jpeg)</source>
         <translation>Fotos (*.jpg *.jpeg)</translation>
     </message>
+    <message>
+        <source>The language of the texts shown and edited</source>
+        <translation>Die Sprache der gezeigten und bearbeiteten Texte</translation>
+    </message>
+    <message>
+        <source>Set %1 in %2</source>
+        <translation>%1 in %2 setzen</translation>
+    </message>
+    <message>
+        <source>Reset %1 in %2</source>
+        <translation>%1 in %2 zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Page&apos;s own texts</source>
+        <translation>Eigene Texte der Seite</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsSheet</name>

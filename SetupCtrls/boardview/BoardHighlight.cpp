@@ -79,7 +79,9 @@ void TBoardHighlight::SetTitle(const std::string& Value) {
   if (Value == FTitle) return;
   FTitle = Value;
   FPlainTitle = StripAmpersands(Value);
-  FTitleIdent = MakeIdent(Value);
+  // Named by the page's own title, whichever language it shows (the reader
+  // records the own one before it applies a translation).
+  FTitleIdent = MakeIdent(PageTexts().OwnString("Title", Value));
 }
 
 void TBoardHighlight::LinkRadioPanel(TRadioPanel* Value) {
@@ -103,7 +105,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* Value) {
       if (Child == this || !Child->ClassNameIs("TBoardHighlight")) continue;
       auto* Other = static_cast<TBoardHighlight*>(Child);
       if (Other->FRadioPanel != Value) continue;
-      if (Other->FTitle == FTitle && Other->FHighlightType == FHighlightType) continue;
+      if (Other->OwnTitle() == OwnTitle() && Other->FHighlightType == FHighlightType) continue;
       if (Host->HasState(csDesigning))
         Application->MessageBox(WithValues(Translate("TBoardHighlight", "%1 has already been assigned to %2."),
                                            {Value->Name(), Other->Name()}),
@@ -131,7 +133,7 @@ TBoardImage* TBoardHighlight::BoardParent() const {
 bool TBoardHighlight::IsLinkedTo(const TControl* Control) const {
   if (!Control || !Control->ClassNameIs("TBoardHighlight")) return false;
   const auto* Other = static_cast<const TBoardHighlight*>(Control);
-  return Other->FTitle == FTitle && Other->FHighlightType == FHighlightType;
+  return Other->OwnTitle() == OwnTitle() && Other->FHighlightType == FHighlightType;
 }
 
 // The rings are made for the part of the circle that the canvas shows (the
@@ -283,12 +285,16 @@ void TBoardHighlight::ShowPopup() {
   // A linked circle may already have built the shared popup.
   for (int i = 0; i < Screen->FormCount(); ++i) {
     TForm* form = Screen->Forms(i);
-    if (form->Caption() == FPlainTitle && form->Tag() == static_cast<std::intptr_t>(FHighlightType)) return;
+    if (form->PageTexts().OwnString("Caption", form->Caption()) == StripAmpersands(OwnTitle()) &&
+        form->Tag() == static_cast<std::intptr_t>(FHighlightType))
+      return;
   }
 
   FPopup = new TPopupForm(this);
   FPopup->SetHighlight(this, [this](bool Active) { PopupActivated(Active); });
   FPinned = false;
+  // Found again by the page's own title, whichever language it shows.
+  if (OwnTitle() != FTitle) FPopup->PageTexts().SetOwn("Caption", StripAmpersands(OwnTitle()));
   FPopup->BuildFor({.Caption = FPlainTitle,
                     .Kind = FHighlightType,
                     .Panel = FRadioPanel,

@@ -38,6 +38,9 @@ class TBoardHighlight : public TGraphicControl,
   // Refused (the old panel stays) when a circle of another group already has Value.
   void SetRadioPanel(TRadioPanel* Value);
   const std::string& Title() const override { return FTitle; }
+  // The page's own title, also while a translation is shown: linked circles,
+  // menu entries and names go by it.
+  std::string OwnTitle() const override { return PageTexts().OwnString("Title", FTitle); }
   void SetTitle(const std::string& Value);
 
   // Sets the panel reference without checks (synchronising a linked circle).

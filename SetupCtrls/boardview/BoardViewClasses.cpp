@@ -30,6 +30,7 @@ void RegisterBoardViewClasses() {
       .Enum("HighlightType", &TBoardHighlight::HighlightType, &TBoardHighlight::SetHighlightType, HighlightTypeNames)
       .Component<TRadioPanel>("RadioPanel", &TBoardHighlight::RadioPanel, &TBoardHighlight::SetRadioPanel)
       .String("Title", &TBoardHighlight::Title, &TBoardHighlight::SetTitle)
+      .ShownText()
       .Hide(
           {"AutoSize", "Caption", "Color", "ParentColor", "Font", "ParentFont", "PopupMenu", "OnDblClick", "OnResize"})
       .Register();

@@ -36,13 +36,13 @@ const char* HighlightMenuCaption(THighlightType Type) { return TopMenuOf(Type).C
 TMenuItem* THighlightMenuEntry::FindMenuEntry(int* Index) const {
   if (!FMainMenu) return nullptr;
   const std::string caption = HighlightMenuCaption(FCircle.HighlightType());
-  const std::string& title = FCircle.Title();
+  const std::string title = FCircle.OwnTitle();
   TMenuItem* bar = FMainMenu->Items();
   for (int i = 0; i < bar->Count(); ++i) {
     TMenuItem* top = bar->Items(i);
     if (top->CaptionKey() != caption) continue;
     for (int j = 0; j < top->Count(); ++j) {
-      if (top->Items(j)->Caption() != title) continue;
+      if (top->Items(j)->OwnCaption() != title) continue;
       if (Index) *Index = j;
       return top->Items(j);
     }
@@ -53,6 +53,7 @@ TMenuItem* THighlightMenuEntry::FindMenuEntry(int* Index) const {
 TMenuItem* THighlightMenuEntry::NewEntry(TComponent* MenuOwner) {
   auto* entry = new TMenuItem(MenuOwner);
   entry->SetCaption(FCircle.Title());
+  if (FCircle.OwnTitle() != FCircle.Title()) entry->PageTexts().SetOwn("Caption", FCircle.OwnTitle());
   // A title without letters would give a name of digits only, which is no
   // identifier: such an entry is named "Entry" + number instead.
   const std::string& ident = FCircle.TitleIdent();
@@ -65,7 +66,7 @@ void THighlightMenuEntry::AddMenuEntry() {
   if (!FMainMenu) return;
   TComponent* menuOwner = FMainMenu->Owner();
   const TTopMenu kind = TopMenuOf(FCircle.HighlightType());
-  const std::string& title = FCircle.Title();
+  const std::string title = FCircle.OwnTitle();
   TMenuItem* bar = FMainMenu->Items();
   const int count = bar->Count();
 
@@ -73,7 +74,7 @@ void THighlightMenuEntry::AddMenuEntry() {
     TMenuItem* top = bar->Items(i);
     if (top->CaptionKey() != kind.Caption) continue;
     for (int j = 0; j < top->Count(); ++j)
-      if (top->Items(j)->Caption() == title) return;  // a linked circle made it
+      if (top->Items(j)->OwnCaption() == title) return;  // a linked circle made it
     if (!title.empty()) top->Add(NewEntry(menuOwner));
     return;
   }

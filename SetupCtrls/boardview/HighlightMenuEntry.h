@@ -18,6 +18,9 @@ public:
   // The entry's caption, the stem of its name and the kind of its menu.
   virtual const std::string& Title() const = 0;
   virtual const std::string& TitleIdent() const = 0;
+  // The page's own title, also while a translation is shown: what the
+  // entries are found by.
+  virtual std::string OwnTitle() const = 0;
   virtual THighlightType HighlightType() const = 0;
   // Keeps the popup open when the pointer leaves, and checks the entry.
   virtual void Pin() = 0;

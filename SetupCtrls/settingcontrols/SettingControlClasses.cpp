@@ -33,6 +33,7 @@ void RegisterRadioPanel() {
   B.Creatable()
       .Bool("RadioEnabled", &TRadioPanel::RadioEnabled, &TRadioPanel::SetRadioEnabled)
       .Strings("Lines", &TRadioPanel::Lines)
+      .ShownText()
       .Int("MemoHeight", &TRadioPanel::MemoHeight, &TRadioPanel::SetMemoHeight, PageRange::Extent)
       .SetOf("FinalAnchors", &TRadioPanel::FinalAnchors, &TRadioPanel::SetFinalAnchors, AnchorNames)
       .Event("OnRadioChange", &TRadioPanel::OnRadioChange)

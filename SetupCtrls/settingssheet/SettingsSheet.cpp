@@ -31,7 +31,7 @@ int MenuPosition(const TBoardImage& Board, const TBoardHighlight& Circle) {
   const TMenuItem* bar = menu->Items();
   for (int i = 0; i < bar->Count(); ++i)
     for (int j = 0; j < bar->Items(i)->Count(); ++j)
-      if (bar->Items(i)->Items(j)->Caption() == Circle.Title()) return j;
+      if (bar->Items(i)->Items(j)->OwnCaption() == Circle.OwnTitle()) return j;
   return INT_MAX;
 }
 
@@ -115,7 +115,7 @@ void TSettingsSheet::CollectEntries(const TBoardImage& Board) {
       if (circle->HighlightType() != kind) continue;
       // Linked circles (same title and kind) are one entry, as in the menu.
       auto linked = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& e) {
-        return e.Circles.front()->HighlightType() == kind && e.Circles.front()->Title() == circle->Title();
+        return e.Circles.front()->HighlightType() == kind && e.Circles.front()->OwnTitle() == circle->OwnTitle();
       });
       if (linked != FEntries.end())
         linked->Circles.push_back(circle);

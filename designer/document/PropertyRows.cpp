@@ -9,6 +9,7 @@
 #include "platform/controls/TForm.h"
 #include "platform/core/Translate.h"
 #include "platform/graphics/TPicture.h"
+#include "platform/pagedata/PageLanguages.h"
 
 namespace {
 
@@ -351,4 +352,73 @@ void RenameComponent(TComponent& Root, TComponent& Component, const std::string&
     throw EComponentError(WithValues(
         Translate("TDesignDocument", "The page already has a component named %1; names must be unique"), {NewName}));
   Component.SetName(NewName);
+}
+
+namespace {
+const TPropInfo& ShownTextProperty(const TComponent& Component, const std::string& Path, const std::string& Language) {
+  const TPropInfo* info = FindProperty(Component.ClassName(), Path);
+  if (!info || !info->Shown) throw EComponentError(Component.Name() + "." + Path + " is no shown text");
+  if (!IsPageLanguageTag(Language)) throw EComponentError("\"" + Language + "\" is no language tag");
+  return *info;
+}
+}  // namespace
+
+std::optional<TPropValue> PropertyTranslation(const TComponent& Component, const std::string& Path,
+                                              const std::string& Language) {
+  const TTextValue* text = Component.PageTexts().Translation(Path, Language);
+  if (!text) return std::nullopt;
+  if (const auto* line = std::get_if<std::string>(text)) return TPropValue(*line);
+  return TPropValue(std::get<std::vector<std::string>>(*text));
+}
+
+void SetPropertyTranslation(TComponent& Component, const std::string& Path, const std::string& Language,
+                            const TPropValue& Value) {
+  const TPropInfo& info = ShownTextProperty(Component, Path, Language);
+  if (info.Kind == TPropKind::String)
+    Component.PageTexts().SetTranslation(Path, Language, std::get<std::string>(Value));
+  else
+    Component.PageTexts().SetTranslation(Path, Language, std::get<std::vector<std::string>>(Value));
+}
+
+void RemovePropertyTranslation(TComponent& Component, const std::string& Path, const std::string& Language) {
+  ShownTextProperty(Component, Path, Language);
+  Component.PageTexts().RemoveTranslation(Path, Language);
+}
+
+bool IsTranslatableRow(const TPropertyRow& Row) { return Row.Info && Row.Info->Shown && Row.Depth == 0; }
+
+void ShowRowsInLanguage(std::vector<TPropertyRow>& Rows, const std::vector<TComponent*>& Selection,
+                        const std::string& Language) {
+  if (Language.empty() || Selection.empty()) return;
+  for (TPropertyRow& row : Rows) {
+    if (!IsTranslatableRow(row)) continue;
+    std::optional<TPropValue> shared = PropertyTranslation(*Selection.front(), row.Path, Language);
+    bool agreed = true;
+    for (TComponent* c : Selection) {
+      const std::optional<TPropValue> text = PropertyTranslation(*c, row.Path, Language);
+      if (!text) row.Untranslated = true;
+      if (!text || !shared || !SamePropValue(*text, *shared)) agreed = false;
+    }
+    if (row.Untranslated) continue;  // the page's own text, as read
+    row.Agreed = agreed;
+    row.Value = agreed ? *shared : TPropValue();
+    row.Text = agreed ? ValueText(*row.Info, *shared) : std::string();
+  }
+}
+
+std::vector<std::string> OfferedLanguages(const TComponent& Root) {
+  std::vector<std::string> languages{"de"};
+  auto add = [&](const TComponent& C) {
+    for (const std::string& language : C.PageTexts().Languages()) languages.push_back(language);
+  };
+  add(Root);
+  for (int i = 0; i < Root.ComponentCount(); ++i) add(*Root.Components(i));
+  for (const std::string& wanted : PageLanguages()) {
+    // A locale name ("de_AT.UTF-8") as a tag; one that is none is left out.
+    const std::string tag = NormalLanguageTag(wanted.substr(0, wanted.find_first_of(".@")));
+    if (IsPageLanguageTag(tag)) languages.push_back(tag);
+  }
+  std::sort(languages.begin(), languages.end());
+  languages.erase(std::unique(languages.begin(), languages.end()), languages.end());
+  return languages;
 }

@@ -47,6 +47,9 @@ struct TPropertyRow {
   std::string Text;      // the shared value as text; empty when they disagree
   bool Differs = false;  // some selected component's value differs from its class's initial value
   bool ReadOnly = false;
+  // Shown in a language (ShowRowsInLanguage) that a selected component has
+  // no text in: the row shows the page's own text.
+  bool Untranslated = false;
 };
 
 // The rows for the selection, in declaration order with nested objects and
@@ -82,5 +85,26 @@ std::vector<TComponent*> LinkCandidates(TComponent& Root, const TPropInfo& Info)
 // range never reaches the setter.
 void SetPropertyValue(TDesignPage& Page, TComponent& Component, const std::string& Path, const TPropValue& Value);
 void ResetPropertyValue(TDesignPage& Page, TInitialValues& Initial, TComponent& Component, const std::string& Path);
+// Whether the row is a shown text that has translations (a component's own
+// String or Strings property).
+bool IsTranslatableRow(const TPropertyRow& Row);
+// The rows' shown texts in Language (empty: the page's own texts, nothing
+// changes): the translation every selected component agrees on, or, where
+// one has none, the page's own text marked Untranslated.
+void ShowRowsInLanguage(std::vector<TPropertyRow>& Rows, const std::vector<TComponent*>& Selection,
+                        const std::string& Language);
+// The languages a designer offers for the page: those its texts are given
+// in, German, and the user's (PageLanguages()), as tags, sorted.
+std::vector<std::string> OfferedLanguages(const TComponent& Root);
+
+// A shown text's translation (a component's own String or Strings property,
+// a language tag such as "de"): nullopt when the page has none in Language.
+std::optional<TPropValue> PropertyTranslation(const TComponent& Component, const std::string& Path,
+                                              const std::string& Language);
+// Changes; call them inside TDesignPage::Edit. They throw with a message for
+// the user for a property that is no shown text or a language that is no tag.
+void SetPropertyTranslation(TComponent& Component, const std::string& Path, const std::string& Language,
+                            const TPropValue& Value);
+void RemovePropertyTranslation(TComponent& Component, const std::string& Path, const std::string& Language);
 // Names are unique on the page, the root's own included (compared without case).
 void RenameComponent(TComponent& Root, TComponent& Component, const std::string& NewName);

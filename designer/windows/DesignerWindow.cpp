@@ -358,6 +358,21 @@ QString TDesignerWindow::SettingsProgram() {
   return {};
 }
 
+// The page runs in the language the property grid shows: the locale the
+// program reads its language from says it (the page's own texts: C).
+QProcessEnvironment TDesignerWindow::RunEnvironment(const std::string& Language) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  if (Language.empty()) {
+    environment.remove("LANGUAGE");
+    environment.insert("LC_ALL", "C.UTF-8");
+  } else {
+    QString locale = QString::fromStdString(Language).replace('-', '_');
+    environment.insert("LANGUAGE", locale);
+    environment.insert("LC_ALL", locale + ".UTF-8");
+  }
+  return environment;
+}
+
 bool TDesignerWindow::RunPage() {
   if (!FDocument.Root()) return false;
   if ((FDocument.Modified() || FDocument.Path().empty()) && !SavePage()) return false;
@@ -367,7 +382,12 @@ bool TDesignerWindow::RunPage() {
     return false;
   }
   const QString page = QString::fromStdString(FDocument.Path().string());
-  if (!QProcess::startDetached(program, {"--page", page}, QFileInfo(page).absolutePath())) {
+  QProcess run;
+  run.setProgram(program);
+  run.setArguments({"--page", page});
+  run.setWorkingDirectory(QFileInfo(page).absolutePath());
+  run.setProcessEnvironment(RunEnvironment(FPropertyGrid ? FPropertyGrid->Language() : std::string()));
+  if (!run.startDetached()) {
     ShowError(tr("Settings could not be started: %1").arg(program).toStdString());
     return false;
   }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QProcessEnvironment>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -56,6 +57,9 @@ public:
   // The program that runs pages: beside the designer, in the build tree's
   // app folder, or on the PATH; empty when none is found.
   static QString SettingsProgram();
+  // The environment File > Run starts the program in: the page in Language
+  // (a tag; empty: the page's own texts).
+  static QProcessEnvironment RunEnvironment(const std::string& Language);
   // True (the program's own window): a close that the user lets happen ends
   // the program, whatever other windows are open.
   void SetQuitsOnClose(bool Value) { FQuitsOnClose = Value; }

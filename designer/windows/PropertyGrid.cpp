@@ -87,13 +87,15 @@ TPropertyGrid::TPropertyGrid(TDesignPage& Page, QWidget* Parent)
       FFilter(new QLineEdit(this)),
       FGrid(new QTreeWidget(this)),
       FResetAction(new QAction(tr("Reset to initial value"), this)),
-      FRowMenu(new QMenu(this)) {
+      FRowMenu(new QMenu(this)),
+      FLanguageChooser(new QComboBox(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   FFilter->setObjectName("propertyFilter");
   FFilter->setPlaceholderText(tr("Filter"));
   FFilter->setClearButtonEnabled(true);
   connect(FFilter, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+  layout->addWidget(FLanguageChooser);
   layout->addWidget(FFilter);
   layout->addWidget(FGrid);
   // The value column takes what is left: the grid never scrolls sideways
@@ -102,6 +104,10 @@ TPropertyGrid::TPropertyGrid(TDesignPage& Page, QWidget* Parent)
   connect(FGrid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int Value) {
     if (Value != 0) FGrid->horizontalScrollBar()->setValue(0);
   });
+  FLanguageChooser->setObjectName("LanguageChooser");
+  FLanguageChooser->setToolTip(tr("The language of the texts shown and edited"));
+  connect(FLanguageChooser, &QComboBox::currentIndexChanged, this,
+          [this] { SetLanguage(FLanguageChooser->currentData().toString().toStdString()); });
   FGrid->setColumnCount(2);
   FGrid->setHeaderLabels({tr("Property"), tr("Value")});
   FGrid->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -143,6 +149,8 @@ void TPropertyGrid::Refresh() {
   FItems.clear();
   FGrid->clear();
   FRows = PropertyRows(FPage, FPage.Selection(), FInitial);
+  FillLanguageChooser();
+  ShowRowsInLanguage(FRows, FPage.Selection(), FLanguage);
 
   // Every group first, in order; the empty ones go afterwards.
   QTreeWidgetItem* groups[PropertyGroupCount];
@@ -165,12 +173,20 @@ void TPropertyGrid::Refresh() {
     item->setText(1, Q(row.Text));
     QFont font = item->font(0);
     font.setBold(row.Differs);
+    font.setItalic(row.Untranslated);
     item->setFont(0, font);
     item->setFont(1, font);
+    if (row.Untranslated) item->setForeground(1, palette().brush(QPalette::Disabled, QPalette::Text));
     FItems[row.Path] = item;
     parents.push_back(item);
     if (QWidget* editor = MakeEditor(row)) {
       editor->setFont(font);
+      if (row.Untranslated) {
+        QPalette grey = editor->palette();
+        grey.setBrush(QPalette::Text, palette().brush(QPalette::Disabled, QPalette::Text));
+        grey.setBrush(QPalette::ButtonText, palette().brush(QPalette::Disabled, QPalette::Text));
+        editor->setPalette(grey);
+      }
       editor->setAutoFillBackground(true);
       FGrid->setItemWidget(item, 1, editor);
       FEditors[row.Path] = editor;
@@ -421,6 +437,12 @@ void TPropertyGrid::EditLines(const std::string& Path, const std::vector<std::st
 }
 
 void TPropertyGrid::SetValue(const std::string& Path, const TPropValue& Value) {
+  if (EditsTranslation(Path)) {
+    const std::string language = FLanguage;
+    Apply(tr("Set %1 in %2").arg(QString::fromStdString(Path), QString::fromStdString(language)).toStdString(),
+          [Path, Value, language](TComponent& C) { SetPropertyTranslation(C, Path, language, Value); });
+    return;
+  }
   Apply(tr("Set %1").arg(QString::fromStdString(Path)).toStdString(),
         [this, Path, Value](TComponent& C) { SetPropertyValue(FPage, C, Path, Value); });
 }
@@ -440,6 +462,12 @@ void TPropertyGrid::ResetCurrentRow() {
   if (!item) return;
   const std::string path = item->data(0, PathRole).toString().toStdString();
   if (path.empty() || path == NameRowPath) return;
+  if (EditsTranslation(path)) {
+    const std::string language = FLanguage;
+    Apply(tr("Reset %1 in %2").arg(QString::fromStdString(path), QString::fromStdString(language)).toStdString(),
+          [path, language](TComponent& C) { RemovePropertyTranslation(C, path, language); });
+    return;
+  }
   Apply(tr("Reset %1").arg(QString::fromStdString(path)).toStdString(),
         [this, path](TComponent& C) { ResetPropertyValue(FPage, FInitial, C, path); });
 }
@@ -448,7 +476,36 @@ void TPropertyGrid::UpdateResetAction() {
   QTreeWidgetItem* item = FGrid->currentItem();
   const std::string path = item ? item->data(0, PathRole).toString().toStdString() : std::string();
   auto row = std::find_if(FRows.begin(), FRows.end(), [&](const TPropertyRow& R) { return R.Path == path; });
+  if (row != FRows.end() && EditsTranslation(path)) {
+    FResetAction->setEnabled(!row->Untranslated);  // back to the page's own text
+    return;
+  }
   FResetAction->setEnabled(row != FRows.end() && row->Differs && !row->ReadOnly);
+}
+
+void TPropertyGrid::SetLanguage(const std::string& Value) {
+  if (Value == FLanguage) return;
+  FLanguage = Value;
+  Refresh();
+}
+
+bool TPropertyGrid::EditsTranslation(const std::string& Path) const {
+  if (FLanguage.empty()) return false;
+  auto row = std::find_if(FRows.begin(), FRows.end(), [&](const TPropertyRow& R) { return R.Path == Path; });
+  return row != FRows.end() && IsTranslatableRow(*row);
+}
+
+// The page's own texts, then the languages offered for the page (the one
+// chosen stays, even when no text is given in it yet).
+void TPropertyGrid::FillLanguageChooser() {
+  const QSignalBlocker quiet(FLanguageChooser);
+  FLanguageChooser->clear();
+  FLanguageChooser->addItem(tr("Page's own texts"), QString());
+  std::vector<std::string> languages = FPage.Root() ? OfferedLanguages(*FPage.Root()) : std::vector<std::string>{};
+  if (!FLanguage.empty() && std::find(languages.begin(), languages.end(), FLanguage) == languages.end())
+    languages.push_back(FLanguage);
+  for (const std::string& language : languages) FLanguageChooser->addItem(Q(language), Q(language));
+  FLanguageChooser->setCurrentIndex(std::max(0, FLanguageChooser->findData(Q(FLanguage))));
 }
 
 void TPropertyGrid::RefreshLater() {

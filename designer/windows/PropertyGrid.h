@@ -15,6 +15,7 @@
 #include "designer/document/PropertyRows.h"
 
 class QAction;
+class QComboBox;
 class QLineEdit;
 class QMenu;
 class QTreeWidget;
@@ -49,6 +50,12 @@ public:
   const std::vector<TPropertyRow>& Rows() const { return FRows; }
   // Where the picture row's file dialog opens (the page's folder); empty: the dialog's own choice.
   void SetPictureFolder(const QString& Value) { FPictureFolder = Value; }
+  // The language whose texts the grid shows and edits: empty for the page's
+  // own texts, else a tag ("de"). A text the component lacks in it shows the
+  // page's own, grey and italic.
+  const std::string& Language() const { return FLanguage; }
+  void SetLanguage(const std::string& Value);
+  QComboBox* LanguageChooser() const { return FLanguageChooser; }
 
 private:
   QWidget* MakeEditor(const TPropertyRow& Row);
@@ -76,6 +83,8 @@ private:
   // A click into a number or text cell selects its text, to be typed over.
   void SelectAllOnFocus(QWidget* Editor);
   bool eventFilter(QObject* Watched, QEvent* Event) override;
+  void FillLanguageChooser();
+  bool EditsTranslation(const std::string& Path) const;
 
   TDesignPage& FPage;
   TInitialValues FInitial;
@@ -89,6 +98,8 @@ private:
   // Nested rows the user opened, by path: they stay open across a rebuild.
   std::set<std::string> FExpanded;
   QString FPictureFolder;
+  QComboBox* FLanguageChooser;
+  std::string FLanguage;
   bool FApplying = false;
   bool FRebuilding = false;
 };

@@ -13,6 +13,7 @@
 #include "designer/windows/DesignerWindow.h"
 #include "platform/application/AppIcon.h"
 #include "platform/application/Translations.h"
+#include "platform/pagedata/PageLanguages.h"
 #include "platform/system/ToolkitOptions.h"
 #include "translations/RegisterTranslations.h"
 
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
   RegisterSetupCtrls();
   // The board page's root class: its handlers are the ones its events name.
   RegisterMainForm();
+  // The language chooser offers the user's language first.
+  SetPageLanguages(LocaleLanguages());
   SetApplicationName("Settings Designer");
   RegisterResource_DesignerIcon();
   SetApplicationIcon("settings-designer-qx400.png", "settings-designer-qx400");

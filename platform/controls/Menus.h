@@ -20,10 +20,13 @@ class TMenuItem : public TComponent {
   ~TMenuItem() override;
 
   const std::string& Caption() const { return FCaption; }
+  // The page's own caption, also while the page's translation is shown.
+  std::string OwnCaption() const { return PageTexts().OwnString("Caption", FCaption); }
   void SetCaption(const std::string& Value);
-  // The caption that lookups compare: the untranslated text of a caption
-  // shown translated (SetShownCaption with its Key), else the caption itself.
-  const std::string& CaptionKey() const { return FCaptionKey.empty() ? FCaption : FCaptionKey; }
+  // The caption that lookups compare, never a translation: the program's
+  // untranslated text of a caption it shows translated (SetShownCaption with
+  // its Key), else the page's own caption.
+  std::string CaptionKey() const { return FCaptionKey.empty() ? OwnCaption() : FCaptionKey; }
   void SetShownCaption(const std::string& Value, const std::string& Key);
   bool Checked() const { return FChecked; }
   void SetChecked(bool Value);

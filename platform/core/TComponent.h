@@ -8,6 +8,7 @@
 
 #include "platform/core/Events.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/TPageTexts.h"
 #include "platform/core/TPersistent.h"
 
 enum TComponentStateFlag : unsigned {
@@ -64,6 +65,11 @@ class TComponent : public TPersistent {
   void FreeNotification(TComponent* AComponent);
   void RemoveFreeNotification(TComponent* AComponent);
 
+  // The page's texts of this component in other languages (the page reader
+  // fills them, the writer and a page designer read them).
+  TPageTexts& PageTexts() { return FPageTexts; }
+  const TPageTexts& PageTexts() const { return FPageTexts; }
+
 protected:
   virtual void Notification(TComponent* AComponent, TOperation Operation);
   // Set before the subclass destructors run their own clean-up.
@@ -81,4 +87,5 @@ private:
   std::unordered_map<std::string, TComponent*> FNames;
   bool FFreeingMany = false;
   std::vector<TComponent*> FFreeNotifies;
+  TPageTexts FPageTexts;
 };

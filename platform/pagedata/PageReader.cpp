@@ -21,6 +21,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Resources.h"
 #include "platform/graphics/TPicture.h"
+#include "platform/pagedata/PageLanguages.h"
 #include "platform/pagedata/PageMessages.h"
 #include "platform/pagedata/Published.h"
 
@@ -49,6 +50,11 @@
 //   Picture    the name of an embedded resource (or of a file beside the
 //              page); the pictures of a page take at most kPagePicturePixels
 //              decoded pixels together
+// A shown text (Caption, Title, Lines ...) may also be given per language,
+// after its name an "@" and a language tag: "Lines@de": [...]. At run time
+// the reader shows the text of PageLanguages() (de_AT falls back to de, then
+// to the page's own text) and keeps the page's own beside it
+// (TComponent::PageTexts), for comparisons, names and writing.
 // The reader applies a class' properties in declaration order, whatever the
 // key order in the file, so a setter can rely on the ones declared before it.
 
@@ -293,20 +299,111 @@ private:
     }
   }
 
+  // A translated text: the property's name, "@" and a language tag ("Lines@de").
+  struct TTranslatedKey {
+    const TPropInfo* Prop;
+    std::string Language;
+    const Json* Value;
+    std::string Where;
+  };
+
   void ApplyProperties(TObject& Target, const std::string& ClassName, const Json& Props, const std::string& Where,
                        bool OnRoot) {
     if (!Props.is_object()) WrongType(Where + ".properties", "an object of properties", Props);
     std::vector<const TPropInfo*> all = AllProperties(ClassName);
+    std::vector<TTranslatedKey> translated;
     for (const auto& item : Props.items()) {
-      bool known = std::any_of(all.begin(), all.end(), [&](const TPropInfo* p) { return p->Name == item.key(); });
-      if (!known)
-        FailPage(Where + "." + ShownInMessage(item.key(), kMessageQuoteBytes),
-                 ClassName + " has no property " + QuotedInMessage(item.key()));
+      const std::string& key = item.key();
+      const std::size_t at = key.find('@');
+      const std::string name = key.substr(0, at);
+      const std::string where = Where + "." + ShownInMessage(key, kMessageQuoteBytes);
+      auto found = std::find_if(all.begin(), all.end(), [&](const TPropInfo* p) { return p->Name == name; });
+      if (found == all.end()) FailPage(where, ClassName + " has no property " + QuotedInMessage(name));
+      if (at != std::string::npos)
+        translated.push_back(CheckTranslatedKey(Target, **found, key.substr(at + 1), item.value(), where, translated));
     }
     for (const TPropInfo* p : all) {
       auto it = Props.find(p->Name);
       if (it != Props.end()) ApplyProperty(Target, *p, *it, Where + "." + p->Name, OnRoot);
+      ApplyTranslations(Target, *p, translated);
     }
+  }
+
+  static TTranslatedKey CheckTranslatedKey(TObject& Target, const TPropInfo& P, const std::string& Language,
+                                           const Json& Value, const std::string& Where,
+                                           const std::vector<TTranslatedKey>& Before) {
+    if (!P.Shown || !dynamic_cast<TComponent*>(&Target))
+      FailPage(Where, P.Name + " is no shown text, so it has no translations");
+    if (!IsPageLanguageTag(Language))
+      FailPage(Where, QuotedInMessage(Language) +
+                          " is no language tag (a language of 2 or 3 lowercase letters, then - or _ and a region of "
+                          "2 capital letters or 3 digits: de, de-AT, es_419)");
+    for (const TTranslatedKey& k : Before)
+      if (k.Prop == &P && NormalLanguageTag(k.Language) == NormalLanguageTag(Language))
+        FailPage(Where, P.Name + " is given twice in the language " + NormalLanguageTag(Language));
+    return {&P, Language, &Value, Where};
+  }
+
+  // Kept with the component; at run time the chosen language's text is shown,
+  // and the page's own is recorded first, so the setter can tell them apart.
+  void ApplyTranslations(TObject& Target, const TPropInfo& P, const std::vector<TTranslatedKey>& Translated) {
+    std::vector<std::string> languages;
+    for (const TTranslatedKey& k : Translated) {
+      if (k.Prop != &P) continue;
+      TTextValue text;
+      if (P.Kind == TPropKind::String)
+        text = std::get<std::string>(TextOf(P, *k.Value, k.Where));
+      else
+        text = std::get<std::vector<std::string>>(TextOf(P, *k.Value, k.Where));
+      if (P.ItemsByIndex) CheckItemCount(Target, P, std::get<std::vector<std::string>>(text), k.Where);
+      static_cast<TComponent&>(Target).PageTexts().SetTranslation(P.Name, k.Language, std::move(text));
+      languages.push_back(k.Language);
+    }
+    if (languages.empty() || FDesigning) return;
+    const std::string chosen = ChooseLanguage(PageLanguages(), languages);
+    if (chosen.empty()) return;
+    auto& component = static_cast<TComponent&>(Target);
+    const TPropValue own = P.Get(component);
+    if (P.Kind == TPropKind::String)
+      component.PageTexts().SetOwn(P.Name, std::get<std::string>(own));
+    else
+      component.PageTexts().SetOwn(P.Name, std::get<std::vector<std::string>>(own));
+    const TTextValue& text = *component.PageTexts().Translation(P.Name, chosen);
+    try {
+      if (const auto* line = std::get_if<std::string>(&text))
+        P.Set(component, *line);
+      else
+        P.Set(component, std::get<std::vector<std::string>>(text));
+    } catch (const std::exception& e) {
+      FailPage(TranslationWhere(component, P, chosen), ProblemOf(e));
+    }
+  }
+
+  static void CheckItemCount(TObject& Target, const TPropInfo& P, const std::vector<std::string>& Items,
+                             const std::string& Where) {
+    const std::size_t own = std::get<std::vector<std::string>>(P.Get(Target)).size();
+    if (Items.size() != own)
+      FailPage(Where, "expected " + std::to_string(own) + " items, one for each of " + P.Name + ", found " +
+                          std::to_string(Items.size()));
+  }
+
+  static std::string TranslationWhere(const TComponent& C, const TPropInfo& P, const std::string& Language) {
+    return ComponentLabel(C) + "." + P.Name + "@" + Language;
+  }
+
+  // A String or Strings property's value.
+  static TPropValue TextOf(const TPropInfo& P, const Json& V, const std::string& Where) {
+    if (P.Kind == TPropKind::String) {
+      if (!V.is_string()) WrongType(Where, "a string", V);
+      return V.get<std::string>();
+    }
+    if (!V.is_array()) WrongType(Where, "an array of strings", V);
+    std::vector<std::string> lines;
+    for (const Json& e : V) {
+      if (!e.is_string()) WrongType(Where, "an array of strings", V);
+      lines.push_back(e.get<std::string>());
+    }
+    return lines;
   }
 
   static std::int64_t IntegerOf(const Json& V, const std::string& Where, const std::string& Expected) {
@@ -362,9 +459,7 @@ private:
         value = V.get<double>();
         break;
       case TPropKind::String:
-        if (!V.is_string()) WrongType(Where, "a string", V);
-        value = V.get<std::string>();
-        break;
+      case TPropKind::Strings: value = TextOf(P, V, Where); break;
       case TPropKind::Enum: value = EnumOrdinal(P, V, Where); break;
       case TPropKind::Set: {
         if (!V.is_array()) WrongType(Where, "an array of " + JoinNames(P.EnumNames), V);
@@ -375,16 +470,6 @@ private:
           mask |= std::int64_t{1} << bit;
         }
         value = mask;
-        break;
-      }
-      case TPropKind::Strings: {
-        if (!V.is_array()) WrongType(Where, "an array of strings", V);
-        std::vector<std::string> lines;
-        for (const Json& e : V) {
-          if (!e.is_string()) WrongType(Where, "an array of strings", V);
-          lines.push_back(e.get<std::string>());
-        }
-        value = std::move(lines);
         break;
       }
       case TPropKind::Component:

@@ -233,14 +233,36 @@ private:
           break;
         }
         default: {
-          TPropValue v = p->Get(Object);
-          if (fresh && SamePropValue(p->Get(*fresh), v)) break;
-          props[p->Name] = ToJson(*p, v, where);
+          TPropValue v = OwnValue(Object, *p);
+          if (!fresh || !SamePropValue(p->Get(*fresh), v)) props[p->Name] = ToJson(*p, v, where);
+          WriteTranslations(Object, *p, props);
           break;
         }
       }
     }
     return props;
+  }
+
+  // The page's own text, also while the component shows a translation.
+  static TPropValue OwnValue(TObject& Object, const TPropInfo& P) {
+    auto* component = P.Shown ? dynamic_cast<TComponent*>(&Object) : nullptr;
+    const TTextValue* own = component ? component->PageTexts().Own(P.Name) : nullptr;
+    if (!own) return P.Get(Object);
+    if (const auto* text = std::get_if<std::string>(own)) return *text;
+    return std::get<std::vector<std::string>>(*own);
+  }
+
+  // After the property itself, languages sorted.
+  static void WriteTranslations(TObject& Object, const TPropInfo& P, Json& Props) {
+    auto* component = P.Shown ? dynamic_cast<TComponent*>(&Object) : nullptr;
+    const TPageTexts::TByLanguage* texts = component ? component->PageTexts().Translations(P.Name) : nullptr;
+    if (!texts) return;
+    for (const auto& [language, text] : *texts) {
+      if (const auto* line = std::get_if<std::string>(&text))
+        Props[P.Name + "@" + language] = *line;
+      else
+        Props[P.Name + "@" + language] = std::get<std::vector<std::string>>(text);
+    }
   }
 
   static Json ToJson(const TPropInfo& P, const TPropValue& V, const std::string& Where) {

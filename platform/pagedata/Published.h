@@ -101,6 +101,12 @@ struct TPropInfo {
   // Event: the value of an event that names Handler and does nothing (a page
   // read for a designer keeps its handlers so).
   std::function<TMethodValue(const std::string& Handler)> NamedOnly;
+  // String or Strings: a text the user sees; a page may give it per language
+  // ("Caption@de"), and the reader shows the one of PageLanguages().
+  bool Shown = false;
+  // Strings: items chosen by index (a radio group's): a translation gives
+  // each its own text, as many as the page's own.
+  bool ItemsByIndex = false;
 };
 
 struct TClassInfo {
@@ -279,6 +285,22 @@ public:
       Self(o).*Member = t;
       return true;
     };
+    return *this;
+  }
+  // Marks the property declared last as a shown text (String or Strings).
+  TClassBuilder& ShownText() {
+    if (FInfo.Props.empty() ||
+        (FInfo.Props.back().Kind != TPropKind::String && FInfo.Props.back().Kind != TPropKind::Strings))
+      throw std::logic_error(FInfo.Name + ": only a String or Strings property is a shown text");
+    FInfo.Props.back().Shown = true;
+    return *this;
+  }
+  // The same for items chosen by index: a translation has as many.
+  TClassBuilder& ShownItems() {
+    ShownText();
+    if (FInfo.Props.back().Kind != TPropKind::Strings)
+      throw std::logic_error(FInfo.Name + ": only a Strings property has items");
+    FInfo.Props.back().ItemsByIndex = true;
     return *this;
   }
   // Inherited properties that this class keeps unpublished.

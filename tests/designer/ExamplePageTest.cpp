@@ -51,6 +51,13 @@ public:
     if (control) FDocument.SetControlBounds(*control, Bounds);
     return control;
   }
+  // A shown text in German, as the property grid sets it with the language chooser on German.
+  void SetGerman(TComponent* Component, const std::string& Path, const TPropValue& Value) {
+    if (!Component) return;
+    EXPECT_TRUE(
+        FDocument.Edit("Set " + Path + " in German", [&] { SetPropertyTranslation(*Component, Path, "de", Value); }))
+        << Component->Name() << "." << Path;
+  }
   void Set(TComponent* Component, const std::string& Path, const TPropValue& Value) {
     if (!Component) return;
     EXPECT_TRUE(FDocument.Edit("Set " + Path, [&] { SetPropertyValue(FDocument, *Component, Path, Value); }))
@@ -79,6 +86,7 @@ void MakeExamplePage(TDesignDocument& Document) {
   Document.NewFromPhotograph(Photograph);
   TComponent* root = Document.Root();
   maker.Set(root, "Caption", std::string("QX-400B Setup"));
+  maker.SetGerman(root, "Caption", std::string("QX-400B Einrichtung"));
 
   // Room above the photograph for the supporter's header line, and a strip
   // beside it to lay the panels out on: a click on the photograph would put
@@ -95,11 +103,15 @@ void MakeExamplePage(TDesignDocument& Document) {
   TControl* inputPanel = maker.AddControl("TRadioPanel", root, "InputPanel", Bounds(strip, 16, 260, 65));
   maker.Set(inputPanel, "Lines",
             std::vector<std::string>{"Closing this jumper links the second isolated input to the IN2 connector."});
+  maker.SetGerman(inputPanel, "Lines",
+                  std::vector<std::string>{"Eine gesteckte Steckbrücke verbindet den zweiten isolierten Eingang "
+                                           "mit dem Steckverbinder IN2."});
   TControl* inputLabel = maker.AddControl("TLabel", inputPanel, "InputLabel", Bounds(192, 40, 49, 17));
   // A label sizes itself to its caption until AutoSize is off: sized again after.
   maker.Set(inputLabel, "AutoSize", false);
   if (inputLabel) Document.SetControlBounds(*inputLabel, Bounds(192, 40, 49, 17));
   maker.Set(inputLabel, "Caption", std::string("IN2"));
+  maker.SetGerman(inputLabel, "Caption", std::string("IN2"));
   maker.SetEnum(inputLabel, "Alignment", "taCenter");
   maker.SetEnum(inputLabel, "Layout", "tlBottom");
   TControl* jumper = maker.AddControl("TTwoJumper", inputPanel, "InputJumper", Bounds(208, 8, 18, 34));
@@ -109,6 +121,9 @@ void MakeExamplePage(TDesignDocument& Document) {
   maker.Set(positionPanel, "Lines",
             std::vector<std::string>{"These switches tell the board its position in the stack: 1st (both on) "
                                      "to 4th (both off). See the manual for details."});
+  maker.SetGerman(positionPanel, "Lines",
+                  std::vector<std::string>{"Diese DIP-Schalter geben der Karte ihre Position im Stapel an: 1. (beide "
+                                           "ein) bis 4. (beide aus). Einzelheiten finden Sie im Handbuch."});
   maker.Set(positionPanel, "MemoHeight", std::int64_t{42});
   TControl* dips = maker.AddControl("TDipSwitch", positionPanel, "PositionDips", Bounds(56, 40, 43, 33));
   maker.SetEnum(dips, "Orientation", "otRight");
@@ -122,12 +137,15 @@ void MakeExamplePage(TDesignDocument& Document) {
 
   TComponent* input = maker.AddControl("TBoardHighlight", image, "InputCircle", Bounds(544, 51, 57, 37));
   maker.Set(input, "Title", std::string("&Input 2 Link"));
+  maker.SetGerman(input, "Title", std::string("&Eingang-2-Steckbrücke"));
   maker.Set(input, "RadioPanel", static_cast<TComponent*>(inputPanel));
   TComponent* position = maker.AddControl("TBoardHighlight", image, "PositionCircle", Bounds(122, 528, 57, 33));
   maker.Set(position, "Title", std::string("&Position In Stack"));
+  maker.SetGerman(position, "Title", std::string("&Position im Stapel"));
   maker.Set(position, "RadioPanel", static_cast<TComponent*>(positionPanel));
   TComponent* calibration = maker.AddControl("TBoardHighlight", image, "CalibrationCircle", Bounds(231, 409, 65, 71));
   maker.Set(calibration, "Title", std::string("Temperature &Calibration"));
+  maker.SetGerman(calibration, "Title", std::string("Temperatur&kalibrierung"));
   maker.SetEnum(calibration, "HighlightType", "htCalibration");
 
   TComponent* menu = maker.Add("TMainMenu", root, {0, 0}, "MainMenu1");
@@ -137,10 +155,15 @@ void MakeExamplePage(TDesignDocument& Document) {
 
   TComponent* supporter = maker.Add("TSetupSupporter", root, {0, 0}, "SetSup");
   maker.Set(supporter, "CompanyName", std::string("TORVEX"));
+  maker.SetGerman(supporter, "CompanyName", std::string("TORVEX"));
   maker.Set(supporter, "CardNameA", std::string("QX-400A"));
+  maker.SetGerman(supporter, "CardNameA", std::string("QX-400A"));
   maker.Set(supporter, "CardNameB", std::string("QX-400B"));
+  maker.SetGerman(supporter, "CardNameB", std::string("QX-400B"));
   maker.Set(supporter, "UseCardNameB", true);
   maker.Set(supporter, "CallHow", std::string("Monday through Friday, 8:00 a.m. to 5:00 p.m. Eastern Time"));
+  maker.SetGerman(supporter, "CallHow",
+                  std::string("montags bis freitags von 8:00 bis 17:00 Uhr (Ostküstenzeit der USA)"));
 }
 
 class ExamplePage : public ::testing::Test {
