@@ -24,23 +24,11 @@ std::vector<QString> Shown(const QListWidget& List) {
 }
 }  // namespace
 
-class ArrangeWindowTest : public DesignerTest {
+class ArrangeWindowTest : public DesignerWindowTest {
 protected:
-  void SetUp() override {
-    DesignerTest::SetUp();
-    Designer.reset();
-    Document.reset();
-    Window = std::make_unique<TDesignerWindow>();
-    Window->show();
-  }
-  void TearDown() override {
-    Window.reset();
-    DesignerTest::TearDown();
-  }
   TControl* FindControl(const char* Name) const {
     return dynamic_cast<TControl*>(Window->Document().Root()->FindComponent(Name));
   }
-  std::unique_ptr<TDesignerWindow> Window;
 };
 
 TEST_F(ArrangeWindowTest, ThePalettesFilterShowsTheClassesThatMatch) {

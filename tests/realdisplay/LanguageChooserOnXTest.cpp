@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "PropertyGridWindowOnX.h"
 #include "XDisplay.h"
 #include "designer/windows/PropertyGrid.h"
 #include "platform/testing/TestInput.h"
-#include "tests/designer/FakeDesignPage.h"
 
 namespace {
 
@@ -25,35 +25,9 @@ const char* const TranslatedPage = R"({"class": "TForm", "name": "Form1", "child
   {"class": "TLabel", "name": "Label1", "properties": {"Left": 30, "Caption": "Hello", "Caption@de": "Hallo",
    "Hint": "Tip"}}]})";
 
-class LanguageChooserOnX : public ::testing::Test {
+class LanguageChooserOnX : public PropertyGridWindowOnX {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(std::getenv("SETTINGS_REAL_DISPLAY")) << "run through tests/realdisplay/run-on-xvfb.sh";
-    XDisplay::MovePointer({5, Screen->Height() - 5});
-    Application->SetMessageBoxHook([](const TMessageBoxRequest&) { return IDOK; });
-    Page = std::make_unique<TFakeDesignPage>(TFakeDesignPage::PlainForm(), TranslatedPage);
-    Page->Select({Page->Root()->FindComponent("Label1")});
-    PropertyGrid = std::make_unique<TPropertyGrid>(*Page);
-    PropertyGrid->setWindowTitle("LanguageGrid");
-    // Fits the smallest screen the suite runs on (800 x 600).
-    PropertyGrid->setGeometry(60, 40, 420, 480);
-    PropertyGrid->show();
-    ASSERT_TRUE(WaitFor([] { return XDisplay::WindowVisible("LanguageGrid"); }, 5000));
-    ASSERT_TRUE(WaitFor(
-        [&] {
-          const TRect client = XDisplay::WindowClientRect("LanguageGrid");
-          const QPoint origin = PropertyGrid->mapToGlobal(QPoint(0, 0));
-          return client.Left == origin.x() && client.Top == origin.y();
-        },
-        5000));
-  }
-  void TearDown() override {
-    XDisplay::MovePointer({5, Screen->Height() - 5});
-    PropertyGrid.reset();
-    Page.reset();
-    Application->SetMessageBoxHook(nullptr);
-    TestInput::ProcessEvents();
-  }
+  void SetUp() override { ShowGrid(TranslatedPage, "LanguageGrid"); }
   // The row of Path brought into view (the rows stand in groups, taller
   // than the window), then the centre of its editor.
   TPoint EditorCentre(const std::string& Path) {
@@ -62,17 +36,6 @@ protected:
     TestInput::ProcessEvents();
     return CentreOf(PropertyGrid->Editor(Path));
   }
-  static TPoint CentreOf(const QWidget* Widget) {
-    const QPoint p = Widget->mapToGlobal(Widget->rect().center());
-    return {p.x(), p.y()};
-  }
-  QString Shown(const std::string& Path) const {
-    auto* line = qobject_cast<QLineEdit*>(PropertyGrid->Editor(Path));
-    return line ? line->text() : QString();
-  }
-
-  std::unique_ptr<TFakeDesignPage> Page;
-  std::unique_ptr<TPropertyGrid> PropertyGrid;
 };
 
 TEST_F(LanguageChooserOnX, GermanChosenWithThePointerAndKeysIsShownAndEdited) {

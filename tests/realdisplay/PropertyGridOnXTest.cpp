@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "PropertyGridWindowOnX.h"
 #include "XDisplay.h"
 #include "designer/windows/PropertyGrid.h"
 #include "platform/testing/TestInput.h"
-#include "tests/designer/FakeDesignPage.h"
 
 namespace {
 
@@ -21,40 +21,9 @@ using XDisplay::WaitFor;
 const char* const LabelPage = R"({"class": "TForm", "name": "Form1", "children": [
   {"class": "TLabel", "name": "Label1", "properties": {"Left": 30, "Caption": "Hello"}}]})";
 
-class PropertyGridOnX : public ::testing::Test {
+class PropertyGridOnX : public PropertyGridWindowOnX {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(std::getenv("SETTINGS_REAL_DISPLAY")) << "run through tests/realdisplay/run-on-xvfb.sh";
-    XDisplay::MovePointer({5, Screen->Height() - 5});
-    Application->SetMessageBoxHook([](const TMessageBoxRequest&) { return IDOK; });
-    Page = std::make_unique<TFakeDesignPage>(TFakeDesignPage::PlainForm(), LabelPage);
-    Page->Select({Page->Root()->FindComponent("Label1")});
-    PropertyGrid = std::make_unique<TPropertyGrid>(*Page);
-    PropertyGrid->setWindowTitle("PropertyGrid");
-    // Fits the smallest screen the suite runs on (800 x 600).
-    PropertyGrid->setGeometry(60, 40, 420, 480);
-    PropertyGrid->show();
-    ASSERT_TRUE(WaitFor([] { return XDisplay::WindowVisible("PropertyGrid"); }, 5000));
-    // The window manager has placed the frame and the toolkit knows where.
-    ASSERT_TRUE(WaitFor(
-        [&] {
-          const TRect client = XDisplay::WindowClientRect("PropertyGrid");
-          const QPoint origin = PropertyGrid->mapToGlobal(QPoint(0, 0));
-          return client.Left == origin.x() && client.Top == origin.y();
-        },
-        5000));
-  }
-  void TearDown() override {
-    XDisplay::MovePointer({5, Screen->Height() - 5});
-    PropertyGrid.reset();
-    Page.reset();
-    Application->SetMessageBoxHook(nullptr);
-    TestInput::ProcessEvents();
-  }
-  TPoint CentreOf(const QWidget* Widget) const {
-    const QPoint p = Widget->mapToGlobal(Widget->rect().center());
-    return {p.x(), p.y()};
-  }
+  void SetUp() override { ShowGrid(LabelPage, "PropertyGrid"); }
   TPoint NameOfRow(const std::string& Path) const {
     const QRect row = PropertyGrid->Grid()->visualItemRect(PropertyGrid->RowItem(Path));
     const QPoint p = PropertyGrid->Grid()->viewport()->mapToGlobal(QPoint(row.left() + 30, row.center().y()));
@@ -63,9 +32,6 @@ protected:
   std::string Caption() const {
     return std::get<std::string>(*PropertyValue(*Page, *Page->Root()->FindComponent("Label1"), "Caption"));
   }
-
-  std::unique_ptr<TFakeDesignPage> Page;
-  std::unique_ptr<TPropertyGrid> PropertyGrid;
 };
 
 TEST_F(PropertyGridOnX, TypedTextIsAppliedWhenAClickTakesTheFocusElsewhere) {
