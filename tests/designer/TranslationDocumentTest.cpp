@@ -57,6 +57,9 @@ TEST_F(TranslationDocumentTest, ATranslationEditIsOneStepUndoneToTheBytesThatWer
   Document->Undo();
   Document->Undo();
   EXPECT_EQ(Document->PageText(), original);
+  // Undo reads the page anew: the label is another object now.
+  label = Find<TComponent>("FactoryLabel");
+  ASSERT_NE(label, nullptr);
   // What is no shown text, or no language, is refused with a message.
   EXPECT_THROW(SetPropertyTranslation(*label, "Left", "de", std::int64_t{3}), EComponentError);
   EXPECT_THROW(SetPropertyTranslation(*label, "Caption", "German", std::string("x")), EComponentError);
