@@ -116,7 +116,7 @@ case "${1:-}" in
   bench)
     install_packages
     cmake -S . -B "$BUILD_DIR" "${CMAKE_ARGS[@]}" -DSETTINGS_BENCH=ON >/dev/null
-    cmake --build "$BUILD_DIR" -j "$(nproc)" --target bench_startup bench_hover bench_shade bench_rtf bench_page
+    cmake --build "$BUILD_DIR" -j "$(nproc)" --target bench_startup bench_settings_probe bench_bare_qt bench_hover bench_hover_floor bench_shade bench_rtf bench_page bench_designer
     bench/run.sh "$BUILD_DIR"
     ;;
   package)
