@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "DesignerPalette.h"
 #include "SetupCtrls/SetupCtrls.h"
 #include "SetupCtrls/boardview/PopupPlace.h"
 #include "XDisplay.h"
@@ -47,18 +48,6 @@ std::string ShownTitles() {
   while (fgets(buffer, sizeof buffer, pipe)) titles += std::string("[") + std::strtok(buffer, "\n") + "] ";
   pclose(pipe);
   return titles;
-}
-
-// Chooses a class in the palette with the real pointer.
-bool ChooseInPalette(TDesignerWindow& Window, const QString& Stem) {
-  QListWidget* palette = Window.Palette();
-  const QList<QListWidgetItem*> found = palette->findItems(Stem, Qt::MatchExactly);
-  if (found.size() != 1) return false;
-  palette->scrollToItem(found.front());
-  const QPoint centre = palette->viewport()->mapToGlobal(palette->visualItemRect(found.front()).center());
-  XDisplay::ClickAt({centre.x(), centre.y()});
-  const std::string wanted = "T" + Stem.toStdString();
-  return WaitFor([&] { return Window.FormDesigner().ClassToAdd() == wanted; }, 5000);
 }
 
 // Clicks the design form at a client point of Control with the real pointer.

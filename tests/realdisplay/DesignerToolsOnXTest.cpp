@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "DesignerPalette.h"
 #include "SetupCtrls/SetupCtrls.h"
 #include "XDisplay.h"
 #include "designer/windows/DesignerWindow.h"
@@ -48,16 +49,7 @@ public:
   }
 
   // Chooses a class in the palette with the real pointer.
-  bool Choose(const QString& Stem) {
-    QListWidget* palette = FWindow.Palette();
-    const QList<QListWidgetItem*> found = palette->findItems(Stem, Qt::MatchExactly);
-    if (found.size() != 1) return false;
-    palette->scrollToItem(found.front());
-    const QPoint centre = palette->viewport()->mapToGlobal(palette->visualItemRect(found.front()).center());
-    XDisplay::ClickAt({centre.x(), centre.y()});
-    const std::string wanted = "T" + Stem.toStdString();
-    return WaitFor([&] { return FWindow.FormDesigner().ClassToAdd() == wanted; }, 5000);
-  }
+  bool Choose(const QString& Stem) { return ChooseInPalette(FWindow, Stem); }
 
   // The screen point at a client point of the board image.
   TPoint OnImage(TPoint At) {
