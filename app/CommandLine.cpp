@@ -8,11 +8,6 @@
 namespace {
 
 constexpr std::string_view PageOption = "--page";
-// Longest quote of an argument in a message.
-constexpr std::size_t kShownArgumentBytes = 60;
-
-std::string Quoted(const std::string& Argument) { return "'" + ShownInMessage(Argument, kShownArgumentBytes) + "'"; }
-
 TCommandLine Refused(std::string Problem) {
   TCommandLine refused;
   refused.Action = TCommandLine::TAction::Refuse;
@@ -30,7 +25,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
     const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
     if (!isOption)
       return Refused(WithValues(Translate("TCommandLine", "unexpected argument %1 (a page file is given with --page)"),
-                                {Quoted(argument)}));
+                                {QuotedArgument(argument)}));
     if (argument == "--") {
       optionsEnded = true;
     } else if (argument == "--help" || argument == "-h") {
@@ -51,7 +46,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
       if (!line.PageFile.empty()) return Refused(Translate("TCommandLine", "option --page given twice"));
       line.PageFile = std::move(file);
     } else {
-      return Refused(WithValues(Translate("TCommandLine", "unknown option %1"), {Quoted(argument)}));
+      return Refused(WithValues(Translate("TCommandLine", "unknown option %1"), {QuotedArgument(argument)}));
     }
   }
   return line;
@@ -85,4 +80,10 @@ std::string ProgramName(const char* Argv0, const char* Default) {
   const std::string_view path = Argv0 ? Argv0 : "";
   const std::string_view name = path.substr(path.find_last_of('/') + 1);
   return name.empty() ? Default : std::string(name);
+}
+
+std::string QuotedArgument(const std::string& Argument) {
+  // Longest quote of an argument in a message.
+  constexpr std::size_t kShownArgumentBytes = 60;
+  return "'" + ShownInMessage(Argument, kShownArgumentBytes) + "'";
 }

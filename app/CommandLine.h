@@ -21,6 +21,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments);
 std::string UsageLine(const std::string& Program);
 std::string HelpText(const std::string& Program);
 std::string VersionText(const std::string& Program);
+// A command-line argument as a message quotes it: in single quotes, at most
+// 60 bytes of it, control characters escaped.
+std::string QuotedArgument(const std::string& Argument);
 // The name the program was started by, without its folder (Default when
 // there is none).
 std::string ProgramName(const char* Argv0, const char* Default = "Settings");

@@ -2,17 +2,12 @@
 
 #include <string_view>
 
+#include "app/CommandLine.h"
 #include "platform/core/Translate.h"
-#include "platform/pagedata/PageMessages.h"
 
 namespace {
 
 constexpr std::string_view PhotographOption = "--photograph";
-// Longest quote of an argument in a message.
-constexpr std::size_t kShownArgumentBytes = 60;
-
-std::string Quoted(const std::string& Argument) { return "'" + ShownInMessage(Argument, kShownArgumentBytes) + "'"; }
-
 TDesignerCommandLine Refused(std::string Problem) {
   TDesignerCommandLine refused;
   refused.Action = TDesignerCommandLine::TAction::Refuse;
@@ -38,7 +33,7 @@ TDesignerCommandLine ParseDesignerCommandLine(const std::vector<std::string>& Ar
     if (!isOption) {
       if (!line.PageFile.empty())
         return Refused(WithValues(Translate("TDesignerCommandLine", "unexpected argument %1 (one page at a time)"),
-                                  {Quoted(argument)}));
+                                  {QuotedArgument(argument)}));
       line.PageFile = argument;
     } else if (argument == "--") {
       optionsEnded = true;
@@ -60,7 +55,7 @@ TDesignerCommandLine ParseDesignerCommandLine(const std::vector<std::string>& Ar
         return Refused(Translate("TDesignerCommandLine", "option --photograph given twice"));
       line.Photograph = std::move(file);
     } else {
-      return Refused(WithValues(Translate("TDesignerCommandLine", "unknown option %1"), {Quoted(argument)}));
+      return Refused(WithValues(Translate("TDesignerCommandLine", "unknown option %1"), {QuotedArgument(argument)}));
     }
     if (!line.PageFile.empty() && !line.Photograph.empty())
       return Refused(Translate("TDesignerCommandLine", "a page file and --photograph cannot go together"));

@@ -98,3 +98,15 @@ stop_process() {
 # How many windows titled $1 are shown (a file dialog's replace question has
 # the dialog's title).
 shown_count() { timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+# The window at the centre of the visible window titled $1 is that window (or
+# its frame, the manager's window around it): nothing of the program's (the
+# stay-on-top help window) hides it.
+on_top() {
+  local id; id=$(window_of "$1")
+  [ -n "$id" ] || return 1
+  local x y w h
+  eval "$(timeout 5 xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x=" $NF} /Absolute upper-left Y/{print "y=" $NF} /Width:/{print "w=" $NF} /Height:/{print "h=" $NF}')"
+  timeout 5 xdotool mousemove $((x + w / 2)) $((y + h / 2))
+  local under; under=$(timeout 5 xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  [ "$under" = "$id" ] || timeout 5 xwininfo -children -id "$under" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$id") "
+}

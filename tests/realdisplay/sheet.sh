@@ -20,18 +20,6 @@ done
 scratch=$(mktemp -d)
 trap 'stop_process "$app_pid"; rm -rf "$scratch"' EXIT
 
-# The window at the centre of the visible window titled $1 is that window:
-# nothing of the program's (the stay-on-top help window) hides it.
-on_top() {
-  local id; id=$(window_of "$1")
-  [ -n "$id" ] || return 1
-  local x y w h
-  eval "$(timeout 5 xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x=" $NF} /Absolute upper-left Y/{print "y=" $NF} /Width:/{print "w=" $NF} /Height:/{print "h=" $NF}')"
-  timeout 5 xdotool mousemove $((x + w / 2)) $((y + h / 2))
-  # The pointer is in the dialog's frame (the manager's window around it).
-  local under; under=$(timeout 5 xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
-  [ "$under" = "$id" ] || timeout 5 xwininfo -children -id "$under" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$id") "
-}
 clipboard_has() { timeout 5 xclip -o -selection clipboard 2>/dev/null | grep -qF "$1"; }
 asking() { [ "$(shown_count "Save Settings Sheet as PDF")" -ge 2 ]; }
 not_asking() { [ "$(shown_count "Save Settings Sheet as PDF")" -eq 1 ]; }

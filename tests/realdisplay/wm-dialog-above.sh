@@ -16,17 +16,6 @@ scratch=$(mktemp -d)
 trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 help_title="Instructions for Settings utility"
 
-# The window at the centre of the visible window titled $1 is that window (or
-# its frame): nothing of the program's hides it.
-on_top() {
-  local id; id=$(window_of "$1")
-  [ -n "$id" ] || return 1
-  local x y w h
-  eval "$(timeout 5 xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x=" $NF} /Absolute upper-left Y/{print "y=" $NF} /Width:/{print "w=" $NF} /Height:/{print "h=" $NF}')"
-  timeout 5 xdotool mousemove $((x + w / 2)) $((y + h / 2))
-  local under; under=$(timeout 5 xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
-  [ "$under" = "$id" ] || timeout 5 xwininfo -children -id "$under" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$id") "
-}
 gone() { ! visible "$1"; }
 above_again() {
   timeout 5 xprop -id "$help" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && on_top "$help_title"
