@@ -48,11 +48,34 @@ TPoint BoundedWindowSize(TPoint Wanted, TPoint Desktop, TPoint FrameExtra) {
   return {bound(Wanted.X, Desktop.X, FrameExtra.X), bound(Wanted.Y, Desktop.Y, FrameExtra.Y)};
 }
 
-TPoint MoveOntoArea(const TRect& Window, const TRect& Area) {
-  TPoint by{0, 0};
-  if (Window.Right > Area.Right) by.X = std::max(Area.Left - Window.Left, Area.Right - Window.Right);
-  if (Window.Bottom > Area.Bottom) by.Y = std::max(Area.Top - Window.Top, Area.Bottom - Window.Bottom);
-  return by;
+namespace {
+// One axis of ClientPlaceForFrame: the client's start and length, the
+// frame's widths before and after it (assumed and real), the area's ends.
+struct TFrameAxis {
+  int Start, Length, AssumedBefore, AssumedAfter, RealBefore, RealAfter, AreaStart, AreaEnd;
+};
+
+int ClientStartForFrame(const TFrameAxis& A, bool OnArea) {
+  const int outerStart = A.Start - A.AssumedBefore, outerEnd = A.Start + A.Length + A.AssumedAfter;
+  if (outerStart == A.AreaStart) return A.AreaStart + A.RealBefore;
+  if (outerEnd == A.AreaEnd) return A.AreaEnd - A.RealAfter - A.Length;
+  if (!OnArea) return A.Start;
+  // Kept on the area: the end comes inside, the start never passes the area's.
+  int start = std::min(A.Start, A.AreaEnd - A.RealAfter - A.Length);
+  return std::max(start, A.AreaStart + A.RealBefore);
+}
+}  // namespace
+
+TPoint ClientPlaceForFrame(const TRect& Client, const TRect& Assumed, const TRect& Real, const TRect& Area) {
+  const TRect outer{Client.Left - Assumed.Left, Client.Top - Assumed.Top, Client.Right + Assumed.Right,
+                    Client.Bottom + Assumed.Bottom};
+  const bool onArea = Covers(Area, outer);
+  return {ClientStartForFrame(
+              {Client.Left, Client.Width(), Assumed.Left, Assumed.Right, Real.Left, Real.Right, Area.Left, Area.Right},
+              onArea),
+          ClientStartForFrame(
+              {Client.Top, Client.Height(), Assumed.Top, Assumed.Bottom, Real.Top, Real.Bottom, Area.Top, Area.Bottom},
+              onArea)};
 }
 
 // ---- TForm ----

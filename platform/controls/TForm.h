@@ -16,10 +16,13 @@ static_assert(WindowStateNames.size() == wsMaximized + 1);
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
 
-// How far a window's outer rectangle moves so that it ends inside Area at
-// the right and bottom, never past Area's left and top edges. Used when the
-// real frame of a placed window turns out larger than assumed.
-TPoint MoveOntoArea(const TRect& Window, const TRect& Area);
+// Where a placed window's client area (Client, which keeps its size) goes
+// when the window manager's real frame replaces the frame assumed at the
+// placement (frames as widths: Left, Top, Right, Bottom). An outer edge that
+// lay flush with the work area's edge stays flush (the left or top one when
+// both did); a window that lay wholly on the area stays on it, its right and
+// bottom edges coming inside without its left and top passing the area's.
+TPoint ClientPlaceForFrame(const TRect& Client, const TRect& Assumed, const TRect& Real, const TRect& Area);
 
 // The outer size a top-level window gets for Wanted: at most the desktop's
 // size plus the window's own frame (FrameExtra: the frame's width and

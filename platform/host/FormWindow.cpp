@@ -69,19 +69,20 @@ void TFormWindow::FlagsChanged() {
   FEstimate.reset();
 }
 
+namespace {
+TRect Widths(QMargins Frame) { return Rect(Frame.left(), Frame.top(), Frame.right(), Frame.bottom()); }
+}  // namespace
+
 void TFormWindow::FrameArrived(QMargins Assumed, QMargins Real) {
-  // The client area keeps its size; the outer size changes by the difference.
-  // A window that lay wholly on the screen with the assumed frame stays there.
+  // The client area keeps its size; the outer size changes by the
+  // difference. The placement made with the assumed frame holds: flush with
+  // the work area's edge, or wholly on the area.
   QScreen* s = screen();
   if (!s || windowState() != Qt::WindowNoState) return;
-  const QRect area = s->availableGeometry();
-  const QRect before = geometry().marginsAdded(Assumed);
-  const QRect after = geometry().marginsAdded(Real);
-  if (!area.contains(before) || area.contains(after)) return;
-  const TPoint by = MoveOntoArea(Bounds(after.x(), after.y(), after.width(), after.height()),
-                                 Bounds(area.x(), area.y(), area.width(), area.height()));
-  const QPoint shift(by.X, by.Y);
-  if (!shift.isNull()) setGeometry(QRect(geometry().topLeft() + shift, size()));
+  const QRect area = s->availableGeometry(), g = geometry();
+  const TPoint at = ClientPlaceForFrame(Bounds(g.x(), g.y(), g.width(), g.height()), Widths(Assumed), Widths(Real),
+                                        Bounds(area.x(), area.y(), area.width(), area.height()));
+  if (at.X != g.x() || at.Y != g.y()) setGeometry(QRect(QPoint(at.X, at.Y), g.size()));
 }
 
 QScrollBar* TFormWindow::MakeBar(Qt::Orientation Direction) {

@@ -1,5 +1,5 @@
-// Where a window moves to stay on a work area and where a form's scroll bars
-// appear: arithmetic on rectangles and sizes, no window.
+// Where a window goes when its real frame arrives and where a form's scroll
+// bars appear: arithmetic on rectangles and sizes, no window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,23 +8,35 @@
 #include "platform/core/Graphics.h"
 #include "tests/fixtures/GeometryPrinters.h"
 
-TEST(MoveOntoArea, RightAndBottomEdgesComeInsideWithoutPassingLeftAndTop) {
+TEST(ClientPlaceForFrame, EdgesFlushWithTheAreaStayFlushAndAWindowOnTheAreaStaysOnIt) {
   struct TRow {
-    TRect Window, Area;
+    const char* Case;
+    TRect Client, Assumed, Real;
     TPoint Expected;
   };
+  // Frames as widths (left, top, right, bottom).
+  const TRect thin = Rect(1, 20, 1, 5), wide = Rect(2, 25, 2, 6), thick = Rect(4, 39, 4, 4), none;
+  const TRect area = Bounds(0, 30, 1024, 738);  // below a panel 30 high
   const TRow rows[] = {
-      {Bounds(100, 100, 200, 100), Bounds(0, 0, 1024, 768), {0, 0}},      // inside
-      {Bounds(900, 100, 200, 100), Bounds(0, 0, 1024, 768), {-76, 0}},    // past the right edge
-      {Bounds(300, 693, 262, 200), Bounds(0, 0, 1024, 768), {0, -125}},   // past the bottom edge
-      {Bounds(900, 700, 200, 100), Bounds(0, 0, 1024, 768), {-76, -32}},  // both
-      {Bounds(10, 20, 1100, 900), Bounds(0, 0, 1024, 768), {-10, -20}},   // larger: stops at left and top
-      {Bounds(500, 500, 100, 100), Bounds(0, 30, 560, 560), {-40, -10}},  // a work area below a panel
+      {"flush right, real 1 px narrower", Bounds(828, 100, 194, 214), wide, thin, {829, 100}},
+      {"flush right, real 1 px wider", Bounds(829, 100, 194, 214), thin, wide, {828, 100}},
+      {"flush bottom, real 1 px narrower", Bounds(300, 548, 194, 214), wide, thin, {300, 549}},
+      {"flush bottom, no frame assumed", Bounds(300, 554, 194, 214), none, thin, {300, 549}},
+      {"flush left, another left width", Bounds(4, 200, 194, 214), thick, thin, {1, 200}},
+      {"flush top, another top width", Bounds(300, 50, 194, 214), thin, thick, {300, 69}},
+      {"flush right and bottom", Bounds(828, 548, 194, 214), wide, thin, {829, 549}},
+      {"flush left and top", Bounds(4, 69, 194, 214), thick, thin, {1, 50}},
+      {"not flush: untouched", Bounds(300, 200, 194, 214), wide, thin, {300, 200}},
+      {"larger: would leave at the right", Bounds(827, 500, 194, 214), thin, thick, {826, 500}},
+      {"larger: would leave at the left and top", Bounds(2, 60, 194, 214), thin, thick, {4, 69}},
+      {"past the right edge before: stays", Bounds(900, 100, 194, 214), thin, thick, {900, 100}},
+      {"as wide as the area: left stays flush", Bounds(2, 300, 1020, 200), wide, thin, {1, 300}},
+      {"wider than the area, flush left and top", Bounds(1, 50, 1100, 900), thin, thick, {4, 69}},
+      {"wider than the area, not flush", Bounds(10, 70, 1100, 900), thin, thick, {10, 70}},
   };
   for (const TRow& row : rows) {
-    const TPoint by = MoveOntoArea(row.Window, row.Area);
-    EXPECT_EQ(by.X, row.Expected.X) << row.Window.Left << "," << row.Window.Top;
-    EXPECT_EQ(by.Y, row.Expected.Y) << row.Window.Left << "," << row.Window.Top;
+    SCOPED_TRACE(row.Case);
+    EXPECT_EQ(ClientPlaceForFrame(row.Client, row.Assumed, row.Real, area), row.Expected);
   }
 }
 
