@@ -4,6 +4,8 @@
 // show and being shown are two steps.
 #include <string>
 
+#include "platform/core/Graphics.h"
+
 class TForm;
 
 namespace WindowSystemProbe {
@@ -13,4 +15,9 @@ std::string WindowingSystem();
 // Whether the server or compositor shows Form's window now: mapped and
 // configured (exposed), not only asked to show.
 bool Shown(const TForm& Form);
+// Makes the program take Frame (widths: Left, Top, Right, Bottom) as the
+// frame of windows of Like's kind until a window of that kind on the screen
+// shows the real one, as a frame learned or answered wrongly would. Like
+// itself forgets the frame it knew and is placed with this one until shown.
+void AssumeFrame(TForm& Like, const TRect& Frame);
 }  // namespace WindowSystemProbe

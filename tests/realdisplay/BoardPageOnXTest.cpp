@@ -17,6 +17,7 @@
 #include "XDisplay.h"
 #include "app/template.h"
 #include "platform/testing/TestInput.h"
+#include "platform/testing/WindowSystemProbe.h"
 #include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/BoardPageFixture.h"
 
@@ -249,10 +250,54 @@ TEST_F(BoardPageOnX, APointerRestingOnACircleAtStartOpensThePopupInItsPlace) {
   ASSERT_EQ(Centre(circle).Y, onCircle.Y);
   ASSERT_TRUE(Eventually([&] { return Probe(circle).Popup() && XDisplay::WindowVisible("Position In Stack"); }));
   TPopupForm* popup = Probe(circle).Popup();
+  // Its final place: framed by the manager, as the X server has it.
+  EXPECT_TRUE(Eventually([&] { return PopupSettled("Position In Stack", popup); }));
   const int dx = Form->BoardImage1->Left() - PageBoardLeft, dy = Form->BoardImage1->Top() - PageBoardTop;
   EXPECT_EQ(popup->Left(), std::min(304 + dx, Screen->Width() - popup->Width()));
   EXPECT_EQ(popup->Top(), std::min(608 + dy, Screen->Height() - popup->Height()));
-  EXPECT_TRUE(Eventually([&] { return PopupSettled("Position In Stack", popup); }));
+}
+
+// The popup that the placement pushes against the screen's bottom, placed
+// with a wrong frame for its kind (as one learned from another window of the
+// kind would be): once the manager's real frame has arrived, its outer
+// rectangle is still flush with the bottom. The wrong frame is as tall as the
+// real one, seen around a tool window first, so that the popup's smallest
+// outer size leaves its client area alone.
+TEST_F(BoardPageOnX, APopupKeptOnTheScreenStaysFlushWithItsBottomWhenItsRealFrameArrives) {
+  auto* like = new TForm(nullptr);
+  like->SetCaption("Frame of a tool window");
+  like->SetBorderStyle(bsSizeToolWin);
+  like->SetBounds(0, 0, 200, 100);
+  like->Show();
+  TRect real;
+  ASSERT_TRUE(Eventually([&] { return (real = XDisplay::WindowFrameExtents("Frame of a tool window")).Top > 6; }));
+  like->Hide();
+  ASSERT_TRUE(Eventually([] { return !XDisplay::WindowVisible("Frame of a tool window"); }));
+  WindowSystemProbe::AssumeFrame(*like, Rect(real.Left, real.Top - 6, real.Right, real.Bottom + 6));
+  delete like;
+  TBoardHighlight* circle = Form->PosHighlight;
+  // On a screen too low for the board, the wheel brings the circle into the window.
+  const TRect window = XDisplay::WindowClientRect("Setup");
+  if (Centre(circle).Y >= window.Bottom - 4) XDisplay::Wheel(OnBoardAwayFromCircles(), -10);
+  ASSERT_TRUE(Eventually([&] { return Centre(circle).Y < window.Bottom - 4; }));
+  XDisplay::MovePointer(Centre(circle));
+  const std::string title = "Position In Stack";
+  ASSERT_TRUE(Eventually([&] {
+    return Probe(circle).Popup() && XDisplay::WindowVisible(title) && XDisplay::WindowFrameExtents(title) != TRect{} &&
+           PopupSettled(title, Probe(circle).Popup());
+  }));
+  TPopupForm* popup = Probe(circle).Popup();
+  // Where its panel sat, the popup would reach past the bottom.
+  const int dy = Form->BoardImage1->Top() - PageBoardTop;
+  ASSERT_GT(608 + dy + popup->Height(), Screen->Height());
+  TRect outer;
+  EXPECT_TRUE(Eventually([&] { return (outer = XDisplay::WindowOuterRect(title)).Bottom == Screen->Height(); }))
+      << "outer rectangle on X " << outer.Left << "," << outer.Top << " to " << outer.Right << "," << outer.Bottom
+      << " on a screen " << Screen->Height() << " high";
+  // The form's fields tell the same rectangle.
+  EXPECT_TRUE(Eventually([&] { return popup->BoundsRect() == (outer = XDisplay::WindowOuterRect(title)); }))
+      << "form " << popup->Left() << "," << popup->Top() << " " << popup->Width() << "x" << popup->Height() << ", on X "
+      << outer.Left << "," << outer.Top << " " << outer.Width() << "x" << outer.Height();
 }
 
 // Where the screen is too low for the board, the window scrolls: the wheel

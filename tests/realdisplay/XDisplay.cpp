@@ -150,6 +150,12 @@ TRect WindowClientRect(const std::string& Title) {
   return Bounds(x, y, w, h);
 }
 
+TRect WindowOuterRect(const std::string& Title) {
+  const TRect client = WindowClientRect(Title), frame = WindowFrameExtents(Title);
+  return Rect(client.Left - frame.Left, client.Top - frame.Top, client.Right + frame.Right,
+              client.Bottom + frame.Bottom);
+}
+
 bool WindowMaximised(const std::string& Title) {
   const std::string id = FirstVisibleWindow(Title);
   if (id.empty()) return false;

@@ -40,6 +40,9 @@ bool WindowVisible(const std::string& Title);
 // The client area of the visible window with this title, in screen pixels;
 // empty when there is none.
 TRect WindowClientRect(const std::string& Title);
+// The outer rectangle of that window: its client area with the frame the
+// window manager publishes around it.
+TRect WindowOuterRect(const std::string& Title);
 // Whether the window manager shows the window maximised.
 bool WindowMaximised(const std::string& Title);
 // Title of the active window ("" when none).
