@@ -61,7 +61,7 @@ int ClientStartForFrame(const TFrameAxis& A, bool OnArea) {
   if (outerEnd == A.AreaEnd) return A.AreaEnd - A.RealAfter - A.Length;
   if (!OnArea) return A.Start;
   // Kept on the area: the end comes inside, the start never passes the area's.
-  int start = std::min(A.Start, A.AreaEnd - A.RealAfter - A.Length);
+  const int start = std::min(A.Start, A.AreaEnd - A.RealAfter - A.Length);
   return std::max(start, A.AreaStart + A.RealBefore);
 }
 }  // namespace
