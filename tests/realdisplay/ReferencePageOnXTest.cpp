@@ -434,19 +434,12 @@ TEST(ReferencePageOnX, TheReferencePageIsBuiltInTheDesignersWindowsWithinItsActi
     const std::string name = "Label" + std::to_string(i + 1);
     ASSERT_TRUE(WaitFor([&] { return b.Find(name) != nullptr; }, 5000)) << name;
   }
-  // The main menu, named in the form's Menu and in the board image's.
+  // The main menu: as the page's first, it names itself in the form's Menu and in the board image's.
   ASSERT_TRUE(b.Pick("MainMenu"));
   count.Click(b.OnForm({300, formBottom - 6}));
   ASSERT_TRUE(WaitFor([&] { return b.Find<TComponent>("MainMenu1") != nullptr; }, 5000));
-  if (!b.Form()->Menu()) {
-    count.Click(b.OnForm({4, formBottom - 4}));
-    ASSERT_TRUE(WaitFor([&] { return b.Selection() == std::vector<TComponent*>{b.Form()}; }, 5000));
-    ASSERT_TRUE(b.ChooseInRow("Menu", "MainMenu1"));
-  }
-  if (!image->Menu()) {
-    ASSERT_TRUE(b.Choose(*image, {320, 300}));
-    ASSERT_TRUE(b.ChooseInRow("Menu", "MainMenu1"));
-  }
+  EXPECT_EQ(b.Form()->Menu(), b.Find<TComponent>("MainMenu1"));
+  EXPECT_EQ(image->Menu(), b.Find<TComponent>("MainMenu1"));
   // The setup supporter and its four texts: each click into the next row applies the last.
   ASSERT_TRUE(b.Pick("SetupSupporter"));
   count.Click(b.OnForm({400, formBottom - 6}));
