@@ -8,6 +8,8 @@
 // (SETTINGS_REAL_DISPLAY).
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -30,8 +32,6 @@
 #include <filesystem>
 #include <map>
 #include <utility>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "ActionCounter.h"
 #include "SetupCtrls/SetupCtrls.h"
@@ -70,7 +70,8 @@ struct TCircle {
   const char* Lines;
 };
 const TCircle Circles[] = {
-    {"RangeCircle", "&Input Range", htSettings, "RangePanel", "Close one jumper:\nthe left for 10 V, the right for 5 V."},
+    {"RangeCircle", "&Input Range", htSettings, "RangePanel",
+     "Close one jumper:\nthe left for 10 V, the right for 5 V."},
     {"ModeCircle", "Input &Mode", htSettings, "ModePanel", "Single ended or differential input."},
     {"AddressCircle", "Base &Address", htOptions, "AddressPanel", "The address of the card on the bus."},
     {"IrqCircle", "Inte&rrupt", htOptions, "IrqPanel", "The interrupt line the card raises."},
@@ -81,9 +82,8 @@ const struct {
   int Panel;
   TPoint At;
   const char* Caption;
-} Labels[] = {{0, {16, 64}, "10 V"},   {0, {64, 64}, "5 V"}, {1, {16, 64}, "Single"},
-              {1, {64, 64}, "Diff"},   {2, {16, 72}, "ON"},  {2, {72, 24}, "1 to 4"},
-              {3, {16, 40}, "IRQ 5"}, {4, {16, 40}, "Raise"}};
+} Labels[] = {{0, {16, 64}, "10 V"}, {0, {64, 64}, "5 V"},    {1, {16, 64}, "Single"}, {1, {64, 64}, "Diff"},
+              {2, {16, 72}, "ON"},   {2, {72, 24}, "1 to 4"}, {3, {16, 40}, "IRQ 5"},  {4, {16, 40}, "Raise"}};
 const char* const MemoHeight = "40";
 const char* const Supporter[][2] = {{"CompanyName", "Acme Instruments"},
                                     {"CardNameA", "QX-400"},
@@ -125,8 +125,7 @@ public:
   TActionCounter& Count() { return FCount; }
   const std::filesystem::path& Folder() const { return FScratch.Path(); }
   TForm* Form() { return Document().RootForm(); }
-  template <class T = TControl>
-  T* Find(const std::string& Name) {
+  template <class T = TControl> T* Find(const std::string& Name) {
     return Document().Root() ? dynamic_cast<T*>(Document().Root()->FindComponent(Name)) : nullptr;
   }
   std::vector<TComponent*> Selection() { return Document().Selection(); }
@@ -176,14 +175,11 @@ public:
       if (row.top() >= 0 && row.bottom() <= grid->viewport()->height()) {
         // Shown where its row is once the grid has laid it out.
         QWidget* editor = Grid().Editor(Path);
-        const bool placed = editor && WaitFor(
-                                          [&] {
-                                            return editor->isVisible() &&
-                                                   editor->geometry().center().y() ==
-                                                       grid->visualItemRect(Grid().RowItem(Path)).center().y();
-                                          },
-                                          5000);
-        return placed ? editor : nullptr;
+        const auto placed = [&] {
+          const int rowMiddle = grid->visualItemRect(Grid().RowItem(Path)).center().y();
+          return editor->isVisible() && editor->geometry().center().y() == rowMiddle;
+        };
+        return editor && WaitFor(placed, 5000) ? editor : nullptr;
       }
       // Over the names' column: a number box under the pointer would take the wheel.
       const QPoint names = grid->viewport()->mapToGlobal(QPoint(12, grid->viewport()->height() / 2));
@@ -279,8 +275,7 @@ public:
               return lines && QApplication::focusWidget() == lines;
             },
             5000)) {
-      ADD_FAILURE() << "no lines editor with the keyboard in it"
-                    << (dialog ? "" : " (no dialog shown)");
+      ADD_FAILURE() << "no lines editor with the keyboard in it" << (dialog ? "" : " (no dialog shown)");
       XDisplay::Screenshot("reference-page-lines");
       return false;
     }
