@@ -103,6 +103,7 @@ public:
   ReferenceBuild() {
     RegisterBoardPageOnce();
     // The file dialogs start in the home folder: the scratch folder here.
+    if (const char* home = std::getenv("HOME")) FHome = home;
     setenv("HOME", FScratch.Path().c_str(), 1);
     setenv("XDG_STATE_HOME", (FScratch.Path() / "state").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (FScratch.Path() / "config").c_str(), 1);
@@ -117,7 +118,10 @@ public:
     FWindow.resizeDocks({palette, FWindow.PropertiesDock()}, {120, 240}, Qt::Horizontal);
     FWindow.show();
   }
-  ~ReferenceBuild() { XDisplay::MovePointer({5, 5}); }
+  ~ReferenceBuild() {
+    XDisplay::MovePointer({5, 5});
+    setenv("HOME", FHome.c_str(), 1);
+  }
 
   TDesignerWindow& Window() { return FWindow; }
   TDesignDocument& Document() { return FWindow.Document(); }
@@ -136,7 +140,6 @@ public:
     const TRect bounds = FWindow.FormDesigner().Surface()->BoundsInForm(Control);
     return OnForm({bounds.Left + At.X, bounds.Top + At.Y});
   }
-  TPoint CentreOn(const TControl& Control) { return On(Control, {Control.Width() / 2, Control.Height() / 2}); }
 
   // Picks a class in the palette (turning the wheel first when it is out of sight).
   bool Pick(const QString& Stem) {
@@ -313,6 +316,7 @@ public:
   }
 
 private:
+  std::string FHome;
   TScratchFolder FScratch{"reference-page-x"};
   TDesignerWindow FWindow;
   TActionCounter FCount;
