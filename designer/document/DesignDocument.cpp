@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "SetupCtrls/boardview/BoardImage.h"
 #include "designer/document/PastePlace.h"
 #include "platform/application/TApplication.h"
 #include "platform/controls/Menus.h"
@@ -22,6 +23,14 @@
 #include "platform/system/AtomicFile.h"
 
 namespace {
+// A page's first main menu is its menu bar and the one its circles fill: it
+// goes into the form's Menu and into every board image's that names none.
+void NameMainMenu(TForm& Root, TMainMenu& Menu) {
+  if (!Root.Menu()) Root.SetMenu(&Menu);
+  for (int i = 0; i < Root.ComponentCount(); ++i)
+    if (auto* board = dynamic_cast<TBoardImage*>(Root.Components(i)); board && !board->Menu()) board->SetMenu(&Menu);
+}
+
 const char* const DesignerCaption = "Settings Designer";
 
 // "TBoardHighlight" -> "BoardHighlight"
@@ -443,6 +452,7 @@ TComponent* TDesignDocument::Add(const std::string& ClassName, TComponent* Paren
       delete c;
       throw;
     }
+    if (auto* menu = dynamic_cast<TMainMenu*>(c)) NameMainMenu(*FRoot, *menu);
     added = c;
   });
   if (!done) return nullptr;

@@ -1,6 +1,7 @@
 #include "designer/windows/PropertyGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -142,6 +143,8 @@ void TPropertyGrid::Refresh() {
   FRebuilding = true;
   const std::string current =
       FGrid->currentItem() ? FGrid->currentItem()->data(0, PathRole).toString().toStdString() : std::string();
+  const std::string focused = FocusedRow();
+  const int scrolled = FGrid->verticalScrollBar()->value();
   // The old editors say nothing more (a focused one would report its focus
   // going away); the view deletes them later.
   for (auto& [path, editor] : FEditors) editor->blockSignals(true);
@@ -202,8 +205,24 @@ void TPropertyGrid::Refresh() {
   if (QTreeWidgetItem* item = RowItem(current)) FGrid->setCurrentItem(item);
   ApplyFilter();
   FGrid->horizontalScrollBar()->setValue(0);
+  FGrid->verticalScrollBar()->setValue(scrolled);
+  // The row being typed into keeps the keyboard: the rebuild is no reason to
+  // lose it (an Enter, or a click into the next row, goes on there).
+  if (QWidget* editor = Editor(focused)) {
+    editor->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->selectAll();
+    if (auto* spin = qobject_cast<QSpinBox*>(editor)) spin->selectAll();
+  }
   FRebuilding = false;
   UpdateResetAction();
+}
+
+std::string TPropertyGrid::FocusedRow() const {
+  const QWidget* focus = QApplication::focusWidget();
+  if (!focus) return {};
+  for (const auto& [path, editor] : FEditors)
+    if (editor == focus || editor->isAncestorOf(focus)) return path;
+  return {};
 }
 
 QTreeWidgetItem* TPropertyGrid::RowItem(const std::string& Path) const {

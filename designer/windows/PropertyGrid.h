@@ -80,6 +80,8 @@ private:
   void UpdateResetAction();
   void RefreshLater();
   void ApplyFilter();
+  // The path of the row whose editor has the keyboard; empty when none has.
+  std::string FocusedRow() const;
   // A click into a number or text cell selects its text, to be typed over.
   void SelectAllOnFocus(QWidget* Editor);
   bool eventFilter(QObject* Watched, QEvent* Event) override;

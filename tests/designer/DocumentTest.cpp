@@ -283,3 +283,41 @@ TEST_F(DocumentTest, MenuItemsGoOnMenusAndOtherComponentsOnTheRoot) {
   EXPECT_NE(Application->MessageBoxLog()[0].Text.find("menu item"), std::string::npos);
   EXPECT_EQ(Find<TComponent>("MenuItem2"), nullptr);
 }
+
+// A page's first main menu names itself where a menu is wanted: in the form's
+// Menu and in the board image's, in the step that adds it; a second one
+// leaves them to the first, and undo takes the names away with the menu.
+TEST_F(DocumentTest, TheFirstMainMenuAddedBecomesTheFormsAndTheBoardImagesMenu) {
+  const std::filesystem::path photo = Scratch.Path() / "card.jpg";
+  std::filesystem::copy_file(BoardPhoto, photo);
+  Document->NewFromPhotograph(photo);
+  ShowSettled();
+  auto* image = Find<TBoardImage>("BoardImage1");
+  ASSERT_NE(image, nullptr);
+  ASSERT_EQ(Document->RootForm()->Menu(), nullptr);
+  auto* menu = dynamic_cast<TMainMenu*>(Document->Add("TMainMenu", image, {0, 0}));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Document->RootForm()->Menu(), menu);
+  EXPECT_EQ(Find<TBoardImage>("BoardImage1")->Menu(), menu);
+  EXPECT_EQ(Document->UndoDescription(), "Add MainMenu");
+  auto* second = dynamic_cast<TMainMenu*>(Document->Add("TMainMenu", nullptr, {0, 0}));
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(Document->RootForm()->Menu(), Find<TMainMenu>("MainMenu1"));
+  EXPECT_EQ(Find<TBoardImage>("BoardImage1")->Menu(), Find<TMainMenu>("MainMenu1"));
+  Document->Undo();
+  Document->Undo();
+  EXPECT_EQ(Find<TComponent>("MainMenu1"), nullptr);
+  EXPECT_EQ(Document->RootForm()->Menu(), nullptr);
+  EXPECT_EQ(Find<TBoardImage>("BoardImage1")->Menu(), nullptr);
+  EXPECT_EQ(WritePage(*Document->Root()).find("\"Menu\""), std::string::npos);
+}
+
+// The board page's own menu stays where it is when another is added.
+TEST_F(DocumentTest, AMainMenuAddedToAPageWithOneLeavesItsMenusAlone) {
+  OpenBoardPage();
+  TMainMenu* own = Document->RootForm()->Menu();
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(Document->Add("TMainMenu", nullptr, {0, 0}), nullptr);
+  EXPECT_EQ(Document->RootForm()->Menu(), own);
+  EXPECT_EQ(Find<TBoardImage>("BoardImage1")->Menu(), own);
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -182,6 +183,42 @@ TEST_F(PropertyGridTest, TextIsAppliedWhenTheFocusLeavesItAndNotBefore) {
   TestInput::ProcessEvents();
   EXPECT_EQ(Page->Edits, std::vector<std::string>{"Set Caption"});
   EXPECT_EQ(WrittenProperties(*Page->Root(), "Label1")["Caption"], "Bye");
+}
+
+// Typing goes on in the row the keyboard is in after the grid reads the
+// page again: Enter keeps it in the row just applied, a click into the next
+// row moves it there; the text there is chosen, to be typed over.
+TEST_F(PropertyGridTest, TheKeyboardStaysInItsRowWhenAnEditRebuildsTheGrid) {
+  SelectNamed({"Label1"});
+  PropertyGrid->activateWindow();
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return PropertyGrid->isActiveWindow(); }));
+  const auto typeInto = [](const QString& Text) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), Text);
+  };
+  const auto focusIn = [&](const std::string& Path) {
+    QWidget* editor = PropertyGrid->Editor(Path);
+    return editor && QApplication::focusWidget() == editor;
+  };
+  QTest::mouseClick(PropertyGrid->Editor("Caption"), Qt::LeftButton);
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return focusIn("Caption"); }));
+  TestInput::ProcessEvents();
+  typeInto("Bye");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  TestInput::ProcessEvents();
+  EXPECT_EQ(Page->Edits, std::vector<std::string>{"Set Caption"});
+  EXPECT_TRUE(focusIn("Caption")) << "Enter took the keyboard out of the row";
+  // A click into the next text applies the first and takes the keyboard along.
+  typeInto("Again");
+  QTest::mouseClick(PropertyGrid->Editor("Hint"), Qt::LeftButton);
+  TestInput::ProcessEvents();
+  EXPECT_EQ(WrittenProperties(*Page->Root(), "Label1")["Caption"].toString().toStdString(), "Again");
+  EXPECT_TRUE(focusIn("Hint")) << "the click into Hint lost the keyboard when the grid was rebuilt";
+  typeInto("tip");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  TestInput::ProcessEvents();
+  EXPECT_EQ(Page->Edits, (std::vector<std::string>{"Set Caption", "Set Caption", "Set Hint"}));
+  EXPECT_EQ(WrittenProperties(*Page->Root(), "Label1")["Hint"].toString().toStdString(), "tip");
 }
 
 TEST_F(PropertyGridTest, StringListsAreEditedInTheirDialog) {
