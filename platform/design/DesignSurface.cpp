@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -12,6 +14,7 @@
 #include "platform/controls/TForm.h"
 #include "platform/controls/WindowSystem.h"
 #include "platform/core/ExceptionBoundary.h"
+#include "platform/host/FormWindow.h"
 #include "platform/host/HitTest.h"
 #include "platform/toolkit/FormWindowBase.h"
 #include "platform/toolkit/WidgetHandle.h"
@@ -56,7 +59,8 @@ QWidget* WindowOf(const TForm& Form) { return Form.Widget() ? Form.Widget()->Wid
 QWidget* ClientOf(const TForm& Form) { return Form.Widget() ? Form.Widget()->Client.data() : nullptr; }
 }  // namespace
 
-// Draws the marks; the pointer passes through it to the filter below.
+// Draws the marks at actual size; the pointer passes through it to the
+// filter below.
 class TDesignSurface::TMarksWidget : public QWidget {
 public:
   TMarksWidget(QWidget* Parent, const TDesignSurface& Surface) : QWidget(Parent), FSurface(Surface) {
@@ -68,43 +72,90 @@ public:
 protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    PaintGrid(painter);
-    bool first = true;
-    for (const TRect& r : FSurface.FChosen) {
-      const QColor colour = first ? QColor(Qt::black) : QColor(Qt::gray);
-      first = false;
-      for (int h = 0; h < 8; ++h) {
-        const TRect g = HandleRect(r, h);
-        painter.fillRect(QRect(g.Left, g.Top, g.Right - g.Left, g.Bottom - g.Top), colour);
-      }
-    }
-    const TRect& outline = FSurface.FOutline;
-    if (outline.Right > outline.Left && outline.Bottom > outline.Top) {
-      painter.setPen(QPen(QColor(0, 0, 160), 1, Qt::DashLine));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRect(outline.Left, outline.Top, outline.Right - outline.Left - 1, outline.Bottom - outline.Top - 1);
-    }
-    const TRect& band = FSurface.FBand;
-    if (band.Right > band.Left && band.Bottom > band.Top) {
-      painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRect(band.Left, band.Top, band.Right - band.Left - 1, band.Bottom - band.Top - 1);
-    }
+    FSurface.PaintMarks(painter, ActualSizePercent, {0, 0}, {width(), height()});
   }
 
 private:
-  void PaintGrid(QPainter& Painter) {
-    const int step = FSurface.FGridStep;
-    if (step < FinestGridDrawn) return;
+  const TDesignSurface& FSurface;
+};
+
+// The zoomed surface: a picture of the form's client area scaled, the marks
+// over it. It covers the window below the menu bar and takes the pointer,
+// which the filter hands on in page pixels.
+class TDesignSurface::TZoomView : public QWidget {
+public:
+  TZoomView(QWidget* Parent, const TDesignSurface& Surface) : QWidget(Parent), FSurface(Surface) {
+    // Opaque: the page's widgets below it are not painted for nothing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+  // The page's picture is taken again once the current event is handled
+  // (the controls have their new places by then).
+  void PictureSoon(QWidget* PageView) {
+    update();
+    if (FPending) return;
+    FPending = true;
+    QTimer::singleShot(0, this, [this, view = QPointer<QWidget>(PageView)] {
+      FPending = false;
+      if (!view) return;
+      FPicture = view->grab(QRect(QPoint(0, 0), view->size()));
+      update();
+    });
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    const int percent = FSurface.Zoom();
+    if (!FPicture.isNull()) {
+      const QSize page = FPicture.deviceIndependentSize().toSize();
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, percent < ActualSizePercent);
+      painter.drawPixmap(QRect(0, 0, ShownOf(page.width(), percent), ShownOf(page.height(), percent)), FPicture);
+    }
+    const TPoint area = PageOf(TPoint{width(), height()}, percent);
+    FSurface.PaintMarks(painter, percent, FSurface.ClientOffset(), area);
+  }
+
+private:
+  const TDesignSurface& FSurface;
+  QPixmap FPicture;
+  bool FPending = false;
+};
+
+void TDesignSurface::PaintMarks(QPainter& Painter, int Percent, TPoint Offset, TPoint Area) const {
+  const auto shown = [&](const TRect& R) {
+    return ShownOf(Rect(R.Left + Offset.X, R.Top + Offset.Y, R.Right + Offset.X, R.Bottom + Offset.Y), Percent);
+  };
+  const auto frame = [&](const TRect& R, const QPen& Pen) {
+    if (R.Right <= R.Left || R.Bottom <= R.Top) return;
+    const TRect r = shown(R);
+    Painter.setPen(Pen);
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(r.Left, r.Top, r.Right - r.Left - 1, r.Bottom - r.Top - 1);
+  };
+  // Finer grids are not drawn: their dots would grey the whole form.
+  if (FGridStep > 0 && ShownOf(FGridStep, Percent) >= FinestGridDrawn) {
     QVector<QPoint> dots;
-    for (int y = 0; y < height(); y += step)
-      for (int x = 0; x < width(); x += step) dots.append(QPoint(x, y));
+    for (int y = 0; y + Offset.Y < Area.Y; y += FGridStep)
+      for (int x = 0; x + Offset.X < Area.X; x += FGridStep)
+        dots.append(QPoint(ShownOf(x + Offset.X, Percent), ShownOf(y + Offset.Y, Percent)));
     Painter.setPen(QColor(96, 96, 96, 160));
     Painter.drawPoints(dots.constData(), static_cast<int>(dots.size()));
   }
-
-  const TDesignSurface& FSurface;
-};
+  bool first = true;
+  for (const TRect& r : FChosen) {
+    const QColor colour = first ? QColor(Qt::black) : QColor(Qt::gray);
+    first = false;
+    for (int h = 0; h < 8; ++h) {
+      const TRect g = HandleRect(shown(r), h);
+      Painter.fillRect(QRect(g.Left, g.Top, g.Right - g.Left, g.Bottom - g.Top), colour);
+    }
+  }
+  frame(FOutline, QPen(QColor(0, 0, 160), 1, Qt::DashLine));
+  frame(FBand, QPen(Qt::black, 1, Qt::DotLine));
+}
 
 // Takes every pointer and key event of the form's window before the
 // toolkit's widgets and the pointer router see it.
@@ -135,7 +186,7 @@ public:
         }
         return false;
       case QEvent::Paint:
-        if (widget != FSurface.FMarks) PaintedSoon();
+        if (widget != FSurface.FMarks && widget != FSurface.FZoomView) PaintedSoon();
         return false;
       case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
@@ -167,7 +218,15 @@ private:
     p.Button = Event->button() == Qt::RightButton ? mbRight : Event->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
     p.Shift = ShiftOf(Event->modifiers(), Event->buttons());
     const QPoint g = Event->globalPosition().toPoint();
-    p.Client = FSurface.FForm.ScreenToClient({g.x(), g.y()});
+    if (TZoomView* zoomed = FSurface.FZoomView) {
+      const QPoint at = zoomed->mapFromGlobal(g);
+      p.Shown = {at.x(), at.y()};
+      const TPoint page = PageOf(p.Shown, FSurface.FZoom), offset = FSurface.ClientOffset();
+      p.Client = {page.X - offset.X, page.Y - offset.Y};
+    } else {
+      p.Client = FSurface.FForm.ScreenToClient({g.x(), g.y()});
+      p.Shown = p.Client;
+    }
     Platform::Guarded(&FSurface.FForm, [&] { FSurface.FListener.DesignPointer(p); });
   }
 
@@ -213,6 +272,11 @@ TDesignSurface::~TDesignSurface() {
   // The form may end before or after its surface: the marks go with the
   // client widget when the form ends first.
   if (QWidget* client = ClientOf(FForm); client && FMarks && FMarks->parent() == client) delete FMarks;
+  if (auto* window = dynamic_cast<TFormWindow*>(WindowOf(FForm));
+      window && FZoomView && FZoomView->parent() == window) {
+    delete FZoomView;
+    window->LaidOutSize = QSize();
+  }
 }
 
 void TDesignSurface::WindowResized() {
@@ -227,6 +291,15 @@ void TDesignSurface::TellSizeAtRest() {
   const auto* window = static_cast<const TFormWindowBase*>(WindowOf(FForm));
   // Maximised or minimised, the window's size is not one for the page.
   if (!window || !window->isVisible() || window->windowState() != Qt::WindowNoState) return;
+  if (FZoom != ActualSizePercent) {
+    // Zoomed, the window's size is the zoom's: a size the user gives it would
+    // be a page size only after rounding, so it is given back once (a window
+    // manager that keeps its own size is not fought).
+    const bool kept = window->width() == FZoomedSize.X && window->height() == FZoomedSize.Y;
+    if (!kept && !FZoomRestored) FitWindowToZoom();
+    FZoomRestored = !kept;
+    return;
+  }
   const QSize outer = window->OuterGeometry().size();
   if (outer.width() == FForm.Width() && outer.height() == FForm.Height()) return;
   Platform::Guarded(&FForm, [&] { FListener.DesignSized(outer.width(), outer.height()); });
@@ -272,18 +345,122 @@ void TDesignSurface::SetMarks(const std::vector<TRect>& Chosen, const TRect& Ban
   // Windowed controls added since come above the marks otherwise.
   FMarks->raise();
   FMarks->update();
+  // Zoomed, every change of the page comes with new marks: its picture is
+  // taken again (the page's widgets under the view are not painted).
+  if (FZoomView) FitWindowToZoom();
 }
 
 void TDesignSurface::SetGrid(int Step) {
   if (Step == FGridStep) return;
   FGridStep = Step;
   if (FMarks) FMarks->update();
+  if (FZoomView) FZoomView->update();
 }
 
 void TDesignSurface::SetOutline(const TRect& Outline) {
   if (Outline == FOutline) return;
   FOutline = Outline;
   if (FMarks) FMarks->update();
+  if (FZoomView) FZoomView->update();
+}
+
+namespace {
+// The page's client area below the menu bar, when the window has its page's size.
+QSize PageClientSize(const TForm& Form, const QMargins& Frame, int MenuHeight) {
+  return QSize(std::max(0, Form.Width() - Frame.left() - Frame.right()),
+               std::max(0, Form.Height() - Frame.top() - Frame.bottom() - MenuHeight));
+}
+
+// Room for the window's client area below its menu bar, on its screen's work area.
+TPoint ClientRoom(const QWidget& Window, const QMargins& Frame, int MenuHeight) {
+  const QScreen* screen = Window.screen();
+  if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  const QRect area = screen->availableGeometry();
+  return {area.width() - Frame.left() - Frame.right(), area.height() - Frame.top() - Frame.bottom() - MenuHeight};
+}
+}  // namespace
+
+namespace {
+// A zoomed window that would reach past the work area is moved onto it: the
+// zoom is for seeing the page, and its place is no value of the page.
+void KeepOnWorkArea(TFormWindow& Window) {
+  const QScreen* screen = Window.screen();
+  if (!screen || !Window.isVisible()) return;
+  const QRect area = screen->availableGeometry(), outer = Window.OuterGeometry();
+  const TPoint by = MoveOntoArea(Bounds(outer.x(), outer.y(), outer.width(), outer.height()),
+                                 Bounds(area.x(), area.y(), area.width(), area.height()));
+  if (by.X != 0 || by.Y != 0) Window.move(Window.pos() + QPoint(by.X, by.Y));
+}
+}  // namespace
+
+void TDesignSurface::SetZoom(int Percent) {
+  Percent = std::max(1, Percent);
+  if (Percent == FZoom) return;
+  FZoom = Percent;
+  FZoomRestored = false;
+  FitWindowToZoom();
+}
+
+int TDesignSurface::FitZoom() const {
+  const auto* window = dynamic_cast<const TFormWindow*>(WindowOf(FForm));
+  if (!window) return ActualSizePercent;
+  const QMargins frame = window->Frame();
+  const QSize page = PageClientSize(FForm, frame, window->MenuHeight);
+  return FitPercent({page.width(), page.height()}, ClientRoom(*window, frame, window->MenuHeight));
+}
+
+TPoint TDesignSurface::ClientOffset() const {
+  const QWidget* client = ClientOf(FForm);
+  return client ? TPoint{client->x(), client->y()} : TPoint{0, 0};
+}
+
+void TDesignSurface::FitWindowToZoom() {
+  auto* window = dynamic_cast<TFormWindow*>(WindowOf(FForm));
+  if (!window) return;
+  const QMargins frame = window->Frame();
+  const int menu = window->MenuHeight;
+  const QSize page = PageClientSize(FForm, frame, menu);
+  if (FZoom == ActualSizePercent) {
+    delete FZoomView;
+    FZoomView = nullptr;
+    window->LaidOutSize = QSize();
+    window->resize(page.width(), page.height() + menu);
+    window->LayoutFrame();
+    if (FMarks) FMarks->show();
+    return;
+  }
+  window->LaidOutSize = QSize(page.width(), page.height() + menu);
+  if (!FZoomView) {
+    FZoomView = new TZoomView(window, *this);
+    FZoomView->show();
+  }
+  // The marks are the zoomed view's now; they would be in its picture of the page.
+  if (FMarks) FMarks->hide();
+  const TPoint shown = ShownOf(TPoint{page.width(), page.height()}, FZoom);
+  const TPoint room = ClientRoom(*window, frame, menu);
+  const QSize wanted(std::min(shown.X, room.X), menu + std::min(shown.Y, room.Y));
+  FZoomedSize = {wanted.width(), wanted.height()};
+  if (window->size() != wanted) window->resize(wanted);
+  KeepOnWorkArea(*window);
+  window->LayoutFrame();
+  FZoomView->setGeometry(0, menu, shown.X, shown.Y);
+  FZoomView->raise();
+  FZoomView->PictureSoon(window->View);
+}
+
+int TDesignSurface::HandleUnder(const TRect& Marked, TPoint Shown) const {
+  const TPoint offset = FZoomView ? ClientOffset() : TPoint{0, 0};
+  const TRect marked =
+      Rect(Marked.Left + offset.X, Marked.Top + offset.Y, Marked.Right + offset.X, Marked.Bottom + offset.Y);
+  return HandleAt(marked, Shown, FZoomView ? FZoom : ActualSizePercent);
+}
+
+int TDesignSurface::HandleAt(const TRect& Marked, TPoint Shown, int Percent) {
+  return HandleAt(ShownOf(Marked, Percent), Shown);
+}
+
+TRect TDesignSurface::HandleRect(const TRect& Marked, int Handle, int Percent) {
+  return HandleRect(ShownOf(Marked, Percent), Handle);
 }
 
 TRect TDesignSurface::HandleRect(const TRect& Marked, int Handle) {
