@@ -1,5 +1,8 @@
 #include "platform/design/DesignSurface.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,6 +10,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -104,24 +108,56 @@ public:
     });
   }
 
+  // The zoomed page's size in shown pixels; the view shows the part of it
+  // from Scroll on.
+  void SetWhole(QSize Value) {
+    FWhole = Value;
+    ScrollTo(FScroll);
+  }
+  QPoint Scroll() const { return FScroll; }
+
+  // The wheel scrolls a zoomed page larger than the window (sideways with
+  // Shift or a sideways wheel).
+  void Wheel(const QWheelEvent& Event) {
+    const QPoint delta = Event.angleDelta();
+    const bool sideways = (Event.modifiers() & Qt::ShiftModifier) || std::abs(delta.x()) > std::abs(delta.y());
+    const int notches = sideways && delta.x() != 0 ? delta.x() : delta.y();
+    const int by = -notches * WheelStep / 120;
+    ScrollTo(FScroll + (sideways ? QPoint(by, 0) : QPoint(0, by)));
+  }
+
 protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.translate(-FScroll);
     const int percent = FSurface.Zoom();
     if (!FPicture.isNull()) {
       const QSize page = FPicture.deviceIndependentSize().toSize();
       painter.setRenderHint(QPainter::SmoothPixmapTransform, percent < ActualSizePercent);
       painter.drawPixmap(QRect(0, 0, ShownOf(page.width(), percent), ShownOf(page.height(), percent)), FPicture);
     }
-    const TPoint area = PageOf(TPoint{width(), height()}, percent);
+    const TPoint area = PageOf(TPoint{FWhole.width(), FWhole.height()}, percent);
     FSurface.PaintMarks(painter, percent, FSurface.ClientOffset(), area);
   }
 
 private:
+  // Shown pixels a notch of the wheel scrolls.
+  static constexpr int WheelStep = 48;
+
+  void ScrollTo(QPoint At) {
+    const QPoint most(std::max(0, FWhole.width() - width()), std::max(0, FWhole.height() - height()));
+    const QPoint scroll(std::clamp(At.x(), 0, most.x()), std::clamp(At.y(), 0, most.y()));
+    if (scroll == FScroll) return;
+    FScroll = scroll;
+    update();
+  }
+
   const TDesignSurface& FSurface;
   QPixmap FPicture;
   bool FPending = false;
+  QSize FWhole;
+  QPoint FScroll;
 };
 
 void TDesignSurface::PaintMarks(QPainter& Painter, int Percent, TPoint Offset, TPoint Area) const {
@@ -188,9 +224,11 @@ public:
       case QEvent::Paint:
         if (widget != FSurface.FMarks && widget != FSurface.FZoomView) PaintedSoon();
         return false;
+      case QEvent::Wheel:
+        if (FSurface.FZoomView) FSurface.FZoomView->Wheel(*static_cast<QWheelEvent*>(Event));
+        return true;
       case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
-      case QEvent::Wheel:
       case QEvent::ContextMenu:
       case QEvent::Enter:
       case QEvent::Leave:
@@ -219,7 +257,7 @@ private:
     p.Shift = ShiftOf(Event->modifiers(), Event->buttons());
     const QPoint g = Event->globalPosition().toPoint();
     if (TZoomView* zoomed = FSurface.FZoomView) {
-      const QPoint at = zoomed->mapFromGlobal(g);
+      const QPoint at = zoomed->mapFromGlobal(g) + zoomed->Scroll();
       p.Shown = {at.x(), at.y()};
       const TPoint page = PageOf(p.Shown, FSurface.FZoom), offset = FSurface.ClientOffset();
       p.Client = {page.X - offset.X, page.Y - offset.Y};
@@ -443,7 +481,8 @@ void TDesignSurface::FitWindowToZoom() {
   if (window->size() != wanted) window->resize(wanted);
   KeepOnWorkArea(*window);
   window->LayoutFrame();
-  FZoomView->setGeometry(0, menu, shown.X, shown.Y);
+  FZoomView->setGeometry(0, menu, wanted.width(), wanted.height() - menu);
+  FZoomView->SetWhole(QSize(shown.X, shown.Y));
   FZoomView->raise();
   FZoomView->PictureSoon(window->View);
 }

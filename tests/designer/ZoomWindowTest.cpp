@@ -159,3 +159,38 @@ TEST_F(ZoomWindowTest, GrabHandlesAreFoundWhereTheWindowShowsThem) {
     document.Undo();
   }
 }
+
+// A zoomed page larger than the screen: the window takes the work area, and
+// the wheel scrolls the page under it; the pointer and the handles follow.
+TEST_F(ZoomWindowTest, TheWheelScrollsAZoomedPageLargerThanTheWindow) {
+  StartSmallPage();
+  TDesignDocument& document = Window->Document();
+  ASSERT_TRUE(document.Edit("Size", [&] {
+    document.RootForm()->SetClientWidth(1000);
+    document.RootForm()->SetClientHeight(800);
+    Label->SetBounds(96, 600, Label->Width(), Label->Height());
+  }));
+  document.Select({document.Root()});
+  Window->Command("zoom200")->trigger();
+  // 2000 x 1600 shown pixels; the offscreen screen's work area is 1280 x 1024.
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return FormWindow()->size() == QSize(1280, 1024); }))
+      << FormWindow()->width() << " x " << FormWindow()->height();
+  const TPoint origin = Shown({0, 0});
+  // Ten notches down: 480 shown pixels; the panel's top at 1200 shows at 720.
+  TestInput::Wheel({origin.X + 600, origin.Y + 500}, -10);
+  TestInput::Click({origin.X + 202, origin.Y + 730});
+  ASSERT_EQ(document.Selection(), std::vector<TComponent*>{Label});
+  TestInput::ProcessEvents();
+  const TRect bounds = Window->FormDesigner().Surface()->BoundsInForm(*Label);
+  const TRect handle = TDesignSurface::HandleRect(bounds, 0, 200);
+  const QPoint corner = FormWindow()->mapFromGlobal(QPoint(origin.X, origin.Y));
+  const QImage shown = FormWindow()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(corner.x() + handle.Left + 3, corner.y() + handle.Top + 3 - 480), QColor(Qt::black));
+  // Far down the scroll stops at the page's end: 1600 - 1024 = 576.
+  TestInput::Wheel({origin.X + 600, origin.Y + 500}, -30);
+  TestInput::Click({origin.X + 202, origin.Y + 1200 + 10 - 576});
+  EXPECT_EQ(document.Selection(), std::vector<TComponent*>{Label});
+  TestInput::Click({origin.X + 202, origin.Y + 1200 - 10 - 576});
+  EXPECT_EQ(document.Selection(), std::vector<TComponent*>{document.Root()});
+  EXPECT_EQ(document.UndoDescription(), "Size");
+}
