@@ -416,9 +416,7 @@ TPoint ClientRoom(const QWidget& Window, const QMargins& Frame, int MenuHeight) 
   const QRect area = screen->availableGeometry();
   return {area.width() - Frame.left() - Frame.right(), area.height() - Frame.top() - Frame.bottom() - MenuHeight};
 }
-}  // namespace
 
-namespace {
 // A zoomed window that would reach past the work area is moved onto it: the
 // zoom is for seeing the page, and its place is no value of the page.
 void KeepOnWorkArea(TFormWindow& Window) {

@@ -28,9 +28,9 @@ struct TDesignPointer {
   TMouseButton Button = mbLeft;  // the button pressed or released
   TShiftState Shift = 0;         // keys and buttons held
   TPoint Client;                 // in the form's client area, in page pixels
-  // Where it is on the surface as shown: Client at the zoom (the same at
-  // actual size). Grab handles keep their size on the screen, so they are
-  // found by this point.
+  // Where it is on the surface as shown, in pixels of the zoomed page (the
+  // same as Client at actual size). Grab handles keep their size on the
+  // screen, so they are found by this point.
   TPoint Shown;
 };
 
