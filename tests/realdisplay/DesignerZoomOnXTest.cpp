@@ -1,6 +1,7 @@
 // The designer's zoom on a real X server with a window manager, the keys
 // and the pointer from xdotool: at 200 % the form's window shows the page
-// twice as large and a drag moves a control by page pixels; Zoom to Fit
+// twice as large, a drag moves a control by page pixels and the frame sizes
+// nothing; Zoom to Fit
 // shows a form larger than the screen whole on the work area.
 // Runs only under run-on-xvfb.sh (SETTINGS_REAL_DISPLAY).
 #include <gtest/gtest.h>
@@ -95,6 +96,22 @@ TEST(DesignerZoomOnX, AtTwoHundredPercentTheWindowIsTwiceThePageAndADragMovesByP
     const TRect r = TDesignSurface::HandleRect(marked, h, 200);
     EXPECT_EQ(screen->Pixel(origin.X + r.Left + 3, origin.Y + r.Top + 3), clBlack) << h;
   }
+  // Sized by its frame's right edge while zoomed, the window takes the
+  // zoom's size back once the sizing rests, and the page keeps its size.
+  const std::string moved = document.PageText();
+  const TRect client = XDisplay::WindowClientRect("Form1");
+  const TRect frame = XDisplay::WindowFrameExtents("Form1");
+  const TPoint edge{client.Right + frame.Right / 2, (client.Top + client.Bottom) / 2};
+  XDisplay::DragPointer(edge, {edge.X + 40, edge.Y});
+  EXPECT_TRUE(WaitFor([&] { return XDisplay::WindowClientRect("Form1").Right > client.Right + 20; }, 5000))
+      << "the window manager did not size the form from its edge at " << testing::PrintToString(edge);
+  EXPECT_TRUE(WaitFor([] { return Size(XDisplay::WindowClientRect("Form1")) == "600 x 400"; }, 5000))
+      << Size(XDisplay::WindowClientRect("Form1"));
+  WaitFor([] { return false; }, 500);
+  document.TakeInChanges();
+  EXPECT_EQ(Size(XDisplay::WindowClientRect("Form1")), "600 x 400");
+  EXPECT_EQ(document.PageText(), moved);
+  EXPECT_EQ(document.UndoDescription(), "Move");
   // Actual size again: the page's own size.
   XDisplay::PressKey("ctrl+0");
   EXPECT_TRUE(WaitFor([] { return Size(XDisplay::WindowClientRect("Form1")) == "300 x 200"; }, 5000))
