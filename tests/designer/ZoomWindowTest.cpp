@@ -124,6 +124,27 @@ TEST_F(ZoomWindowTest, ADragAtTwoHundredPercentMovesInPagePixels) {
   EXPECT_TRUE(TestInput::WaitUntil([&] { return FormWindow()->size() == QSize(800, 600); }));
 }
 
+// At 200 % a class chosen in the palette is added at the page point under
+// the pointer, on the page's grid; a rubber band chooses by page pixels.
+TEST_F(ZoomWindowTest, AdditionsAndTheRubberBandAtTwoHundredPercentWorkInPagePixels) {
+  StartSmallPage();
+  TDesignDocument& document = Window->Document();
+  Window->Command("zoom200")->trigger();
+  ASSERT_TRUE(TestInput::WaitUntil([&] { return FormWindow()->size() == QSize(800, 600); }));
+  Window->FormDesigner().SetClassToAdd("TTwoJumper");
+  // Shown 421, 61 is page 210, 30: on the grid 208, 32.
+  const TPoint origin = Shown({0, 0});
+  TestInput::Click({origin.X + 421, origin.Y + 61});
+  auto* jumper = dynamic_cast<TControl*>(document.Root()->FindComponent("TwoJumper1"));
+  ASSERT_NE(jumper, nullptr);
+  EXPECT_EQ((TPoint{jumper->Left(), jumper->Top()}), (TPoint{208, 32}));
+  EXPECT_EQ(document.UndoDescription(), "Add TwoJumper");
+  // A band from page 90, 90 to 100, 100 touches the panel at 96, 96 only.
+  TestInput::Drag({origin.X + 180, origin.Y + 180}, {origin.X + 200, origin.Y + 200});
+  EXPECT_EQ(document.Selection(), std::vector<TComponent*>{Label});
+  EXPECT_EQ(Window->FormDesigner().Surface()->ChosenMarks().size(), 1u);
+}
+
 // The chosen control's handles as the window shows them: black squares of
 // 6 pixels at every zoom, and a press on one sizes the control from it.
 TEST_F(ZoomWindowTest, GrabHandlesAreFoundWhereTheWindowShowsThem) {
