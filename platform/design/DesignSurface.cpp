@@ -76,7 +76,7 @@ public:
 protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    FSurface.PaintMarks(painter, ActualSizePercent, {0, 0}, {width(), height()});
+    FSurface.PaintMarks(painter, ActualSizePercent, {width(), height()});
   }
 
 private:
@@ -138,7 +138,7 @@ protected:
       painter.drawPixmap(QRect(0, 0, ShownOf(page.width(), percent), ShownOf(page.height(), percent)), FPicture);
     }
     const TPoint area = PageOf(TPoint{FWhole.width(), FWhole.height()}, percent);
-    FSurface.PaintMarks(painter, percent, FSurface.ClientOffset(), area);
+    FSurface.PaintMarks(painter, percent, area);
   }
 
 private:
@@ -160,10 +160,8 @@ private:
   QPoint FScroll;
 };
 
-void TDesignSurface::PaintMarks(QPainter& Painter, int Percent, TPoint Offset, TPoint Area) const {
-  const auto shown = [&](const TRect& R) {
-    return ShownOf(Rect(R.Left + Offset.X, R.Top + Offset.Y, R.Right + Offset.X, R.Bottom + Offset.Y), Percent);
-  };
+void TDesignSurface::PaintMarks(QPainter& Painter, int Percent, TPoint Area) const {
+  const auto shown = [&](const TRect& R) { return ShownOf(R, Percent); };
   const auto frame = [&](const TRect& R, const QPen& Pen) {
     if (R.Right <= R.Left || R.Bottom <= R.Top) return;
     const TRect r = shown(R);
@@ -174,9 +172,8 @@ void TDesignSurface::PaintMarks(QPainter& Painter, int Percent, TPoint Offset, T
   // Finer grids are not drawn: their dots would grey the whole form.
   if (FGridStep > 0 && ShownOf(FGridStep, Percent) >= FinestGridDrawn) {
     QVector<QPoint> dots;
-    for (int y = 0; y + Offset.Y < Area.Y; y += FGridStep)
-      for (int x = 0; x + Offset.X < Area.X; x += FGridStep)
-        dots.append(QPoint(ShownOf(x + Offset.X, Percent), ShownOf(y + Offset.Y, Percent)));
+    for (int y = 0; y < Area.Y; y += FGridStep)
+      for (int x = 0; x < Area.X; x += FGridStep) dots.append(QPoint(ShownOf(x, Percent), ShownOf(y, Percent)));
     Painter.setPen(QColor(96, 96, 96, 160));
     Painter.drawPoints(dots.constData(), static_cast<int>(dots.size()));
   }
@@ -259,8 +256,7 @@ private:
     if (TZoomView* zoomed = FSurface.FZoomView) {
       const QPoint at = zoomed->mapFromGlobal(g) + zoomed->Scroll();
       p.Shown = {at.x(), at.y()};
-      const TPoint page = PageOf(p.Shown, FSurface.FZoom), offset = FSurface.ClientOffset();
-      p.Client = {page.X - offset.X, page.Y - offset.Y};
+      p.Client = PageOf(p.Shown, FSurface.FZoom);
     } else {
       p.Client = FSurface.FForm.ScreenToClient({g.x(), g.y()});
       p.Shown = p.Client;
@@ -440,14 +436,13 @@ void TDesignSurface::SetZoom(int Percent) {
 int TDesignSurface::FitZoom() const {
   const auto* window = dynamic_cast<const TFormWindow*>(WindowOf(FForm));
   if (!window) return ActualSizePercent;
+  // The page's client area and the controls reaching past it (not the
+  // window's, which a window manager may have made smaller).
   const QMargins frame = window->Frame();
   const QSize page = PageClientSize(FForm, frame, window->MenuHeight);
-  return FitPercent({page.width(), page.height()}, ClientRoom(*window, frame, window->MenuHeight));
-}
-
-TPoint TDesignSurface::ClientOffset() const {
-  const QWidget* client = ClientOf(FForm);
-  return client ? TPoint{client->x(), client->y()} : TPoint{0, 0};
+  const TPoint extent = FForm.AutoScroll() ? FForm.ScrollExtent() : TPoint{0, 0};
+  const TPoint whole{std::max(page.width(), extent.X), std::max(page.height(), extent.Y)};
+  return FitPercent(whole, ClientRoom(*window, frame, window->MenuHeight));
 }
 
 void TDesignSurface::FitWindowToZoom() {
@@ -466,30 +461,31 @@ void TDesignSurface::FitWindowToZoom() {
     return;
   }
   window->LaidOutSize = QSize(page.width(), page.height() + menu);
+  window->LayoutFrame();
+  // The zoomed view shows the whole client from its origin, scrolling by
+  // itself: controls that reach past the page's client area are shown too.
+  QWidget* client = ClientOf(FForm);
+  const QSize whole = client ? client->size() : page;
   if (!FZoomView) {
     FZoomView = new TZoomView(window, *this);
     FZoomView->show();
   }
   // The marks are the zoomed view's now; they would be in its picture of the page.
   if (FMarks) FMarks->hide();
-  const TPoint shown = ShownOf(TPoint{page.width(), page.height()}, FZoom);
+  const TPoint shown = ShownOf(TPoint{whole.width(), whole.height()}, FZoom);
   const TPoint room = ClientRoom(*window, frame, menu);
   const QSize wanted(std::min(shown.X, room.X), menu + std::min(shown.Y, room.Y));
   FZoomedSize = {wanted.width(), wanted.height()};
   if (window->size() != wanted) window->resize(wanted);
   KeepOnWorkArea(*window);
-  window->LayoutFrame();
   FZoomView->setGeometry(0, menu, wanted.width(), wanted.height() - menu);
   FZoomView->SetWhole(QSize(shown.X, shown.Y));
   FZoomView->raise();
-  FZoomView->PictureSoon(window->View);
+  if (client) FZoomView->PictureSoon(client);
 }
 
 int TDesignSurface::HandleUnder(const TRect& Marked, TPoint Shown) const {
-  const TPoint offset = FZoomView ? ClientOffset() : TPoint{0, 0};
-  const TRect marked =
-      Rect(Marked.Left + offset.X, Marked.Top + offset.Y, Marked.Right + offset.X, Marked.Bottom + offset.Y);
-  return HandleAt(marked, Shown, FZoomView ? FZoom : ActualSizePercent);
+  return HandleAt(Marked, Shown, FZoomView ? FZoom : ActualSizePercent);
 }
 
 int TDesignSurface::HandleAt(const TRect& Marked, TPoint Shown, int Percent) {

@@ -112,16 +112,13 @@ private:
   class TInputFilter;
   class TMarksWidget;
   class TZoomView;
-  // Draws the marks for a surface shown at Percent, Offset (in page pixels)
-  // from the client's origin, over Area page pixels.
-  void PaintMarks(class QPainter& Painter, int Percent, TPoint Offset, TPoint Area) const;
+  // Draws the marks for the client shown at Percent from its origin, the
+  // grid over Area page pixels.
+  void PaintMarks(class QPainter& Painter, int Percent, TPoint Area) const;
   // Zoomed: sizes the window to the zoomed page and lays the page out at its
   // own size under the zoomed view; at actual size, gives the window the
   // page's size again.
   void FitWindowToZoom();
-  // Where the page's client origin is in the zoomed view's page pixels (the
-  // form's scroll position).
-  TPoint ClientOffset() const;
   int FZoom = ActualSizePercent;
   TPoint FZoomedSize;  // the window's size at the zoom
   // The window was given its zoomed size back after the user sized it.
