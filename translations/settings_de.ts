@@ -530,6 +530,18 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
         <source>&amp;None</source>
         <translation>&amp;Keiner</translation>
     </message>
+    <message>
+        <source>Zoom to &amp;Fit</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom 200 %</source>
+        <translation>&amp;Vergrößern auf 200 %</translation>
+    </message>
 </context>
 <context>
     <name>TDipSwitch</name>

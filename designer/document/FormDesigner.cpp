@@ -50,6 +50,22 @@ void TFormDesigner::SetSnapToGrid(bool Value) {
   ShowGrid();
 }
 
+void TFormDesigner::SetZoom(int Percent) {
+  if (Percent == FZoom) return;
+  FZoom = Percent;
+  ShowZoom();
+}
+
+void TFormDesigner::ShowZoom() {
+  if (FSurface) FSurface->SetZoom(FZoom == FitZoom ? FSurface->FitZoom() : FZoom);
+}
+
+void TFormDesigner::PageChanged() {
+  // A page given another size fits again.
+  if (FZoom == FitZoom) ShowZoom();
+  ShowMarks();
+}
+
 void TFormDesigner::PutClassAway() {
   FClassToAdd.clear();
   if (FOnClassToAddGone) FOnClassToAddGone();
@@ -78,6 +94,7 @@ void TFormDesigner::RootReplaced() {
     const bool samePage = FPlacedPage == FDocument.Path().string() + "|" + root->Name();
     FSurface->Show(samePage ? FWindowPlace : std::nullopt);
     ShowGrid();
+    ShowZoom();
     ShowMarks();
   }
   FWindowPlace.reset();
@@ -142,7 +159,7 @@ void TFormDesigner::Press(const TDesignPointer& Pointer) {
   // A grab handle of the one chosen control sizes it.
   const std::vector<TControl*> chosen = ChosenControls();
   if (chosen.size() == 1) {
-    const int handle = TDesignSurface::HandleAt(FSurface->BoundsInForm(*chosen.front()), p);
+    const int handle = FSurface->HandleUnder(FSurface->BoundsInForm(*chosen.front()), Pointer.Shown);
     if (handle >= 0) {
       FDrag = TDrag::Size;
       FHandle = handle;

@@ -43,6 +43,13 @@ public:
   // circle's popup opens (PopupOutline); nullopt: no outline.
   void SetPopupScreen(std::optional<TPoint> Size);
   std::optional<TPoint> PopupScreen() const { return FPopupScreen; }
+  // The zoom the form is shown at, in percent (ActualSizePercent: as it
+  // is), or FitZoom: the largest at which the whole form fits the screen,
+  // found again for every page and every size it is given. A view only: the
+  // page does not change.
+  static constexpr int FitZoom = 0;
+  void SetZoom(int Percent);
+  int Zoom() const { return FZoom; }
   // The surface of the form shown now; nullptr while no page is open.
   TDesignSurface* Surface() const { return FSurface.get(); }
   // To the default 8-pixel grid.
@@ -57,7 +64,7 @@ public:
   // TDocumentListener
   void RootGoing() override;
   void RootReplaced() override;
-  void PageChanged() override { ShowMarks(); }
+  void PageChanged() override;
   void SelectionChanged() override { ShowMarks(); }
 
 private:
@@ -71,6 +78,7 @@ private:
   // To the grid in use.
   int GridSnap(int Value) const;
   void ShowGrid();
+  void ShowZoom();
   void PutClassAway();
   // Puts the bounds the drag began with back, so the edit that follows
   // starts from the page as it was.
@@ -93,6 +101,7 @@ private:
   bool FKeepClass = false;  // the add began with Shift held
   int FGridStep = Grid;
   bool FSnapToGrid = true;
+  int FZoom = ActualSizePercent;
   // Where the window of the root that went was, while the same page follows
   // (undo, redo): its window comes back there, not to the page's Left and Top.
   std::optional<TPoint> FWindowPlace;

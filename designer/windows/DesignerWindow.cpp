@@ -183,7 +183,10 @@ void TDesignerWindow::MakeMenus() {
       ->setShortcutContext(Qt::WindowShortcut);
   AddCommand(edit, "selectAll", tr("Select &All"), QKeySequence::SelectAll, &TDesignerWindow::SelectAllCommand);
 
-  MakePopupPlaceMenu();
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  MakeZoomMenu(view);
+  view->addSeparator();
+  MakePopupPlaceMenu(view);
   FArrangeMenu = new TArrangeMenu(*this, FDocument, *FFormDesigner);
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
@@ -209,8 +212,33 @@ void TDesignerWindow::AboutCommand() {
   box->open();
 }
 
-void TDesignerWindow::MakePopupPlaceMenu() {
-  QMenu* place = menuBar()->addMenu(tr("&View"))->addMenu(tr("&Popup Place"));
+void TDesignerWindow::MakeZoomMenu(QMenu* View) {
+  auto* group = new QActionGroup(View);
+  struct TChoice {
+    const char* Name;
+    QString Text;
+    QKeySequence Key;
+    int Percent;
+  };
+  for (const TChoice& choice :
+       {TChoice{"zoomToFit", tr("Zoom to &Fit"), QKeySequence(Qt::CTRL | Qt::Key_9), TFormDesigner::FitZoom},
+        TChoice{"actualSize", tr("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), ActualSizePercent},
+        TChoice{"zoom200", tr("&Zoom 200 %"), QKeySequence(Qt::CTRL | Qt::Key_2), 200}}) {
+    QAction* action = View->addAction(choice.Text);
+    action->setObjectName(choice.Name);
+    action->setShortcut(choice.Key);
+    // The form being designed is a window of its own: the keys work there too.
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    action->setCheckable(true);
+    action->setChecked(FFormDesigner->Zoom() == choice.Percent);
+    group->addAction(action);
+    const int percent = choice.Percent;
+    connect(action, &QAction::triggered, this, [this, percent] { FFormDesigner->SetZoom(percent); });
+  }
+}
+
+void TDesignerWindow::MakePopupPlaceMenu(QMenu* View) {
+  QMenu* place = View->addMenu(tr("&Popup Place"));
   place->setObjectName("popupPlaceMenu");
   auto* group = new QActionGroup(place);
   struct TChoice {

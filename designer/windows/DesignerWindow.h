@@ -78,8 +78,10 @@ protected:
 
 private:
   void MakeMenus();
+  // View > Zoom to Fit, Actual Size, Zoom 200 %: how large the form is shown.
+  void MakeZoomMenu(QMenu* View);
   // View > Popup Place: the screen size the form's outline of a popup is for.
-  void MakePopupPlaceMenu();
+  void MakePopupPlaceMenu(QMenu* View);
   void MakePalette();
   void MakeDocks();
   void UpdateCommands();

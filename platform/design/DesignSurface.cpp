@@ -1,10 +1,16 @@
 #include "platform/design/DesignSurface.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -12,6 +18,7 @@
 #include "platform/controls/TForm.h"
 #include "platform/controls/WindowSystem.h"
 #include "platform/core/ExceptionBoundary.h"
+#include "platform/host/FormWindow.h"
 #include "platform/host/HitTest.h"
 #include "platform/toolkit/FormWindowBase.h"
 #include "platform/toolkit/WidgetHandle.h"
@@ -56,7 +63,8 @@ QWidget* WindowOf(const TForm& Form) { return Form.Widget() ? Form.Widget()->Wid
 QWidget* ClientOf(const TForm& Form) { return Form.Widget() ? Form.Widget()->Client.data() : nullptr; }
 }  // namespace
 
-// Draws the marks; the pointer passes through it to the filter below.
+// Draws the marks at actual size; the pointer passes through it to the
+// filter below.
 class TDesignSurface::TMarksWidget : public QWidget {
 public:
   TMarksWidget(QWidget* Parent, const TDesignSurface& Surface) : QWidget(Parent), FSurface(Surface) {
@@ -68,43 +76,119 @@ public:
 protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    PaintGrid(painter);
-    bool first = true;
-    for (const TRect& r : FSurface.FChosen) {
-      const QColor colour = first ? QColor(Qt::black) : QColor(Qt::gray);
-      first = false;
-      for (int h = 0; h < 8; ++h) {
-        const TRect g = HandleRect(r, h);
-        painter.fillRect(QRect(g.Left, g.Top, g.Right - g.Left, g.Bottom - g.Top), colour);
-      }
-    }
-    const TRect& outline = FSurface.FOutline;
-    if (outline.Right > outline.Left && outline.Bottom > outline.Top) {
-      painter.setPen(QPen(QColor(0, 0, 160), 1, Qt::DashLine));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRect(outline.Left, outline.Top, outline.Right - outline.Left - 1, outline.Bottom - outline.Top - 1);
-    }
-    const TRect& band = FSurface.FBand;
-    if (band.Right > band.Left && band.Bottom > band.Top) {
-      painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRect(band.Left, band.Top, band.Right - band.Left - 1, band.Bottom - band.Top - 1);
-    }
+    FSurface.PaintMarks(painter, ActualSizePercent, {width(), height()});
   }
 
 private:
-  void PaintGrid(QPainter& Painter) {
-    const int step = FSurface.FGridStep;
-    if (step < FinestGridDrawn) return;
-    QVector<QPoint> dots;
-    for (int y = 0; y < height(); y += step)
-      for (int x = 0; x < width(); x += step) dots.append(QPoint(x, y));
-    Painter.setPen(QColor(96, 96, 96, 160));
-    Painter.drawPoints(dots.constData(), static_cast<int>(dots.size()));
+  const TDesignSurface& FSurface;
+};
+
+// The zoomed surface: a picture of the form's client area scaled, the marks
+// over it. It covers the window below the menu bar and takes the pointer,
+// which the filter hands on in page pixels.
+class TDesignSurface::TZoomView : public QWidget {
+public:
+  TZoomView(QWidget* Parent, const TDesignSurface& Surface) : QWidget(Parent), FSurface(Surface) {
+    // Opaque: the page's widgets below it are not painted for nothing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+  // The page's picture is taken again once the current event is handled
+  // (the controls have their new places by then).
+  void PictureSoon(QWidget* PageView) {
+    update();
+    if (FPending) return;
+    FPending = true;
+    QTimer::singleShot(0, this, [this, view = QPointer<QWidget>(PageView)] {
+      FPending = false;
+      if (!view) return;
+      FPicture = view->grab(QRect(QPoint(0, 0), view->size()));
+      update();
+    });
+  }
+
+  // The zoomed page's size in shown pixels; the view shows the part of it
+  // from Scroll on.
+  void SetWhole(QSize Value) {
+    FWhole = Value;
+    ScrollTo(FScroll);
+  }
+  QPoint Scroll() const { return FScroll; }
+
+  // The wheel scrolls a zoomed page larger than the window (sideways with
+  // Shift or a sideways wheel).
+  void Wheel(const QWheelEvent& Event) {
+    const QPoint delta = Event.angleDelta();
+    const bool sideways = (Event.modifiers() & Qt::ShiftModifier) || std::abs(delta.x()) > std::abs(delta.y());
+    const int notches = sideways && delta.x() != 0 ? delta.x() : delta.y();
+    const int by = -notches * WheelStep / 120;
+    ScrollTo(FScroll + (sideways ? QPoint(by, 0) : QPoint(0, by)));
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.translate(-FScroll);
+    const int percent = FSurface.Zoom();
+    if (!FPicture.isNull()) {
+      const QSize page = FPicture.deviceIndependentSize().toSize();
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, percent < ActualSizePercent);
+      painter.drawPixmap(QRect(0, 0, ShownOf(page.width(), percent), ShownOf(page.height(), percent)), FPicture);
+    }
+    const TPoint area = PageOf(TPoint{FWhole.width(), FWhole.height()}, percent);
+    FSurface.PaintMarks(painter, percent, area);
+  }
+
+private:
+  // Shown pixels a notch of the wheel scrolls.
+  static constexpr int WheelStep = 48;
+
+  void ScrollTo(QPoint At) {
+    const QPoint most(std::max(0, FWhole.width() - width()), std::max(0, FWhole.height() - height()));
+    const QPoint scroll(std::clamp(At.x(), 0, most.x()), std::clamp(At.y(), 0, most.y()));
+    if (scroll == FScroll) return;
+    FScroll = scroll;
+    update();
   }
 
   const TDesignSurface& FSurface;
+  QPixmap FPicture;
+  bool FPending = false;
+  QSize FWhole;
+  QPoint FScroll;
 };
+
+void TDesignSurface::PaintMarks(QPainter& Painter, int Percent, TPoint Area) const {
+  const auto shown = [&](const TRect& R) { return ShownOf(R, Percent); };
+  const auto frame = [&](const TRect& R, const QPen& Pen) {
+    if (R.Right <= R.Left || R.Bottom <= R.Top) return;
+    const TRect r = shown(R);
+    Painter.setPen(Pen);
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(r.Left, r.Top, r.Right - r.Left - 1, r.Bottom - r.Top - 1);
+  };
+  // Finer grids are not drawn: their dots would grey the whole form.
+  if (FGridStep > 0 && ShownOf(FGridStep, Percent) >= FinestGridDrawn) {
+    QVector<QPoint> dots;
+    for (int y = 0; y < Area.Y; y += FGridStep)
+      for (int x = 0; x < Area.X; x += FGridStep) dots.append(QPoint(ShownOf(x, Percent), ShownOf(y, Percent)));
+    Painter.setPen(QColor(96, 96, 96, 160));
+    Painter.drawPoints(dots.constData(), static_cast<int>(dots.size()));
+  }
+  bool first = true;
+  for (const TRect& r : FChosen) {
+    const QColor colour = first ? QColor(Qt::black) : QColor(Qt::gray);
+    first = false;
+    for (int h = 0; h < 8; ++h) {
+      const TRect g = HandleRect(shown(r), h);
+      Painter.fillRect(QRect(g.Left, g.Top, g.Right - g.Left, g.Bottom - g.Top), colour);
+    }
+  }
+  frame(FOutline, QPen(QColor(0, 0, 160), 1, Qt::DashLine));
+  frame(FBand, QPen(Qt::black, 1, Qt::DotLine));
+}
 
 // Takes every pointer and key event of the form's window before the
 // toolkit's widgets and the pointer router see it.
@@ -135,11 +219,13 @@ public:
         }
         return false;
       case QEvent::Paint:
-        if (widget != FSurface.FMarks) PaintedSoon();
+        if (widget != FSurface.FMarks && widget != FSurface.FZoomView) PaintedSoon();
         return false;
+      case QEvent::Wheel:
+        if (FSurface.FZoomView) FSurface.FZoomView->Wheel(*static_cast<QWheelEvent*>(Event));
+        return true;
       case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
-      case QEvent::Wheel:
       case QEvent::ContextMenu:
       case QEvent::Enter:
       case QEvent::Leave:
@@ -167,7 +253,14 @@ private:
     p.Button = Event->button() == Qt::RightButton ? mbRight : Event->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
     p.Shift = ShiftOf(Event->modifiers(), Event->buttons());
     const QPoint g = Event->globalPosition().toPoint();
-    p.Client = FSurface.FForm.ScreenToClient({g.x(), g.y()});
+    if (TZoomView* zoomed = FSurface.FZoomView) {
+      const QPoint at = zoomed->mapFromGlobal(g) + zoomed->Scroll();
+      p.Shown = {at.x(), at.y()};
+      p.Client = PageOf(p.Shown, FSurface.FZoom);
+    } else {
+      p.Client = FSurface.FForm.ScreenToClient({g.x(), g.y()});
+      p.Shown = p.Client;
+    }
     Platform::Guarded(&FSurface.FForm, [&] { FSurface.FListener.DesignPointer(p); });
   }
 
@@ -213,6 +306,11 @@ TDesignSurface::~TDesignSurface() {
   // The form may end before or after its surface: the marks go with the
   // client widget when the form ends first.
   if (QWidget* client = ClientOf(FForm); client && FMarks && FMarks->parent() == client) delete FMarks;
+  if (auto* window = dynamic_cast<TFormWindow*>(WindowOf(FForm));
+      window && FZoomView && FZoomView->parent() == window) {
+    delete FZoomView;
+    window->LaidOutSize = QSize();
+  }
 }
 
 void TDesignSurface::WindowResized() {
@@ -227,6 +325,15 @@ void TDesignSurface::TellSizeAtRest() {
   const auto* window = static_cast<const TFormWindowBase*>(WindowOf(FForm));
   // Maximised or minimised, the window's size is not one for the page.
   if (!window || !window->isVisible() || window->windowState() != Qt::WindowNoState) return;
+  if (FZoom != ActualSizePercent) {
+    // Zoomed, the window's size is the zoom's: a size the user gives it would
+    // be a page size only after rounding, so it is given back once (a window
+    // manager that keeps its own size is not fought).
+    const bool kept = window->width() == FZoomedSize.X && window->height() == FZoomedSize.Y;
+    if (!kept && !FZoomRestored) FitWindowToZoom();
+    FZoomRestored = !kept;
+    return;
+  }
   const QSize outer = window->OuterGeometry().size();
   if (outer.width() == FForm.Width() && outer.height() == FForm.Height()) return;
   Platform::Guarded(&FForm, [&] { FListener.DesignSized(outer.width(), outer.height()); });
@@ -272,18 +379,121 @@ void TDesignSurface::SetMarks(const std::vector<TRect>& Chosen, const TRect& Ban
   // Windowed controls added since come above the marks otherwise.
   FMarks->raise();
   FMarks->update();
+  // Zoomed, every change of the page comes with new marks: its picture is
+  // taken again (the page's widgets under the view are not painted).
+  if (FZoomView) FitWindowToZoom();
 }
 
 void TDesignSurface::SetGrid(int Step) {
   if (Step == FGridStep) return;
   FGridStep = Step;
   if (FMarks) FMarks->update();
+  if (FZoomView) FZoomView->update();
 }
 
 void TDesignSurface::SetOutline(const TRect& Outline) {
   if (Outline == FOutline) return;
   FOutline = Outline;
   if (FMarks) FMarks->update();
+  if (FZoomView) FZoomView->update();
+}
+
+namespace {
+// The page's client area below the menu bar, when the window has its page's size.
+QSize PageClientSize(const TForm& Form, const QMargins& Frame, int MenuHeight) {
+  return QSize(std::max(0, Form.Width() - Frame.left() - Frame.right()),
+               std::max(0, Form.Height() - Frame.top() - Frame.bottom() - MenuHeight));
+}
+
+// Room for the window's client area below its menu bar, on its screen's work area.
+TPoint ClientRoom(const QWidget& Window, const QMargins& Frame, int MenuHeight) {
+  const QScreen* screen = Window.screen();
+  if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  const QRect area = screen->availableGeometry();
+  return {area.width() - Frame.left() - Frame.right(), area.height() - Frame.top() - Frame.bottom() - MenuHeight};
+}
+
+// A zoomed window that would reach past the work area is moved onto it: the
+// zoom is for seeing the page, and its place is no value of the page.
+void KeepOnWorkArea(TFormWindow& Window) {
+  const QScreen* screen = Window.screen();
+  if (!screen || !Window.isVisible()) return;
+  const QRect area = screen->availableGeometry(), outer = Window.OuterGeometry();
+  const TPoint by = MoveOntoArea(Bounds(outer.x(), outer.y(), outer.width(), outer.height()),
+                                 Bounds(area.x(), area.y(), area.width(), area.height()));
+  if (by.X != 0 || by.Y != 0) Window.move(Window.pos() + QPoint(by.X, by.Y));
+}
+}  // namespace
+
+void TDesignSurface::SetZoom(int Percent) {
+  Percent = std::max(1, Percent);
+  if (Percent == FZoom) return;
+  FZoom = Percent;
+  FZoomRestored = false;
+  FitWindowToZoom();
+}
+
+int TDesignSurface::FitZoom() const {
+  const auto* window = dynamic_cast<const TFormWindow*>(WindowOf(FForm));
+  if (!window) return ActualSizePercent;
+  // The page's client area and the controls reaching past it (not the
+  // window's, which a window manager may have made smaller).
+  const QMargins frame = window->Frame();
+  const QSize page = PageClientSize(FForm, frame, window->MenuHeight);
+  const TPoint extent = FForm.AutoScroll() ? FForm.ScrollExtent() : TPoint{0, 0};
+  const TPoint whole{std::max(page.width(), extent.X), std::max(page.height(), extent.Y)};
+  return FitPercent(whole, ClientRoom(*window, frame, window->MenuHeight));
+}
+
+void TDesignSurface::FitWindowToZoom() {
+  auto* window = dynamic_cast<TFormWindow*>(WindowOf(FForm));
+  if (!window) return;
+  const QMargins frame = window->Frame();
+  const int menu = window->MenuHeight;
+  const QSize page = PageClientSize(FForm, frame, menu);
+  if (FZoom == ActualSizePercent) {
+    delete FZoomView;
+    FZoomView = nullptr;
+    window->LaidOutSize = QSize();
+    window->resize(page.width(), page.height() + menu);
+    window->LayoutFrame();
+    if (FMarks) FMarks->show();
+    return;
+  }
+  window->LaidOutSize = QSize(page.width(), page.height() + menu);
+  window->LayoutFrame();
+  // The zoomed view shows the whole client from its origin, scrolling by
+  // itself: controls that reach past the page's client area are shown too.
+  QWidget* client = ClientOf(FForm);
+  const QSize whole = client ? client->size() : page;
+  if (!FZoomView) {
+    FZoomView = new TZoomView(window, *this);
+    FZoomView->show();
+  }
+  // The marks are the zoomed view's now; they would be in its picture of the page.
+  if (FMarks) FMarks->hide();
+  const TPoint shown = ShownOf(TPoint{whole.width(), whole.height()}, FZoom);
+  const TPoint room = ClientRoom(*window, frame, menu);
+  const QSize wanted(std::min(shown.X, room.X), menu + std::min(shown.Y, room.Y));
+  FZoomedSize = {wanted.width(), wanted.height()};
+  if (window->size() != wanted) window->resize(wanted);
+  KeepOnWorkArea(*window);
+  FZoomView->setGeometry(0, menu, wanted.width(), wanted.height() - menu);
+  FZoomView->SetWhole(QSize(shown.X, shown.Y));
+  FZoomView->raise();
+  if (client) FZoomView->PictureSoon(client);
+}
+
+int TDesignSurface::HandleUnder(const TRect& Marked, TPoint Shown) const {
+  return HandleAt(Marked, Shown, FZoomView ? FZoom : ActualSizePercent);
+}
+
+int TDesignSurface::HandleAt(const TRect& Marked, TPoint Shown, int Percent) {
+  return HandleAt(ShownOf(Marked, Percent), Shown);
+}
+
+TRect TDesignSurface::HandleRect(const TRect& Marked, int Handle, int Percent) {
+  return HandleRect(ShownOf(Marked, Percent), Handle);
 }
 
 TRect TDesignSurface::HandleRect(const TRect& Marked, int Handle) {

@@ -10,6 +10,7 @@
 
 #include "platform/controls/TControl.h"
 #include "platform/core/Graphics.h"
+#include "platform/design/DesignZoom.h"
 
 class TForm;
 
@@ -26,7 +27,11 @@ struct TDesignPointer {
   TDesignPointerKind Kind = TDesignPointerKind::Move;
   TMouseButton Button = mbLeft;  // the button pressed or released
   TShiftState Shift = 0;         // keys and buttons held
-  TPoint Client;                 // in the form's client area
+  TPoint Client;                 // in the form's client area, in page pixels
+  // Where it is on the surface as shown, in pixels of the zoomed page (the
+  // same as Client at actual size). Grab handles keep their size on the
+  // screen, so they are found by this point.
+  TPoint Shown;
 };
 
 class TDesignListener {
@@ -79,15 +84,45 @@ public:
   void SetOutline(const TRect& Outline);
   const TRect& Outline() const { return FOutline; }
 
+  // The surface shows the form at Percent of its size (ActualSizePercent:
+  // as it is). Zoomed, the form's window shows a picture of the page scaled
+  // over its client area, the marks at their scaled places; the page, its
+  // controls and its window's values stay as they are, and the pointer is
+  // told in page pixels. The window's frame sizes nothing while zoomed.
+  void SetZoom(int Percent);
+  int Zoom() const { return FZoom; }
+  // The largest zoom, at most actual size, at which the whole form's window
+  // fits the screen's work area.
+  int FitZoom() const;
+  // The grab handle of Marked (in client coordinates) under a point of the
+  // surface as shown (TDesignPointer::Shown).
+  int HandleUnder(const TRect& Marked, TPoint Shown) const;
+
   // The grab handle at a client point: 0 top-left, then clockwise to 7
   // left-middle; -1 where there is none. The handles sit 3 px outside the
   // marked rectangle's corners and edge middles, 6 px square.
   static int HandleAt(const TRect& Marked, TPoint Client);
   static TRect HandleRect(const TRect& Marked, int Handle);
+  // The same for a rectangle of page pixels shown at Percent: the handles,
+  // in shown pixels, keep their size around the scaled rectangle.
+  static int HandleAt(const TRect& Marked, TPoint Shown, int Percent);
+  static TRect HandleRect(const TRect& Marked, int Handle, int Percent);
 
 private:
   class TInputFilter;
   class TMarksWidget;
+  class TZoomView;
+  // Draws the marks for the client shown at Percent from its origin, the
+  // grid over Area page pixels.
+  void PaintMarks(class QPainter& Painter, int Percent, TPoint Area) const;
+  // Zoomed: sizes the window to the zoomed page and lays the page out at its
+  // own size under the zoomed view; at actual size, gives the window the
+  // page's size again.
+  void FitWindowToZoom();
+  int FZoom = ActualSizePercent;
+  TPoint FZoomedSize;  // the window's size at the zoom
+  // The window was given its zoomed size back after the user sized it.
+  bool FZoomRestored = false;
   TForm& FForm;
   TDesignListener& FListener;
   std::vector<TRect> FChosen;
@@ -100,4 +135,5 @@ private:
   void TellSizeAtRest();
   std::unique_ptr<class QTimer> FSizeRest;
   TMarksWidget* FMarks = nullptr;  // a child of the form's client widget
+  TZoomView* FZoomView = nullptr;  // a child of the form's window while zoomed
 };

@@ -107,7 +107,8 @@ void TFormWindow::LayoutFrame() {
   }
   const TPoint extent = Form && Form->AutoScroll() ? Form->ScrollExtent() : TPoint{0, 0};
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  const TScrollLayout layout = LayOutScrollBars({width(), std::max(0, height() - MenuHeight)}, extent, bar);
+  const QSize area = LaidOutSize.isValid() ? LaidOutSize : size();
+  const TScrollLayout layout = LayOutScrollBars({area.width(), std::max(0, area.height() - MenuHeight)}, extent, bar);
   View->setGeometry(0, MenuHeight, layout.ViewWidth, layout.ViewHeight);
   if (layout.Horz) MakeBar(Qt::Horizontal);
   if (layout.Vert) MakeBar(Qt::Vertical);

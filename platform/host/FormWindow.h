@@ -27,6 +27,10 @@ public:
   // inside it when the form's controls reach past it (AutoScroll).
   QWidget* View = nullptr;
   QRect ViewOnScreen() const override;
+  // While valid, the client below the menu bar is laid out for a window of
+  // this size, whatever the window's own: a zoomed view of a form being
+  // designed covers the window, and the page's controls keep the page's room.
+  QSize LaidOutSize;
   void LayoutSoon() override;
   // When the window was last shown (QElapsedTimer::msecsSinceReference).
   qint64 ShownAtMs = 0;
