@@ -78,6 +78,13 @@ TPoint ClientPlaceForFrame(const TRect& Client, const TRect& Assumed, const TRec
               onArea)};
 }
 
+TPoint MoveOntoArea(const TRect& Window, const TRect& Area) {
+  TPoint by{0, 0};
+  if (Window.Right > Area.Right) by.X = std::max(Area.Left - Window.Left, Area.Right - Window.Right);
+  if (Window.Bottom > Area.Bottom) by.Y = std::max(Area.Top - Window.Top, Area.Bottom - Window.Bottom);
+  return by;
+}
+
 // ---- TForm ----
 
 namespace {

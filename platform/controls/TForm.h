@@ -24,6 +24,11 @@ using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
 // bottom edges coming inside without its left and top passing the area's.
 TPoint ClientPlaceForFrame(const TRect& Client, const TRect& Assumed, const TRect& Real, const TRect& Area);
 
+// How far a window's outer rectangle moves so that it ends inside Area at
+// the right and bottom, never past Area's left and top edges (a window made
+// larger than the work area has room for).
+TPoint MoveOntoArea(const TRect& Window, const TRect& Area);
+
 // The outer size a top-level window gets for Wanted: at most the desktop's
 // size plus the window's own frame (FrameExtra: the frame's width and
 // height), as the desktop limits a window's largest tracking size, so that a

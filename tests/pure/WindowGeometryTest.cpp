@@ -8,6 +8,26 @@
 #include "platform/core/Graphics.h"
 #include "tests/fixtures/GeometryPrinters.h"
 
+TEST(MoveOntoArea, RightAndBottomEdgesComeInsideWithoutPassingLeftAndTop) {
+  struct TRow {
+    TRect Window, Area;
+    TPoint Expected;
+  };
+  const TRow rows[] = {
+      {Bounds(100, 100, 200, 100), Bounds(0, 0, 1024, 768), {0, 0}},      // inside
+      {Bounds(900, 100, 200, 100), Bounds(0, 0, 1024, 768), {-76, 0}},    // past the right edge
+      {Bounds(300, 693, 262, 200), Bounds(0, 0, 1024, 768), {0, -125}},   // past the bottom edge
+      {Bounds(900, 700, 200, 100), Bounds(0, 0, 1024, 768), {-76, -32}},  // both
+      {Bounds(10, 20, 1100, 900), Bounds(0, 0, 1024, 768), {-10, -20}},   // larger: stops at left and top
+      {Bounds(500, 500, 100, 100), Bounds(0, 30, 560, 560), {-40, -10}},  // a work area below a panel
+  };
+  for (const TRow& row : rows) {
+    const TPoint by = MoveOntoArea(row.Window, row.Area);
+    EXPECT_EQ(by.X, row.Expected.X) << row.Window.Left << "," << row.Window.Top;
+    EXPECT_EQ(by.Y, row.Expected.Y) << row.Window.Left << "," << row.Window.Top;
+  }
+}
+
 TEST(ClientPlaceForFrame, EdgesFlushWithTheAreaStayFlushAndAWindowOnTheAreaStaysOnIt) {
   struct TRow {
     const char* Case;
