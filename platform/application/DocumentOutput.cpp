@@ -24,6 +24,7 @@
 #include "platform/application/LocalePaper.h"
 #include "platform/controls/TForm.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Translate.h"
 #include "platform/host/StayOnTopPause.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/toolkit/WidgetHandle.h"
@@ -58,16 +59,18 @@ void TDocumentOutput::WritePdfFile(const TDocumentPage& Page, const std::string&
   // Made in memory first: the file gets the whole PDF or keeps what it held.
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly)) throw Exception("Could not start the PDF file " + Path);
+  if (!buffer.open(QIODevice::WriteOnly))
+    throw Exception(WithValues(Translate("TDocumentOutput", "Could not start the PDF file %1"), {Path}));
   {
     QPdfWriter writer(&buffer);
     writer.setTitle(QString::fromStdString(Page.Title));
     writer.setCreator(QStringLiteral("Settings"));
     writer.setResolution(Resolution);
     writer.setPageLayout(Layout);
-    RenderDocument(Page, writer, "the PDF file " + Path);
+    RenderDocument(Page, writer, Path);
   }
-  if (bytes.isEmpty()) throw Exception("Could not make the PDF file " + Path);
+  if (bytes.isEmpty())
+    throw Exception(WithValues(Translate("TDocumentOutput", "Could not make the PDF file %1"), {Path}));
   WriteFileAtomically(Path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
@@ -87,13 +90,14 @@ bool TDocumentOutput::Print(const TDocumentPage& Page, TForm* Parent) {
     WritePdfFile(Page, printer.outputFileName().toStdString(), printer.pageLayout(), printer.resolution());
     return true;
   }
-  RenderDocument(Page, printer, "printing");
+  RenderDocument(Page, printer, "");
   return true;
 }
 
 bool TDocumentOutput::AskToPrint(const TDocumentPage& Page, QPrinter& Printer, TForm* Parent) {
+  const std::string title = Translate("TDocumentOutput", "Print Settings Sheet");
   if (FPrintDialogHook) {
-    TPrintDialogRequest request{Page.Title, {}};
+    TPrintDialogRequest request{Page.Title, title, {}};
     if (!FPrintDialogHook(request)) return false;
     if (!request.OutputFile.empty()) {
       Printer.setOutputFormat(QPrinter::PdfFormat);
@@ -102,7 +106,7 @@ bool TDocumentOutput::AskToPrint(const TDocumentPage& Page, QPrinter& Printer, T
     return true;
   }
   QPrintDialog dialog(&Printer, WindowOf(Parent));
-  dialog.setWindowTitle(QStringLiteral("Print Settings Sheet"));
+  dialog.setWindowTitle(QString::fromStdString(title));
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -130,7 +134,8 @@ std::string TDocumentOutput::AskSaveFileName(const TFileDialogRequest& Request, 
 
 std::string TDocumentOutput::SavePdf(const TDocumentPage& Page, TForm* Parent, const std::string& Caption,
                                      const std::string& SuggestedName) {
-  const std::string path = AskSaveFileName({Caption, SuggestedName, "PDF files (*.pdf)", "pdf"}, Parent);
+  const std::string path =
+      AskSaveFileName({Caption, SuggestedName, Translate("TDocumentOutput", "PDF files (*.pdf)"), "pdf"}, Parent);
   if (path.empty()) return path;
   WritePdf(Page, path);
   return path;

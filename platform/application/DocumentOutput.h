@@ -27,6 +27,7 @@ using TFileDialogHook = std::function<std::string(const TFileDialogRequest&)>;
 // output to that PDF file, so a test sees what was printed.
 struct TPrintDialogRequest {
   std::string DocumentName;
+  std::string Title;  // the dialog's title, in the user's language
   std::string OutputFile;
 };
 using TPrintDialogHook = std::function<bool(TPrintDialogRequest&)>;
