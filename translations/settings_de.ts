@@ -195,6 +195,45 @@
     </message>
 </context>
 <context>
+    <name>TAtomicFile</name>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file in its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot keep its owner and group: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot keep its permissions: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was replaced by a symbolic link while being written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written, but its folder could not be flushed to disk: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TBoardHighlight</name>
     <message>
         <source>%1 has already been assigned to %2.</source>
@@ -267,6 +306,17 @@ Die Optionen des Toolkits (-platform NAME, -display DISPLAY, -style NAME,
     </message>
 </context>
 <context>
+    <name>TComponent</name>
+    <message>
+        <source>A component named %1 already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid component name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDesignDocument</name>
     <message>
         <source>Untitled</source>
@@ -299,6 +349,86 @@ Die Optionen des Toolkits (-platform NAME, -display DISPLAY, -style NAME,
     <message>
         <source>The page already has a component named %1; names must be unique</source>
         <translation>Die Seite hat schon eine Komponente namens %1; Namen müssen eindeutig sein</translation>
+    </message>
+    <message>
+        <source>The page cannot be saved as %1: that file is the page&apos;s picture %2. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page cannot be saved as %1: it would take %2 bytes, more than the %3 MiB (%4 bytes) a page file may hold. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no event %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no handler %2 that fits %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A page cannot create a %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A menu item goes on a menu or on another menu item: choose one first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page has another picture named %1 already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shows no picture in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no property %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must lie between %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no such value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot name %2, a %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not set from the property grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a %1 has no initial value for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A component on the page needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no shown text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no language tag</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -530,6 +660,15 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
         <source>&amp;None</source>
         <translation>&amp;Keiner</translation>
     </message>
+    <message>
+        <source>%1 has changes that were not saved when the designer last ended.
+Restore them? (No discards them.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unsaved changes cannot be restored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDipSwitch</name>
@@ -544,6 +683,37 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     <message>
         <source>DIP switch, a display of the switch positions</source>
         <translation>DIP-Schalter, eine Anzeige der Schalterstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentOutput</name>
+    <message>
+        <source>Could not start the PDF file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not make the PDF file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Settings Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not finish printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not finish the PDF file %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -684,6 +854,17 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     </message>
 </context>
 <context>
+    <name>TMainForm</name>
+    <message>
+        <source>Page error: the board page %1 is not embedded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page error: %1: the page has no %2, which the form&apos;s code uses</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TPCIForm</name>
     <message>
         <source>%1 Cards installed</source>
@@ -746,6 +927,244 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     </message>
 </context>
 <context>
+    <name>TPageReader</name>
+    <message>
+        <source>Page error: %1: %2</source>
+        <translation type="unfinished">Seitenfehler: %1: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;unnamed %1&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a boolean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the string %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the integer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value of another kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an integer from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no embedded resource %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page error at line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a component object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key %1 (a component has class, name, properties, children)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing &quot;class&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a class name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a component name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown class %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page describes a %1, which a %2 cannot stand in for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page describes a %1, which a %2 is not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array of components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>components nested deeper than %1 levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>class %1 cannot be created by a page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>creating a %1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid component name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a %1 cannot be placed under the %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an object of properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no property %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no shown text, so it has no translations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no language tag (a language of 2 or 3 lowercase letters, then - or _ and a region of 2 capital letters or 3 digits: de, de-AT, es_419)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given twice in the language %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected %1 items, one for each of %2, found %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array of strings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a colour name or number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a colour name or 32-bit number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a set has at most 63 members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a handler name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the object does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a resource name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picture %1 (%2 x %3) would take the page&apos;s pictures past %4 Mpixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a %1 does not fit the published field %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no component named %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no published handler %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the handler %1 does not fit a %2 (its parameters or result differ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a %2, which does not fit here (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>component is of the wrong class</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPageWriter</name>
+    <message>
+        <source>Page error: cannot write the page: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TPalette</name>
     <message>
         <source>Filter</source>
@@ -758,6 +1177,44 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     <message>
         <source>Click on the form to add a %1, drag to give its size; Shift keeps it for more</source>
         <translation>Klicken Sie auf das Formular, um ein %1 hinzuzufügen, ziehen Sie für seine Größe; mit Umschalt bleibt es für weitere gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>TPicture</name>
+    <message>
+        <source>Picture resource not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown picture format in resource %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown picture format in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPictureStore</name>
+    <message>
+        <source>no picture &quot;%1&quot; belongs to the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another file named %1 is already in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than a photograph of a page may be</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -941,6 +1398,14 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     <message>
         <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
         <translation>Fehler: Kalibrierung gestartet, aber OnGetCalibString ist nicht zugewiesen.</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OnGetCalibString Not Assigned</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -190,7 +190,7 @@ void TSetupSupporter::UpdateTimer() {
   KillTimer(FWindowHandle, TimerId);
   if (FCalibrating || FShowHelpPending) {
     if (SetTimer(FWindowHandle, TimerId, TimerPeriodMs, nullptr) == 0)
-      throw EOutOfResources("Not enough timers available");
+      throw EOutOfResources(Translate("TSetupSupporter", "Not enough timers available"));
   }
 }
 
@@ -245,7 +245,7 @@ void TSetupSupporter::CalibrationPass() {
     SetCalibrating(false);
     Application->MessageBox(
         Translate("TSetupSupporter", "Error: calibration begun, but OnGetCalibString isn't assigned."),
-        "OnGetCalibString Not Assigned", WarningBoxFlags | MB_OK);
+        Translate("TSetupSupporter", "OnGetCalibString Not Assigned"), WarningBoxFlags | MB_OK);
     StopCalibration();
     return;
   }
