@@ -198,39 +198,39 @@
     <name>TAtomicFile</name>
     <message>
         <source>cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein symbolischer Link auf „%1“, das es nicht gibt</translation>
     </message>
     <message>
         <source>no free name for a temporary file in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>kein freier Name für eine temporäre Datei in seinem Ordner</translation>
     </message>
     <message>
         <source>cannot keep its owner and group: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigentümer und Gruppe lassen sich nicht erhalten: %1</translation>
     </message>
     <message>
         <source>cannot keep its permissions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zugriffsrechte lassen sich nicht erhalten: %1</translation>
     </message>
     <message>
         <source>it names a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es bezeichnet einen Ordner, keine Datei</translation>
     </message>
     <message>
         <source>it was replaced by a symbolic link while being written</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde beim Schreiben durch einen symbolischen Link ersetzt</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>written, but its folder could not be flushed to disk: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geschrieben, aber sein Ordner ließ sich nicht auf die Platte schreiben: %1</translation>
     </message>
 </context>
 <context>
@@ -309,11 +309,11 @@ Die Optionen des Toolkits (-platform NAME, -display DISPLAY, -style NAME,
     <name>TComponent</name>
     <message>
         <source>A component named %1 already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Komponente namens %1 gibt es schon</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid component name</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Komponentenname</translation>
     </message>
 </context>
 <context>
@@ -352,83 +352,83 @@ Die Optionen des Toolkits (-platform NAME, -display DISPLAY, -style NAME,
     </message>
     <message>
         <source>The page cannot be saved as %1: that file is the page&apos;s picture %2. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite kann nicht als %1 gespeichert werden: diese Datei ist das Bild %2 der Seite. Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>The page cannot be saved as %1: it would take %2 bytes, more than the %3 MiB (%4 bytes) a page file may hold. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite kann nicht als %1 gespeichert werden: sie bräuchte %2 Bytes, mehr als die %3 MiB (%4 Bytes), die eine Seitendatei fassen darf. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>%1 has no event %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat kein Ereignis %2</translation>
     </message>
     <message>
         <source>%1 has no handler %2 that fits %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Behandlungsroutine %2, die zu %3 passt</translation>
     </message>
     <message>
         <source>A page cannot create a %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite kann kein %1 anlegen.</translation>
     </message>
     <message>
         <source>A menu item goes on a menu or on another menu item: choose one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Menüeintrag gehört in ein Menü oder unter einen anderen Menüeintrag: wählen Sie zuerst eins davon.</translation>
     </message>
     <message>
         <source>The page has another picture named %1 already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite hat schon ein anderes Bild namens %1.</translation>
     </message>
     <message>
         <source>Change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ändern</translation>
     </message>
     <message>
         <source>%1 shows no picture in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt in %2 kein Bild.</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Vordergrund</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Hintergrund</translation>
     </message>
     <message>
         <source>%1 has no property %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Eigenschaft %2</translation>
     </message>
     <message>
         <source>%1 must lie between %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss zwischen %2 und %3 liegen</translation>
     </message>
     <message>
         <source>%1: no such value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: diesen Wert gibt es nicht</translation>
     </message>
     <message>
         <source>%1 cannot name %2, a %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht auf %2 verweisen, ein %3</translation>
     </message>
     <message>
         <source>%1 is not set from the property grid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nicht in der Eigenschaftenliste eingestellt</translation>
     </message>
     <message>
         <source>a %1 has no initial value for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keinen Anfangswert für %2</translation>
     </message>
     <message>
         <source>A component on the page needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Komponente der Seite braucht einen Namen</translation>
     </message>
     <message>
         <source>%1 is no shown text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein angezeigter Text</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no language tag</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Sprachkürzel</translation>
     </message>
 </context>
 <context>
@@ -663,11 +663,12 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     <message>
         <source>%1 has changes that were not saved when the designer last ended.
 Restore them? (No discards them.)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Änderungen, die beim letzten Beenden des Designers nicht gespeichert wurden.
+Wiederherstellen? (Nein verwirft sie.)</translation>
     </message>
     <message>
         <source>The unsaved changes cannot be restored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nicht gespeicherten Änderungen lassen sich nicht wiederherstellen: %1</translation>
     </message>
 </context>
 <context>
@@ -689,31 +690,31 @@ Restore them? (No discards them.)</source>
     <name>TDocumentOutput</name>
     <message>
         <source>Could not start the PDF file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei %1 konnte nicht begonnen werden</translation>
     </message>
     <message>
         <source>Could not make the PDF file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei %1 konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Print Settings Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsblatt drucken</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Could not start printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck konnte nicht beginnen</translation>
     </message>
     <message>
         <source>Could not finish printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck konnte nicht abgeschlossen werden</translation>
     </message>
     <message>
         <source>Could not finish the PDF file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei %1 konnte nicht abgeschlossen werden</translation>
     </message>
 </context>
 <context>
@@ -857,11 +858,11 @@ Restore them? (No discards them.)</source>
     <name>TMainForm</name>
     <message>
         <source>Page error: the board page %1 is not embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenfehler: die Kartenseite %1 ist nicht eingebaut</translation>
     </message>
     <message>
         <source>Page error: %1: the page has no %2, which the form&apos;s code uses</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenfehler: %1: der Seite fehlt %2, das der Code des Formulars verwendet</translation>
     </message>
 </context>
 <context>
@@ -930,238 +931,238 @@ Restore them? (No discards them.)</source>
     <name>TPageReader</name>
     <message>
         <source>Page error: %1: %2</source>
-        <translation type="unfinished">Seitenfehler: %1: %2</translation>
+        <translation>Seitenfehler: %1: %2</translation>
     </message>
     <message>
         <source>not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht genug Arbeitsspeicher</translation>
     </message>
     <message>
         <source>&lt;unnamed %1&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1 ohne Namen&gt;</translation>
     </message>
     <message>
         <source>null</source>
-        <translation type="unfinished"></translation>
+        <translation>null</translation>
     </message>
     <message>
         <source>a boolean</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Wahrheitswert</translation>
     </message>
     <message>
         <source>the string %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeichenkette %1</translation>
     </message>
     <message>
         <source>the integer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die ganze Zahl %1</translation>
     </message>
     <message>
         <source>the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahl %1</translation>
     </message>
     <message>
         <source>an array</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Array</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Objekt</translation>
     </message>
     <message>
         <source>a value of another kind</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Wert anderer Art</translation>
     </message>
     <message>
         <source>an integer</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ganze Zahl</translation>
     </message>
     <message>
         <source>an integer from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
     </message>
     <message>
         <source>expected %1, found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet: %1, gefunden: %2</translation>
     </message>
     <message>
         <source>no embedded resource %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine eingebaute Ressource %1</translation>
     </message>
     <message>
         <source>Page error at line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenfehler in Zeile %1: %2</translation>
     </message>
     <message>
         <source>Page error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenfehler: %1</translation>
     </message>
     <message>
         <source>a component object</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Komponentenobjekt</translation>
     </message>
     <message>
         <source>unknown key %1 (a component has class, name, properties, children)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Schlüssel %1 (eine Komponente hat class, name, properties, children)</translation>
     </message>
     <message>
         <source>missing &quot;class&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„class“ fehlt</translation>
     </message>
     <message>
         <source>a class name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Klassenname</translation>
     </message>
     <message>
         <source>a component name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Komponentenname</translation>
     </message>
     <message>
         <source>unknown class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Klasse %1</translation>
     </message>
     <message>
         <source>the page describes a %1, which a %2 cannot stand in for</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seite beschreibt ein %1, das ein %2 nicht vertreten kann</translation>
     </message>
     <message>
         <source>the page describes a %1, which a %2 is not</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seite beschreibt ein %1, und ein %2 ist keins</translation>
     </message>
     <message>
         <source>an array of components</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Array von Komponenten</translation>
     </message>
     <message>
         <source>components nested deeper than %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenten tiefer als %1 Ebenen verschachtelt</translation>
     </message>
     <message>
         <source>class %1 cannot be created by a page</source>
-        <translation type="unfinished"></translation>
+        <translation>die Klasse %1 kann nicht von einer Seite angelegt werden</translation>
     </message>
     <message>
         <source>creating a %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlegen eines %1 fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid component name</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Komponentenname</translation>
     </message>
     <message>
         <source>a %1 cannot be placed under the %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ein %1 kann nicht unter das %2 %3 gesetzt werden</translation>
     </message>
     <message>
         <source>an object of properties</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Objekt mit Eigenschaften</translation>
     </message>
     <message>
         <source>%1 has no property %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Eigenschaft %2</translation>
     </message>
     <message>
         <source>%1 is no shown text, so it has no translations</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein angezeigter Text und hat daher keine Übersetzungen</translation>
     </message>
     <message>
         <source>%1 is no language tag (a language of 2 or 3 lowercase letters, then - or _ and a region of 2 capital letters or 3 digits: de, de-AT, es_419)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Sprachkürzel (eine Sprache aus 2 oder 3 Kleinbuchstaben, dann - oder _ und eine Region aus 2 Großbuchstaben oder 3 Ziffern: de, de-AT, es_419)</translation>
     </message>
     <message>
         <source>%1 is given twice in the language %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zweimal in der Sprache %2 angegeben</translation>
     </message>
     <message>
         <source>expected %1 items, one for each of %2, found %3</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet: %1 Einträge, einer je Eintrag von %2, gefunden: %3</translation>
     </message>
     <message>
         <source>a string</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeichenkette</translation>
     </message>
     <message>
         <source>an array of strings</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Array von Zeichenketten</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eins von %1</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true oder false</translation>
     </message>
     <message>
         <source>a colour name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Farbname oder eine Farbnummer</translation>
     </message>
     <message>
         <source>a colour name or 32-bit number</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Farbname oder eine 32-Bit-Zahl</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl</translation>
     </message>
     <message>
         <source>an array of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Array aus %1</translation>
     </message>
     <message>
         <source>a set has at most 63 members</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Menge hat höchstens 63 Elemente</translation>
     </message>
     <message>
         <source>a handler name</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name einer Behandlungsroutine</translation>
     </message>
     <message>
         <source>the object does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>das Objekt gibt es nicht</translation>
     </message>
     <message>
         <source>a resource name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ressourcenname</translation>
     </message>
     <message>
         <source>the picture does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild gibt es nicht</translation>
     </message>
     <message>
         <source>picture %1 (%2 x %3) would take the page&apos;s pictures past %4 Mpixel</source>
-        <translation type="unfinished"></translation>
+        <translation>mit Bild %1 (%2 x %3) kämen die Bilder der Seite über %4 Megapixel</translation>
     </message>
     <message>
         <source>a %1 does not fit the published field %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ein %1 passt nicht in das veröffentlichte Feld %2 von %3</translation>
     </message>
     <message>
         <source>no component named %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Komponente namens %1</translation>
     </message>
     <message>
         <source>%1 has no published handler %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine veröffentlichte Behandlungsroutine %2</translation>
     </message>
     <message>
         <source>the handler %1 does not fit a %2 (its parameters or result differ)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Behandlungsroutine %1 passt nicht zu %2 (Parameter oder Ergebnis weichen ab)</translation>
     </message>
     <message>
         <source>%1 is a %2, which does not fit here (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein %2 und passt hier nicht (%3)</translation>
     </message>
     <message>
         <source>component is of the wrong class</source>
-        <translation type="unfinished"></translation>
+        <translation>die Komponente hat die falsche Klasse</translation>
     </message>
 </context>
 <context>
     <name>TPageWriter</name>
     <message>
         <source>Page error: cannot write the page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenfehler: die Seite kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1183,38 +1184,38 @@ Restore them? (No discards them.)</source>
     <name>TPicture</name>
     <message>
         <source>Picture resource not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildressource nicht gefunden: %1</translation>
     </message>
     <message>
         <source>Unknown picture format in resource %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Bildformat in Ressource %1</translation>
     </message>
     <message>
         <source>Unknown picture format in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Bildformat in %1</translation>
     </message>
 </context>
 <context>
     <name>TPictureStore</name>
     <message>
         <source>no picture &quot;%1&quot; belongs to the page</source>
-        <translation type="unfinished"></translation>
+        <translation>zur Seite gehört kein Bild „%1“</translation>
     </message>
     <message>
         <source>cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>another file named %1 is already in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>in %2 liegt schon eine andere Datei namens %1</translation>
     </message>
     <message>
         <source>%1 is no file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei</translation>
     </message>
     <message>
         <source>%1 is larger than a photograph of a page may be</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer, als das Foto einer Seite sein darf</translation>
     </message>
 </context>
 <context>
@@ -1401,11 +1402,11 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     </message>
     <message>
         <source>Not enough timers available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Zeitgeber verfügbar</translation>
     </message>
     <message>
         <source>OnGetCalibString Not Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>OnGetCalibString nicht zugewiesen</translation>
     </message>
 </context>
 <context>
