@@ -1157,6 +1157,10 @@ Wiederherstellen? (Nein verwirft sie.)</translation>
         <source>component is of the wrong class</source>
         <translation>die Komponente hat die falsche Klasse</translation>
     </message>
+    <message>
+        <source>page</source>
+        <translation>Seite</translation>
+    </message>
 </context>
 <context>
     <name>TPageWriter</name>

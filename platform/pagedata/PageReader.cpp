@@ -213,7 +213,7 @@ private:
   }
 
   void ReadRoot(const Json& Node) {
-    std::string where = NodeLabel(Node, "page");
+    std::string where = NodeLabel(Node, Translate("TPageReader", "page"));
     CheckKeys(Node, where);
     std::string cls = Node["class"].get<std::string>();
     if (!FindClassInfo(cls))

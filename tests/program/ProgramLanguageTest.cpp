@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -60,6 +62,52 @@ TEST(ProgramLanguage, CommandLineAnswersInTheUsersLanguage) {
       EXPECT_NE(english.Output.find(c.English), std::string::npos) << "LANGUAGE=" << language << "\n" << english.Output;
     }
   }
+}
+
+// A page the reader refuses: its one line is German under a German locale,
+// the reader's frame, its explanation and the parts from elsewhere (the page
+// file's picture rule, the component's name rule) alike; English as written
+// under C.
+TEST(ProgramLanguage, APageErrorIsOneLineInOneLanguage) {
+  char folder[] = "/tmp/page-language-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  struct TPageCase {
+    const char* Page;
+    const char* German;
+    const char* English;
+  };
+  const TPageCase cases[] = {
+      {R"({"class": "TForm", "name": "Sheet", "children": [{"class": "TBoardImage", "name": "Photo",
+          "properties": {"Picture": "../photo.jpg"}}]})",
+       "Seitenfehler: Photo.Picture: Bild \"../photo.jpg\" liegt außerhalb des Ordners der Seite\n",
+       "Page error: Photo.Picture: picture \"../photo.jpg\" lies outside the page's folder\n"},
+      {R"({"class": "TForm", "properties": {"Left": "x"}})",
+       "Seitenfehler: <TForm ohne Namen>.Left: erwartet: eine ganze Zahl von -32768 bis 32767, gefunden: die "
+       "Zeichenkette \"x\"\n",
+       "Page error: <unnamed TForm>.Left: expected an integer from -32768 to 32767, found the string \"x\"\n"},
+      {R"({"class": "TForm", "children": [{"class": "TLabel", "name": "Label1"}, {"class": "TLabel", "name": "Label1"}]})",
+       "Seitenfehler: Label1: Eine Komponente namens Label1 gibt es schon\n",
+       "Page error: Label1: A component named Label1 already exists\n"},
+      {R"({"properties": {}})", "Seitenfehler: Seite: „class“ fehlt\n", "Page error: page: missing \"class\"\n"},
+      {R"({"class": "TNoSuchForm"})", "Seitenfehler: <TNoSuchForm ohne Namen>: unbekannte Klasse \"TNoSuchForm\"\n",
+       "Page error: <unnamed TNoSuchForm>: unknown class \"TNoSuchForm\"\n"},
+  };
+  int index = 0;
+  for (const TPageCase& c : cases) {
+    const std::string path = std::string(folder) + "/page" + std::to_string(index++) + ".json";
+    std::ofstream(path) << c.Page;
+    SCOPED_TRACE(c.Page);
+    const std::string arguments = "-platform offscreen --page '" + path + "'";
+    const TAnswer german = RunInLocale(SETTINGS_PROGRAM, arguments, "de_DE.UTF-8", "");
+    EXPECT_EQ(german.Status, 1);
+    EXPECT_NE(german.Output.find(c.German), std::string::npos) << german.Output;
+    EXPECT_EQ(german.Output.find("Page error"), std::string::npos) << german.Output;
+    const TAnswer english = RunInLocale(SETTINGS_PROGRAM, arguments, "C", "de");
+    EXPECT_EQ(english.Status, 1);
+    EXPECT_NE(english.Output.find(c.English), std::string::npos) << english.Output;
+    std::remove(path.c_str());
+  }
+  std::remove(folder);
 }
 
 }  // namespace
