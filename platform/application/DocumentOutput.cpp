@@ -1,6 +1,7 @@
 #include "platform/application/DocumentOutput.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include "platform/application/DocumentHtml.h"
@@ -36,6 +38,17 @@ QPageSize PageSizeOf(TPaperSize Paper) {
   return QPageSize(Paper == TPaperSize::Letter ? QPageSize::Letter : QPageSize::A4);
 }
 
+// A paper in whole millimetres as the toolkit's page size: Letter and A4 by
+// name, any other the named size it is closest to (Legal's 216 x 356), or
+// one of its own.
+QPageSize PageSizeOf(TPaperMm Paper) {
+  if (IsLetterPaper(Paper)) return QPageSize(QPageSize::Letter);
+  if (Paper.Width == kA4Paper.Width && Paper.Height == kA4Paper.Height) return QPageSize(QPageSize::A4);
+  return QPageSize(QSizeF(Paper.Width, Paper.Height), QPageSize::Millimeter);
+}
+
+bool UsUnits() { return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem; }
+
 QWidget* WindowOf(TForm* Form) {
   if (!Form || !Form->Widget() || !Form->Widget()->Widget) return nullptr;
   return Form->Widget()->Widget->window();
@@ -43,10 +56,17 @@ QWidget* WindowOf(TForm* Form) {
 }  // namespace
 
 TPaperSize TDocumentOutput::LocalePaperSize() {
-  if (const TPaperMm paper = LocalePaperMm(); paper.Width > 0)
-    return IsLetterPaper(paper) ? TPaperSize::Letter : TPaperSize::A4;
-  return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? TPaperSize::Letter : TPaperSize::A4;
+  return IsLetterPaper(SheetPaper({}, LocalePaperMm(), UsUnits())) ? TPaperSize::Letter : TPaperSize::A4;
 }
+
+TPaperMm TDocumentOutput::PrinterPaper() {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (printer.isNull() || !printer.defaultPageSize().isValid()) return {};
+  const QSizeF mm = printer.defaultPageSize().size(QPageSize::Millimeter);
+  return {static_cast<int>(std::lround(mm.width())), static_cast<int>(std::lround(mm.height()))};
+}
+
+TPaperMm TDocumentOutput::PrintPaper() { return SheetPaper(PrinterPaper(), LocalePaperMm(), UsUnits()); }
 
 void TDocumentOutput::WritePdf(const TDocumentPage& Page, const std::string& Path) {
   const QPageLayout layout(PageSizeOf(LocalePaperSize()), QPageLayout::Portrait,
@@ -77,7 +97,7 @@ void TDocumentOutput::WritePdfFile(const TDocumentPage& Page, const std::string&
 bool TDocumentOutput::Print(const TDocumentPage& Page, TForm* Parent) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QString::fromStdString(Page.Title));
-  printer.setPageSize(PageSizeOf(LocalePaperSize()));
+  printer.setPageSize(PageSizeOf(PrintPaper()));
   printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
   {
     // The help window and the popups stay on top; a modal dialog below them
