@@ -928,6 +928,149 @@ Wiederherstellen? (Nein verwirft sie.)</translation>
     </message>
 </context>
 <context>
+    <name>TPageParser</name>
+    <message>
+        <source>value</source>
+        <translation>einem Wert</translation>
+    </message>
+    <message>
+        <source>object key</source>
+        <translation>einem Objektschlüssel</translation>
+    </message>
+    <message>
+        <source>object separator</source>
+        <translation>einem Trenner im Objekt</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>einem Objekt</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation>einem Array</translation>
+    </message>
+    <message>
+        <source>&apos;[&apos;, &apos;{&apos;, or a literal</source>
+        <translation>&apos;[&apos;, &apos;{&apos; oder ein Literal</translation>
+    </message>
+    <message>
+        <source>true literal</source>
+        <translation>Literal true</translation>
+    </message>
+    <message>
+        <source>false literal</source>
+        <translation>Literal false</translation>
+    </message>
+    <message>
+        <source>null literal</source>
+        <translation>Literal null</translation>
+    </message>
+    <message>
+        <source>string literal</source>
+        <translation>Zeichenkette</translation>
+    </message>
+    <message>
+        <source>number literal</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>end of input</source>
+        <translation>Ende der Eingabe</translation>
+    </message>
+    <message>
+        <source>&lt;parse error&gt;</source>
+        <translation>&lt;Lesefehler&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;uninitialized&gt;</source>
+        <translation>&lt;nicht belegt&gt;</translation>
+    </message>
+    <message>
+        <source>unknown token</source>
+        <translation>unbekanntes Zeichen</translation>
+    </message>
+    <message>
+        <source>invalid literal</source>
+        <translation>ungültiges Literal</translation>
+    </message>
+    <message>
+        <source>invalid BOM; must be 0xEF 0xBB 0xBF if given</source>
+        <translation>ungültige Bytereihenfolgemarke; sie muss, falls vorhanden, 0xEF 0xBB 0xBF sein</translation>
+    </message>
+    <message>
+        <source>invalid comment; expecting &apos;/&apos; or &apos;*&apos; after &apos;/&apos;</source>
+        <translation>ungültiger Kommentar; nach &apos;/&apos; muss &apos;/&apos; oder &apos;*&apos; folgen</translation>
+    </message>
+    <message>
+        <source>invalid comment; missing closing &apos;*/&apos;</source>
+        <translation>ungültiger Kommentar; das schließende &apos;*/&apos; fehlt</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;-&apos;</source>
+        <translation>ungültige Zahl; nach &apos;-&apos; muss eine Ziffer folgen</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;.&apos;</source>
+        <translation>ungültige Zahl; nach &apos;.&apos; muss eine Ziffer folgen</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after exponent sign</source>
+        <translation>ungültige Zahl; nach dem Vorzeichen des Exponenten muss eine Ziffer folgen</translation>
+    </message>
+    <message>
+        <source>invalid number; expected &apos;+&apos;, &apos;-&apos;, or digit after exponent</source>
+        <translation>ungültige Zahl; nach dem Exponenten muss &apos;+&apos;, &apos;-&apos; oder eine Ziffer folgen</translation>
+    </message>
+    <message>
+        <source>invalid string: &apos;\u&apos; must be followed by 4 hex digits</source>
+        <translation>ungültige Zeichenkette: auf &apos;\u&apos; müssen 4 Hexadezimalziffern folgen</translation>
+    </message>
+    <message>
+        <source>invalid string: forbidden character after backslash</source>
+        <translation>ungültige Zeichenkette: unzulässiges Zeichen nach dem Backslash</translation>
+    </message>
+    <message>
+        <source>invalid string: ill-formed UTF-8 byte</source>
+        <translation>ungültige Zeichenkette: fehlerhaftes UTF-8-Byte</translation>
+    </message>
+    <message>
+        <source>invalid string: missing closing quote</source>
+        <translation>ungültige Zeichenkette: das schließende Anführungszeichen fehlt</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF</source>
+        <translation>ungültige Zeichenkette: auf ein Ersatzzeichen U+D800..U+DBFF muss U+DC00..U+DFFF folgen</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF</source>
+        <translation>ungültige Zeichenkette: ein Ersatzzeichen U+DC00..U+DFFF muss auf U+D800..U+DBFF folgen</translation>
+    </message>
+    <message>
+        <source>invalid string: control character %1 must be escaped to %2</source>
+        <translation>ungültige Zeichenkette: das Steuerzeichen %1 muss als %2 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>number overflow parsing &apos;%1&apos;</source>
+        <translation>Zahlenüberlauf beim Lesen von &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>unerwartet: %1</translation>
+    </message>
+    <message>
+        <source>%1; last read: &apos;%2&apos;</source>
+        <translation>%1; zuletzt gelesen: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1; expected %2</source>
+        <translation>%1; erwartet: %2</translation>
+    </message>
+    <message>
+        <source>syntax error while parsing %1 - %2</source>
+        <translation>Syntaxfehler in %1 - %2</translation>
+    </message>
+</context>
+<context>
     <name>TPageReader</name>
     <message>
         <source>Page error: %1: %2</source>

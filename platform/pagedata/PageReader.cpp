@@ -24,6 +24,7 @@
 #include "platform/graphics/TPicture.h"
 #include "platform/pagedata/PageLanguages.h"
 #include "platform/pagedata/PageMessages.h"
+#include "platform/pagedata/ParseMessages.h"
 #include "platform/pagedata/Published.h"
 
 // The page file: a component tree in JSON.
@@ -146,11 +147,11 @@ public:
     } catch (const Json::parse_error& e) {
       throw EPageError(WithValues(
           Translate("TPageReader", "Page error at line %1: %2"),
-          {std::to_string(LineOfByte(Text, e.byte)), ShownInMessage(ParseProblem(e.what()), kMessageProblemBytes)}));
+          {std::to_string(LineOfByte(Text, e.byte)), ShownInMessage(ParseProblemText(ParseProblem(e.what())), kMessageProblemBytes)}));
     } catch (const Json::exception& e) {
       // Not a syntax error, yet no page either: a number too large for any value.
       throw EPageError(WithValues(Translate("TPageReader", "Page error: %1"),
-                                  {ShownInMessage(ParseProblem(e.what()), kMessageProblemBytes)}));
+                                  {ShownInMessage(ParseProblemText(ParseProblem(e.what())), kMessageProblemBytes)}));
     } catch (const std::bad_alloc& e) {
       throw EPageError(WithValues(Translate("TPageReader", "Page error: %1"), {ProblemOf(e)}));
     }

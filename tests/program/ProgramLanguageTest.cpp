@@ -65,9 +65,9 @@ TEST(ProgramLanguage, CommandLineAnswersInTheUsersLanguage) {
 }
 
 // A page the reader refuses: its one line is German under a German locale,
-// the reader's frame, its explanation and the parts from elsewhere (the page
-// file's picture rule, the component's name rule) alike; English as written
-// under C.
+// the reader's frame, its explanation and the parts from elsewhere (the
+// parser's explanation, the page file's picture rule, the component's name
+// rule) alike; English as written under C.
 TEST(ProgramLanguage, APageErrorIsOneLineInOneLanguage) {
   char folder[] = "/tmp/page-language-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
@@ -88,6 +88,12 @@ TEST(ProgramLanguage, APageErrorIsOneLineInOneLanguage) {
       {R"({"class": "TForm", "children": [{"class": "TLabel", "name": "Label1"}, {"class": "TLabel", "name": "Label1"}]})",
        "Seitenfehler: Label1: Eine Komponente namens Label1 gibt es schon\n",
        "Page error: Label1: A component named Label1 already exists\n"},
+      {R"({"class": "TForm")",
+       "Seitenfehler in Zeile 1: Syntaxfehler in einem Objekt - unerwartet: Ende der Eingabe; "
+       "erwartet: '}'\n",
+       "Page error at line 1: syntax error while parsing object - unexpected end of input; expected '}'\n"},
+      {R"({"class": "TForm", "properties": {"Left": 1e999}})", "Seitenfehler: Zahlenüberlauf beim Lesen von '1e999'\n",
+       "Page error: number overflow parsing '1e999'\n"},
       {R"({"properties": {}})", "Seitenfehler: Seite: „class“ fehlt\n", "Page error: page: missing \"class\"\n"},
       {R"({"class": "TNoSuchForm"})", "Seitenfehler: <TNoSuchForm ohne Namen>: unbekannte Klasse \"TNoSuchForm\"\n",
        "Page error: <unnamed TNoSuchForm>: unknown class \"TNoSuchForm\"\n"},
