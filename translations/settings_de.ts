@@ -687,6 +687,41 @@ Wiederherstellen? (Nein verwirft sie.)</translation>
     </message>
 </context>
 <context>
+    <name>TDisplay</name>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>die Verbindung zum Display ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>no usable display (%1)</source>
+        <translation>kein nutzbares Display (%1)</translation>
+    </message>
+    <message>
+        <source>XWayland at DISPLAY &quot;%1&quot; does not answer: running natively on %2, where the compositor places every window</source>
+        <translation>XWayland auf DISPLAY „%1“ antwortet nicht: das Programm läuft direkt unter %2, wo der Compositor jedes Fenster platziert</translation>
+    </message>
+    <message>
+        <source>the windowing system &quot;%1&quot; cannot be started</source>
+        <translation>das Fenstersystem „%1“ lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland display &quot;%1&quot;</source>
+        <translation>keine Verbindung zum Wayland-Display „%1“</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X display &quot;%1&quot; nor to the Wayland display &quot;%2&quot;</source>
+        <translation>keine Verbindung zum X-Display „%1“ und auch nicht zum Wayland-Display „%2“</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X display &quot;%1&quot;</source>
+        <translation>keine Verbindung zum X-Display „%1“</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+</context>
+<context>
     <name>TDocumentOutput</name>
     <message>
         <source>Could not start the PDF file %1</source>
@@ -1475,6 +1510,13 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     </message>
 </context>
 <context>
+    <name>TSettingsMain</name>
+    <message>
+        <source>%1: not enough memory</source>
+        <translation>%1: nicht genug Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
     <name>TSettingsSheet</name>
     <message>
         <source>Chosen: %1</source>
@@ -1554,6 +1596,10 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     <message>
         <source>OnGetCalibString Not Assigned</source>
         <translation>OnGetCalibString nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
     </message>
 </context>
 <context>

@@ -216,7 +216,7 @@ void TSetupSupporter::StopCalibration() {
       TControl* button = group.RunButton.Get();
       if (!button) continue;
       button->OnClick = OnStartButtonClick;
-      button->SetCaption("Start");
+      button->SetCaption(Translate("TSetupSupporter", "Start"));
     }
   }
   SetCalibrating(false);

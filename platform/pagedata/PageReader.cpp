@@ -145,9 +145,9 @@ public:
     try {
       page = Json::parse(Text);
     } catch (const Json::parse_error& e) {
-      throw EPageError(WithValues(
-          Translate("TPageReader", "Page error at line %1: %2"),
-          {std::to_string(LineOfByte(Text, e.byte)), ShownInMessage(ParseProblemText(ParseProblem(e.what())), kMessageProblemBytes)}));
+      throw EPageError(WithValues(Translate("TPageReader", "Page error at line %1: %2"),
+                                  {std::to_string(LineOfByte(Text, e.byte)),
+                                   ShownInMessage(ParseProblemText(ParseProblem(e.what())), kMessageProblemBytes)}));
     } catch (const Json::exception& e) {
       // Not a syntax error, yet no page either: a number too large for any value.
       throw EPageError(WithValues(Translate("TPageReader", "Page error: %1"),

@@ -17,10 +17,11 @@ struct TAnswer {
 };
 
 // Runs Program with Arguments under the locale variables given (the others
-// unset); a program that does not end is ended after 30 s.
+// unset, and the variables Unset: "-u NAME ..."); a program that does not end
+// is ended after 30 s.
 TAnswer RunInLocale(const std::string& Program, const std::string& Arguments, const std::string& Lang,
-                    const std::string& Language) {
-  const std::string command = "env -u LC_ALL -u LC_MESSAGES LANG='" + Lang + "' LANGUAGE='" + Language +
+                    const std::string& Language, const std::string& Unset = "") {
+  const std::string command = "env -u LC_ALL -u LC_MESSAGES " + Unset + " LANG='" + Lang + "' LANGUAGE='" + Language +
                               "' timeout 30 '" + Program + "' " + Arguments + " 2>&1 </dev/null";
   TAnswer answer;
   FILE* pipe = popen(command.c_str(), "r");
@@ -62,6 +63,21 @@ TEST(ProgramLanguage, CommandLineAnswersInTheUsersLanguage) {
       EXPECT_NE(english.Output.find(c.English), std::string::npos) << "LANGUAGE=" << language << "\n" << english.Output;
     }
   }
+}
+
+// Without any display the one line that says so is in the user's language too.
+TEST(ProgramLanguage, NoDisplayIsSaidInTheUsersLanguage) {
+  const std::string unset = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE";
+  const TAnswer german = RunInLocale(SETTINGS_PROGRAM, "", "de_DE.UTF-8", "", unset);
+  EXPECT_EQ(german.Status, 1);
+  EXPECT_NE(german.Output.find("Settings: kein nutzbares Display (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)\n"),
+            std::string::npos)
+      << german.Output;
+  const TAnswer english = RunInLocale(SETTINGS_PROGRAM, "", "C", "de", unset);
+  EXPECT_EQ(english.Status, 1);
+  EXPECT_NE(english.Output.find("Settings: no usable display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n"),
+            std::string::npos)
+      << english.Output;
 }
 
 // A page the reader refuses: its one line is German under a German locale,
