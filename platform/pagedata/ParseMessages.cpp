@@ -1,8 +1,8 @@
 #include "platform/pagedata/ParseMessages.h"
 
+#include <algorithm>
 #include <iterator>
-#include <regex>
-#include <vector>
+#include <string_view>
 
 #include "platform/core/Translate.h"
 
@@ -53,51 +53,76 @@ const char* const kLexerProblems[] = {
 
 std::string Said(const char* Text) { return Translate("TPageParser", Text); }
 
-std::string Escaped(const std::string& Text) {
-  static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-  return std::regex_replace(Text, special, R"(\$&)");
+bool StartsWith(const std::string& Text, const std::string& Start) { return Text.rfind(Start, 0) == 0; }
+
+bool EndsWith(const std::string& Text, const std::string& End) {
+  return Text.size() >= End.size() && Text.compare(Text.size() - End.size(), End.size(), End) == 0;
 }
 
-template <std::size_t N> std::string Alternatives(const char* const (&Words)[N]) {
-  std::string out;
-  for (const char* word : Words) out += (out.empty() ? "" : "|") + Escaped(word);
-  return "(" + out + ")";
+// The word of the table that Text starts with followed by After (the longest
+// such word), or nullptr.
+template <std::size_t N>
+const char* WordStarting(const char* const (&Words)[N], const std::string& Text, const std::string& After) {
+  const char* found = nullptr;
+  for (const char* word : Words)
+    if (StartsWith(Text, word + After) && (!found || std::string_view(word).size() > std::string_view(found).size()))
+      found = word;
+  return found;
 }
 
 // A word of the table in the catalogue's language; a symbol stays itself.
-template <std::size_t N> std::string WordOf(const char* const (&Words)[N], const std::string& English) {
-  for (const char* word : Words)
-    if (English == word) return English[0] == '\'' && English.size() == 3 ? English : Said(word);
+std::string TokenWord(const std::string& English) {
+  for (const char* word : kTokens)
+    if (English == word) return English.size() == 3 && English[0] == '\'' ? English : Said(word);
   return English;
 }
 
 std::string LexerProblem(const std::string& English) {
-  static const std::regex control(
-      R"(invalid string: control character (U\+[0-9A-F]{4} \([A-Z0-9]+\)) must be escaped to (.+))");
-  std::smatch m;
-  if (std::regex_match(English, m, control))
+  const std::string control = "invalid string: control character ", escaped = " must be escaped to ";
+  const std::size_t at = English.find(escaped);
+  if (StartsWith(English, control) && at != std::string::npos)
     return WithValues(Said(TRANSLATE_NOOP("TPageParser", "invalid string: control character %1 must be escaped to %2")),
-                      {m[1].str(), m[2].str()});
-  return WordOf(kLexerProblems, English);
+                      {English.substr(control.size(), at - control.size()), English.substr(at + escaped.size())});
+  for (const char* problem : kLexerProblems)
+    if (English == problem) return Said(problem);
+  return English;
+}
+
+// Rest, after the context: "unexpected TOKEN" or "PROBLEM; last read: 'TEXT'",
+// then perhaps "; expected TOKEN". False when it is worded otherwise.
+bool Explained(const std::string& Rest, std::string& Out) {
+  const std::string expectedMark = "; expected ";
+  std::string body = Rest, expected;
+  for (const char* token : kTokens)
+    if (EndsWith(Rest, expectedMark + token) && std::string_view(token).size() > expected.size()) expected = token;
+  if (!expected.empty()) body = Rest.substr(0, Rest.size() - expectedMark.size() - expected.size());
+  const std::string unexpected = "unexpected ", lastRead = "; last read: '";
+  if (StartsWith(body, unexpected) &&
+      std::find(std::begin(kTokens), std::end(kTokens), body.substr(unexpected.size())) != std::end(kTokens)) {
+    Out = WithValues(Said(TRANSLATE_NOOP("TPageParser", "unexpected %1")), {TokenWord(body.substr(unexpected.size()))});
+  } else {
+    const std::size_t at = body.find(lastRead);
+    if (at == std::string::npos || !EndsWith(body, "'") || body.size() < at + lastRead.size() + 1) return false;
+    Out = WithValues(
+        Said(TRANSLATE_NOOP("TPageParser", "%1; last read: '%2'")),
+        {LexerProblem(body.substr(0, at)), body.substr(at + lastRead.size(), body.size() - at - lastRead.size() - 1)});
+  }
+  if (!expected.empty())
+    Out = WithValues(Said(TRANSLATE_NOOP("TPageParser", "%1; expected %2")), {Out, TokenWord(expected)});
+  return true;
 }
 
 }  // namespace
 
 std::string ParseProblemText(const std::string& Problem) {
-  static const std::regex overflow(R"(number overflow parsing '(.*)')");
-  static const std::regex syntax("syntax error while parsing " + Alternatives(kContexts) + " - (?:unexpected " +
-                                 Alternatives(kTokens) + "|(.+?); last read: '(.*?)')(?:; expected " +
-                                 Alternatives(kTokens) + ")?");
-  std::smatch m;
-  if (std::regex_match(Problem, m, overflow))
-    return WithValues(Said(TRANSLATE_NOOP("TPageParser", "number overflow parsing '%1'")), {m[1].str()});
-  if (!std::regex_match(Problem, m, syntax)) return Problem;
-  std::string what =
-      m[2].matched ? WithValues(Said(TRANSLATE_NOOP("TPageParser", "unexpected %1")), {WordOf(kTokens, m[2].str())})
-                   : WithValues(Said(TRANSLATE_NOOP("TPageParser", "%1; last read: '%2'")),
-                                {LexerProblem(m[3].str()), m[4].str()});
-  if (m[5].matched)
-    what = WithValues(Said(TRANSLATE_NOOP("TPageParser", "%1; expected %2")), {what, WordOf(kTokens, m[5].str())});
-  return WithValues(Said(TRANSLATE_NOOP("TPageParser", "syntax error while parsing %1 - %2")),
-                    {WordOf(kContexts, m[1].str()), what});
+  const std::string overflow = "number overflow parsing '", syntax = "syntax error while parsing ";
+  if (StartsWith(Problem, overflow) && EndsWith(Problem, "'") && Problem.size() > overflow.size())
+    return WithValues(Said(TRANSLATE_NOOP("TPageParser", "number overflow parsing '%1'")),
+                      {Problem.substr(overflow.size(), Problem.size() - overflow.size() - 1)});
+  if (!StartsWith(Problem, syntax)) return Problem;
+  const std::string rest = Problem.substr(syntax.size());
+  const char* context = WordStarting(kContexts, rest, " - ");
+  std::string what;
+  if (!context || !Explained(rest.substr(std::string_view(context).size() + 3), what)) return Problem;
+  return WithValues(Said(TRANSLATE_NOOP("TPageParser", "syntax error while parsing %1 - %2")), {Said(context), what});
 }

@@ -53,7 +53,9 @@ private:
 };
 
 TEST(ParseMessages, EveryExplanationOfTheParserAsWrittenOrInGerman) {
-  const char* const pages[] = {
+  const std::string huge = "{\"class\": \"" + std::string(4 * 1024 * 1024, 'k');  // quoted whole by the parser
+  const std::string pages[] = {
+      huge,
       "tru",
       "{",
       "[1,",
@@ -83,16 +85,17 @@ TEST(ParseMessages, EveryExplanationOfTheParserAsWrittenOrInGerman) {
       "[1, 2]  ,",
       "{\"it's\": '; expected ']'}",
   };
-  for (const char* page : pages) {
+  for (const std::string& page : pages) {
     const std::string says = ParserSays(page);
-    ASSERT_EQ(says.rfind("parsed: ", 0), std::string::npos) << page << " " << says;
-    EXPECT_EQ(ParseProblemText(says), says) << page;
+    SCOPED_TRACE(page.substr(0, 40));
+    ASSERT_EQ(says.rfind("parsed: ", 0), std::string::npos) << says;
+    EXPECT_EQ(ParseProblemText(says), says);
     const TGermanWords german;
     ASSERT_TRUE(german.Loaded);
     const std::string text = ParseProblemText(says);
     for (const char* english : {"syntax error", "while parsing", "unexpected", "last read", "expected", "invalid",
                                 "literal", "end of input", "overflow", "string", "value"})
-      EXPECT_EQ(text.find(english), std::string::npos) << page << ": " << text;
+      EXPECT_EQ(text.find(english), std::string::npos) << text.substr(0, 300);
   }
   // A wording the parser did not use stays itself.
   EXPECT_EQ(ParseProblemText("syntax error while parsing value - something new"),
