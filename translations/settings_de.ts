@@ -1601,6 +1601,10 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Channel %1	%2</source>
+        <translation>Kanal %1	%2</translation>
+    </message>
 </context>
 <context>
     <name>TSheetCommands</name>

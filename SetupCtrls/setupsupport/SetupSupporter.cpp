@@ -223,7 +223,7 @@ void TSetupSupporter::StopCalibration() {
 }
 
 void TSetupSupporter::ShowChannel(std::uint8_t Channel, const std::string& Text) {
-  const std::string line = "Channel " + std::to_string(Channel) + "\t" + Text;
+  const std::string line = WithValues(Translate("TSetupSupporter", "Channel %1\t%2"), {std::to_string(Channel), Text});
   for (const TCalibGroup& group : FCalibGroups) {
     TMemo* memo = group.TextControl.Get();
     if (!memo || Channel >= memo->Lines()->Count()) continue;
