@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>no free name for a temporary file in its folder</source>
-        <translation>kein freier Name für eine temporäre Datei in seinem Ordner</translation>
+        <translation>kein freier Name für eine temporäre Datei in ihrem Ordner</translation>
     </message>
     <message>
         <source>cannot keep its owner and group: %1</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>written, but its folder could not be flushed to disk: %1</source>
-        <translation>geschrieben, aber sein Ordner ließ sich nicht auf die Platte schreiben: %1</translation>
+        <translation>geschrieben, aber ihr Ordner ließ sich nicht auf den Datenträger schreiben: %1</translation>
     </message>
 </context>
 <context>
@@ -364,7 +364,7 @@ Die Optionen des Toolkits (-platform NAME, -display DISPLAY, -style NAME,
     </message>
     <message>
         <source>%1 has no handler %2 that fits %3</source>
-        <translation>%1 hat keine Behandlungsroutine %2, die zu %3 passt</translation>
+        <translation>%1 hat keine Ereignisbehandlungsroutine %2, die zu %3 passt</translation>
     </message>
     <message>
         <source>A page cannot create a %1.</source>
@@ -416,7 +416,7 @@ Die Optionen des Toolkits (-platform NAME, -display DISPLAY, -style NAME,
     </message>
     <message>
         <source>a %1 has no initial value for %2</source>
-        <translation>%1 hat keinen Anfangswert für %2</translation>
+        <translation>ein %1 hat keinen Anfangswert für %2</translation>
     </message>
     <message>
         <source>A component on the page needs a name</source>
@@ -725,7 +725,7 @@ Wiederherstellen? (Nein verwirft sie.)</translation>
     <name>TDocumentOutput</name>
     <message>
         <source>Could not start the PDF file %1</source>
-        <translation>Die PDF-Datei %1 konnte nicht begonnen werden</translation>
+        <translation>Die PDF-Datei %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>Could not make the PDF file %1</source>
@@ -741,7 +741,7 @@ Wiederherstellen? (Nein verwirft sie.)</translation>
     </message>
     <message>
         <source>Could not start printing</source>
-        <translation>Der Druck konnte nicht beginnen</translation>
+        <translation>Der Druck konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>Could not finish printing</source>
@@ -1125,7 +1125,7 @@ Wiederherstellen? (Nein verwirft sie.)</translation>
     </message>
     <message>
         <source>a boolean</source>
-        <translation>einen Wahrheitswert</translation>
+        <translation>ein Wahrheitswert</translation>
     </message>
     <message>
         <source>the string %1</source>
@@ -1149,7 +1149,7 @@ Wiederherstellen? (Nein verwirft sie.)</translation>
     </message>
     <message>
         <source>a value of another kind</source>
-        <translation>einen Wert anderer Art</translation>
+        <translation>ein Wert anderer Art</translation>
     </message>
     <message>
         <source>an integer</source>
@@ -1205,7 +1205,7 @@ Wiederherstellen? (Nein verwirft sie.)</translation>
     </message>
     <message>
         <source>the page describes a %1, which a %2 is not</source>
-        <translation>die Seite beschreibt ein %1, und ein %2 ist keins</translation>
+        <translation>die Seite beschreibt ein %1, was ein %2 nicht ist</translation>
     </message>
     <message>
         <source>an array of components</source>
@@ -1229,7 +1229,7 @@ Wiederherstellen? (Nein verwirft sie.)</translation>
     </message>
     <message>
         <source>a %1 cannot be placed under the %2 %3</source>
-        <translation>ein %1 kann nicht unter das %2 %3 gesetzt werden</translation>
+        <translation>ein %1 kann nicht unter %2 %3 gesetzt werden</translation>
     </message>
     <message>
         <source>an object of properties</source>
@@ -1265,7 +1265,7 @@ Wiederherstellen? (Nein verwirft sie.)</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <translation>eins von %1</translation>
+        <translation>einer der Werte %1</translation>
     </message>
     <message>
         <source>true or false</source>
@@ -1293,7 +1293,7 @@ Wiederherstellen? (Nein verwirft sie.)</translation>
     </message>
     <message>
         <source>a handler name</source>
-        <translation>der Name einer Behandlungsroutine</translation>
+        <translation>der Name einer Ereignisbehandlungsroutine</translation>
     </message>
     <message>
         <source>the object does not exist</source>
@@ -1321,11 +1321,11 @@ Wiederherstellen? (Nein verwirft sie.)</translation>
     </message>
     <message>
         <source>%1 has no published handler %2</source>
-        <translation>%1 hat keine veröffentlichte Behandlungsroutine %2</translation>
+        <translation>%1 hat keine veröffentlichte Ereignisbehandlungsroutine %2</translation>
     </message>
     <message>
         <source>the handler %1 does not fit a %2 (its parameters or result differ)</source>
-        <translation>die Behandlungsroutine %1 passt nicht zu %2 (Parameter oder Ergebnis weichen ab)</translation>
+        <translation>die Ereignisbehandlungsroutine %1 passt nicht zu %2 (Parameter oder Ergebnis weichen ab)</translation>
     </message>
     <message>
         <source>%1 is a %2, which does not fit here (%3)</source>
