@@ -16,6 +16,7 @@
 #include "app/template.h"
 #include "platform/application/AppIcon.h"
 #include "platform/application/Translations.h"
+#include "platform/core/Translate.h"
 #include "platform/pagedata/PageFile.h"
 #include "platform/pagedata/PageLanguages.h"
 #include "platform/system/ToolkitOptions.h"
@@ -62,10 +63,12 @@ std::string FileNameOf(const std::string& Path) { return std::filesystem::path(P
 // with one line and status 1, not with an abort.
 int RunMessageLoop(const std::string& Program, const TSettingsStartHooks& Hooks) {
   if (Hooks.BeforeRun) Hooks.BeforeRun();
+  // Made while memory is there.
+  const std::string outOfMemory = WithValues(Translate("TSettingsMain", "%1: not enough memory"), {Program}) + "\n";
   try {
     Application->Run();
   } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "%s: not enough memory\n", Program.c_str());
+    std::fputs(outOfMemory.c_str(), stderr);
     std::fflush(stderr);
     // Whatever the loop left half done is not taken down in order.
     std::_Exit(1);
@@ -78,6 +81,8 @@ int RunMessageLoop(const std::string& Program, const TSettingsStartHooks& Hooks)
 // designer: a page that cannot be read ends the program with the reader's
 // message on standard error and no window, and nothing waits for an answer.
 int RunPageFile(const std::string& Path, const std::string& Program, const TSettingsStartHooks& Hooks) {
+  const std::string outOfMemory =
+      WithValues(Translate("TPageReader", "Page error: %1"), {Translate("TPageReader", "not enough memory")}) + "\n";
   try {
     TPageFile page(Path);
     if (PageRootClass(page.Text()) == "TMainForm") {
@@ -90,7 +95,7 @@ int RunPageFile(const std::string& Path, const std::string& Program, const TSett
       InstallCommands(*form, FileNameOf(Path));
     }
   } catch (const std::bad_alloc&) {
-    std::fputs("Page error: not enough memory\n", stderr);
+    std::fputs(outOfMemory.c_str(), stderr);
     ReleasePlatform();
     return 1;
   } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "SetupCtrls/setupsupport/HelpForm.h"
 #include "SetupCtrls/setupsupport/TechForm.h"
+#include "platform/core/Translate.h"
 #include "platform/pagedata/PageFile.h"
 
 #include <utility>
@@ -10,7 +11,9 @@ TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   const std::vector<unsigned char>* page = FindResource(BoardPageResource);
-  if (!page) throw EPageError(std::string("Page error: the board page ") + BoardPageResource + " is not embedded");
+  if (!page)
+    throw EPageError(
+        WithValues(Translate("TMainForm", "Page error: the board page %1 is not embedded"), {BoardPageResource}));
   ReadPage(*this, std::string(page->begin(), page->end()));
   RequireUsedComponents();  // also for a page whose OnCreate is not FormCreate
 }
@@ -28,7 +31,8 @@ void TMainForm::RequireUsedComponents() const {
       {"V3Radio1", V3Radio1},         {"PosRadios", PosRadios}, {"PosDips", PosDips}};
   for (const auto& [name, component] : used)
     if (!component)
-      throw EPageError("Page error: " + Name() + ": the page has no " + name + ", which the form's code uses");
+      throw EPageError(WithValues(
+          Translate("TMainForm", "Page error: %1: the page has no %2, which the form's code uses"), {Name(), name}));
 }
 
 void TMainForm::FormCreate(TObject*) {

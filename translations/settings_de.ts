@@ -195,6 +195,45 @@
     </message>
 </context>
 <context>
+    <name>TAtomicFile</name>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <translation>es ist ein symbolischer Link auf „%1“, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file in its folder</source>
+        <translation>kein freier Name für eine temporäre Datei in ihrem Ordner</translation>
+    </message>
+    <message>
+        <source>cannot keep its owner and group: %1</source>
+        <translation>Eigentümer und Gruppe lassen sich nicht erhalten: %1</translation>
+    </message>
+    <message>
+        <source>cannot keep its permissions: %1</source>
+        <translation>die Zugriffsrechte lassen sich nicht erhalten: %1</translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation>es bezeichnet einen Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it was replaced by a symbolic link while being written</source>
+        <translation>es wurde beim Schreiben durch einen symbolischen Link ersetzt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>written, but its folder could not be flushed to disk: %1</source>
+        <translation>geschrieben, aber ihr Ordner ließ sich nicht auf den Datenträger schreiben: %1</translation>
+    </message>
+</context>
+<context>
     <name>TBoardHighlight</name>
     <message>
         <source>%1 has already been assigned to %2.</source>
@@ -267,6 +306,17 @@ Die Optionen des Toolkits (-platform NAME, -display DISPLAY, -style NAME,
     </message>
 </context>
 <context>
+    <name>TComponent</name>
+    <message>
+        <source>A component named %1 already exists</source>
+        <translation>Eine Komponente namens %1 gibt es schon</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid component name</source>
+        <translation>„%1“ ist kein gültiger Komponentenname</translation>
+    </message>
+</context>
+<context>
     <name>TDesignDocument</name>
     <message>
         <source>Untitled</source>
@@ -299,6 +349,86 @@ Die Optionen des Toolkits (-platform NAME, -display DISPLAY, -style NAME,
     <message>
         <source>The page already has a component named %1; names must be unique</source>
         <translation>Die Seite hat schon eine Komponente namens %1; Namen müssen eindeutig sein</translation>
+    </message>
+    <message>
+        <source>The page cannot be saved as %1: that file is the page&apos;s picture %2. Choose another name.</source>
+        <translation>Die Seite kann nicht als %1 gespeichert werden: diese Datei ist das Bild %2 der Seite. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The page cannot be saved as %1: it would take %2 bytes, more than the %3 MiB (%4 bytes) a page file may hold. Nothing was written.</source>
+        <translation>Die Seite kann nicht als %1 gespeichert werden: sie bräuchte %2 Bytes, mehr als die %3 MiB (%4 Bytes), die eine Seitendatei fassen darf. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 has no event %2</source>
+        <translation>%1 hat kein Ereignis %2</translation>
+    </message>
+    <message>
+        <source>%1 has no handler %2 that fits %3</source>
+        <translation>%1 hat keine Ereignisbehandlungsroutine %2, die zu %3 passt</translation>
+    </message>
+    <message>
+        <source>A page cannot create a %1.</source>
+        <translation>Eine Seite kann kein %1 anlegen.</translation>
+    </message>
+    <message>
+        <source>A menu item goes on a menu or on another menu item: choose one first.</source>
+        <translation>Ein Menüeintrag gehört in ein Menü oder unter einen anderen Menüeintrag: wählen Sie zuerst eins davon.</translation>
+    </message>
+    <message>
+        <source>The page has another picture named %1 already.</source>
+        <translation>Die Seite hat schon ein anderes Bild namens %1.</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>%1 ändern</translation>
+    </message>
+    <message>
+        <source>%1 shows no picture in %2.</source>
+        <translation>%1 zeigt in %2 kein Bild.</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>In den Vordergrund</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>In den Hintergrund</translation>
+    </message>
+    <message>
+        <source>%1 has no property %2</source>
+        <translation>%1 hat keine Eigenschaft %2</translation>
+    </message>
+    <message>
+        <source>%1 must lie between %2 and %3</source>
+        <translation>%1 muss zwischen %2 und %3 liegen</translation>
+    </message>
+    <message>
+        <source>%1: no such value</source>
+        <translation>%1: diesen Wert gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1 cannot name %2, a %3</source>
+        <translation>%1 kann nicht auf %2 verweisen, ein %3</translation>
+    </message>
+    <message>
+        <source>%1 is not set from the property grid</source>
+        <translation>%1 wird nicht in der Eigenschaftenliste eingestellt</translation>
+    </message>
+    <message>
+        <source>a %1 has no initial value for %2</source>
+        <translation>ein %1 hat keinen Anfangswert für %2</translation>
+    </message>
+    <message>
+        <source>A component on the page needs a name</source>
+        <translation>Eine Komponente der Seite braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>%1 is no shown text</source>
+        <translation>%1 ist kein angezeigter Text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no language tag</source>
+        <translation>„%1“ ist kein Sprachkürzel</translation>
     </message>
 </context>
 <context>
@@ -542,6 +672,16 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
         <source>&amp;Zoom 200 %</source>
         <translation>&amp;Vergrößern auf 200 %</translation>
     </message>
+    <message>
+        <source>%1 has changes that were not saved when the designer last ended.
+Restore them? (No discards them.)</source>
+        <translation>%1 hat Änderungen, die beim letzten Beenden des Designers nicht gespeichert wurden.
+Wiederherstellen? (Nein verwirft sie.)</translation>
+    </message>
+    <message>
+        <source>The unsaved changes cannot be restored: %1</source>
+        <translation>Die nicht gespeicherten Änderungen lassen sich nicht wiederherstellen: %1</translation>
+    </message>
 </context>
 <context>
     <name>TDipSwitch</name>
@@ -556,6 +696,72 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     <message>
         <source>DIP switch, a display of the switch positions</source>
         <translation>DIP-Schalter, eine Anzeige der Schalterstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>TDisplay</name>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>die Verbindung zum Display ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>no usable display (%1)</source>
+        <translation>kein nutzbares Display (%1)</translation>
+    </message>
+    <message>
+        <source>XWayland at DISPLAY &quot;%1&quot; does not answer: running natively on %2, where the compositor places every window</source>
+        <translation>XWayland auf DISPLAY „%1“ antwortet nicht: das Programm läuft direkt unter %2, wo der Compositor jedes Fenster platziert</translation>
+    </message>
+    <message>
+        <source>the windowing system &quot;%1&quot; cannot be started</source>
+        <translation>das Fenstersystem „%1“ lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland display &quot;%1&quot;</source>
+        <translation>keine Verbindung zum Wayland-Display „%1“</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X display &quot;%1&quot; nor to the Wayland display &quot;%2&quot;</source>
+        <translation>keine Verbindung zum X-Display „%1“ und auch nicht zum Wayland-Display „%2“</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X display &quot;%1&quot;</source>
+        <translation>keine Verbindung zum X-Display „%1“</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentOutput</name>
+    <message>
+        <source>Could not start the PDF file %1</source>
+        <translation>Die PDF-Datei %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Could not make the PDF file %1</source>
+        <translation>Die PDF-Datei %1 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Print Settings Sheet</source>
+        <translation>Einstellungsblatt drucken</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Could not start printing</source>
+        <translation>Der Druck konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Could not finish printing</source>
+        <translation>Der Druck konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>Could not finish the PDF file %1</source>
+        <translation>Die PDF-Datei %1 konnte nicht abgeschlossen werden</translation>
     </message>
 </context>
 <context>
@@ -696,6 +902,17 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     </message>
 </context>
 <context>
+    <name>TMainForm</name>
+    <message>
+        <source>Page error: the board page %1 is not embedded</source>
+        <translation>Seitenfehler: die Kartenseite %1 ist nicht eingebaut</translation>
+    </message>
+    <message>
+        <source>Page error: %1: the page has no %2, which the form&apos;s code uses</source>
+        <translation>Seitenfehler: %1: der Seite fehlt %2, das der Code des Formulars verwendet</translation>
+    </message>
+</context>
+<context>
     <name>TPCIForm</name>
     <message>
         <source>%1 Cards installed</source>
@@ -758,6 +975,391 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     </message>
 </context>
 <context>
+    <name>TPageParser</name>
+    <message>
+        <source>value</source>
+        <translation>einem Wert</translation>
+    </message>
+    <message>
+        <source>object key</source>
+        <translation>einem Objektschlüssel</translation>
+    </message>
+    <message>
+        <source>object separator</source>
+        <translation>einem Trenner im Objekt</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>einem Objekt</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation>einem Array</translation>
+    </message>
+    <message>
+        <source>&apos;[&apos;, &apos;{&apos;, or a literal</source>
+        <translation>&apos;[&apos;, &apos;{&apos; oder ein Literal</translation>
+    </message>
+    <message>
+        <source>true literal</source>
+        <translation>Literal true</translation>
+    </message>
+    <message>
+        <source>false literal</source>
+        <translation>Literal false</translation>
+    </message>
+    <message>
+        <source>null literal</source>
+        <translation>Literal null</translation>
+    </message>
+    <message>
+        <source>string literal</source>
+        <translation>Zeichenkette</translation>
+    </message>
+    <message>
+        <source>number literal</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>end of input</source>
+        <translation>Ende der Eingabe</translation>
+    </message>
+    <message>
+        <source>&lt;parse error&gt;</source>
+        <translation>&lt;Lesefehler&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;uninitialized&gt;</source>
+        <translation>&lt;nicht belegt&gt;</translation>
+    </message>
+    <message>
+        <source>unknown token</source>
+        <translation>unbekanntes Zeichen</translation>
+    </message>
+    <message>
+        <source>invalid literal</source>
+        <translation>ungültiges Literal</translation>
+    </message>
+    <message>
+        <source>invalid BOM; must be 0xEF 0xBB 0xBF if given</source>
+        <translation>ungültige Bytereihenfolgemarke; sie muss, falls vorhanden, 0xEF 0xBB 0xBF sein</translation>
+    </message>
+    <message>
+        <source>invalid comment; expecting &apos;/&apos; or &apos;*&apos; after &apos;/&apos;</source>
+        <translation>ungültiger Kommentar; nach &apos;/&apos; muss &apos;/&apos; oder &apos;*&apos; folgen</translation>
+    </message>
+    <message>
+        <source>invalid comment; missing closing &apos;*/&apos;</source>
+        <translation>ungültiger Kommentar; das schließende &apos;*/&apos; fehlt</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;-&apos;</source>
+        <translation>ungültige Zahl; nach &apos;-&apos; muss eine Ziffer folgen</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;.&apos;</source>
+        <translation>ungültige Zahl; nach &apos;.&apos; muss eine Ziffer folgen</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after exponent sign</source>
+        <translation>ungültige Zahl; nach dem Vorzeichen des Exponenten muss eine Ziffer folgen</translation>
+    </message>
+    <message>
+        <source>invalid number; expected &apos;+&apos;, &apos;-&apos;, or digit after exponent</source>
+        <translation>ungültige Zahl; nach dem Exponenten muss &apos;+&apos;, &apos;-&apos; oder eine Ziffer folgen</translation>
+    </message>
+    <message>
+        <source>invalid string: &apos;\u&apos; must be followed by 4 hex digits</source>
+        <translation>ungültige Zeichenkette: auf &apos;\u&apos; müssen 4 Hexadezimalziffern folgen</translation>
+    </message>
+    <message>
+        <source>invalid string: forbidden character after backslash</source>
+        <translation>ungültige Zeichenkette: unzulässiges Zeichen nach dem Backslash</translation>
+    </message>
+    <message>
+        <source>invalid string: ill-formed UTF-8 byte</source>
+        <translation>ungültige Zeichenkette: fehlerhaftes UTF-8-Byte</translation>
+    </message>
+    <message>
+        <source>invalid string: missing closing quote</source>
+        <translation>ungültige Zeichenkette: das schließende Anführungszeichen fehlt</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF</source>
+        <translation>ungültige Zeichenkette: auf ein Ersatzzeichen U+D800..U+DBFF muss U+DC00..U+DFFF folgen</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF</source>
+        <translation>ungültige Zeichenkette: ein Ersatzzeichen U+DC00..U+DFFF muss auf U+D800..U+DBFF folgen</translation>
+    </message>
+    <message>
+        <source>invalid string: control character %1 must be escaped to %2</source>
+        <translation>ungültige Zeichenkette: das Steuerzeichen %1 muss als %2 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>number overflow parsing &apos;%1&apos;</source>
+        <translation>Zahlenüberlauf beim Lesen von &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>unerwartet: %1</translation>
+    </message>
+    <message>
+        <source>%1; last read: &apos;%2&apos;</source>
+        <translation>%1; zuletzt gelesen: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1; expected %2</source>
+        <translation>%1; erwartet: %2</translation>
+    </message>
+    <message>
+        <source>syntax error while parsing %1 - %2</source>
+        <translation>Syntaxfehler in %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPageReader</name>
+    <message>
+        <source>Page error: %1: %2</source>
+        <translation>Seitenfehler: %1: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>&lt;unnamed %1&gt;</source>
+        <translation>&lt;%1 ohne Namen&gt;</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>a boolean</source>
+        <translation>ein Wahrheitswert</translation>
+    </message>
+    <message>
+        <source>the string %1</source>
+        <translation>die Zeichenkette %1</translation>
+    </message>
+    <message>
+        <source>the integer %1</source>
+        <translation>die ganze Zahl %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>die Zahl %1</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>ein Array</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>a value of another kind</source>
+        <translation>ein Wert anderer Art</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>an integer from %1 to %2</source>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <translation>erwartet: %1, gefunden: %2</translation>
+    </message>
+    <message>
+        <source>no embedded resource %1</source>
+        <translation>keine eingebaute Ressource %1</translation>
+    </message>
+    <message>
+        <source>Page error at line %1: %2</source>
+        <translation>Seitenfehler in Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Page error: %1</source>
+        <translation>Seitenfehler: %1</translation>
+    </message>
+    <message>
+        <source>a component object</source>
+        <translation>ein Komponentenobjekt</translation>
+    </message>
+    <message>
+        <source>unknown key %1 (a component has class, name, properties, children)</source>
+        <translation>unbekannter Schlüssel %1 (eine Komponente hat class, name, properties, children)</translation>
+    </message>
+    <message>
+        <source>missing &quot;class&quot;</source>
+        <translation>„class“ fehlt</translation>
+    </message>
+    <message>
+        <source>a class name</source>
+        <translation>ein Klassenname</translation>
+    </message>
+    <message>
+        <source>a component name</source>
+        <translation>ein Komponentenname</translation>
+    </message>
+    <message>
+        <source>unknown class %1</source>
+        <translation>unbekannte Klasse %1</translation>
+    </message>
+    <message>
+        <source>the page describes a %1, which a %2 cannot stand in for</source>
+        <translation>die Seite beschreibt ein %1, das ein %2 nicht vertreten kann</translation>
+    </message>
+    <message>
+        <source>the page describes a %1, which a %2 is not</source>
+        <translation>die Seite beschreibt ein %1, was ein %2 nicht ist</translation>
+    </message>
+    <message>
+        <source>an array of components</source>
+        <translation>ein Array von Komponenten</translation>
+    </message>
+    <message>
+        <source>components nested deeper than %1 levels</source>
+        <translation>Komponenten tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>class %1 cannot be created by a page</source>
+        <translation>die Klasse %1 kann nicht von einer Seite angelegt werden</translation>
+    </message>
+    <message>
+        <source>creating a %1 failed: %2</source>
+        <translation>Anlegen eines %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid component name</source>
+        <translation>„%1“ ist kein gültiger Komponentenname</translation>
+    </message>
+    <message>
+        <source>a %1 cannot be placed under the %2 %3</source>
+        <translation>ein %1 kann nicht unter %2 %3 gesetzt werden</translation>
+    </message>
+    <message>
+        <source>an object of properties</source>
+        <translation>ein Objekt mit Eigenschaften</translation>
+    </message>
+    <message>
+        <source>%1 has no property %2</source>
+        <translation>%1 hat keine Eigenschaft %2</translation>
+    </message>
+    <message>
+        <source>%1 is no shown text, so it has no translations</source>
+        <translation>%1 ist kein angezeigter Text und hat daher keine Übersetzungen</translation>
+    </message>
+    <message>
+        <source>%1 is no language tag (a language of 2 or 3 lowercase letters, then - or _ and a region of 2 capital letters or 3 digits: de, de-AT, es_419)</source>
+        <translation>%1 ist kein Sprachkürzel (eine Sprache aus 2 oder 3 Kleinbuchstaben, dann - oder _ und eine Region aus 2 Großbuchstaben oder 3 Ziffern: de, de-AT, es_419)</translation>
+    </message>
+    <message>
+        <source>%1 is given twice in the language %2</source>
+        <translation>%1 ist zweimal in der Sprache %2 angegeben</translation>
+    </message>
+    <message>
+        <source>expected %1 items, one for each of %2, found %3</source>
+        <translation>erwartet: %1 Einträge, einer je Eintrag von %2, gefunden: %3</translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <translation>eine Zeichenkette</translation>
+    </message>
+    <message>
+        <source>an array of strings</source>
+        <translation>ein Array von Zeichenketten</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>einer der Werte %1</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>a colour name or number</source>
+        <translation>ein Farbname oder eine Farbnummer</translation>
+    </message>
+    <message>
+        <source>a colour name or 32-bit number</source>
+        <translation>ein Farbname oder eine 32-Bit-Zahl</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>an array of %1</source>
+        <translation>ein Array aus %1</translation>
+    </message>
+    <message>
+        <source>a set has at most 63 members</source>
+        <translation>eine Menge hat höchstens 63 Elemente</translation>
+    </message>
+    <message>
+        <source>a handler name</source>
+        <translation>der Name einer Ereignisbehandlungsroutine</translation>
+    </message>
+    <message>
+        <source>the object does not exist</source>
+        <translation>das Objekt gibt es nicht</translation>
+    </message>
+    <message>
+        <source>a resource name</source>
+        <translation>ein Ressourcenname</translation>
+    </message>
+    <message>
+        <source>the picture does not exist</source>
+        <translation>das Bild gibt es nicht</translation>
+    </message>
+    <message>
+        <source>picture %1 (%2 x %3) would take the page&apos;s pictures past %4 Mpixel</source>
+        <translation>mit Bild %1 (%2 x %3) kämen die Bilder der Seite über %4 Megapixel</translation>
+    </message>
+    <message>
+        <source>a %1 does not fit the published field %2 of %3</source>
+        <translation>ein %1 passt nicht in das veröffentlichte Feld %2 von %3</translation>
+    </message>
+    <message>
+        <source>no component named %1</source>
+        <translation>keine Komponente namens %1</translation>
+    </message>
+    <message>
+        <source>%1 has no published handler %2</source>
+        <translation>%1 hat keine veröffentlichte Ereignisbehandlungsroutine %2</translation>
+    </message>
+    <message>
+        <source>the handler %1 does not fit a %2 (its parameters or result differ)</source>
+        <translation>die Ereignisbehandlungsroutine %1 passt nicht zu %2 (Parameter oder Ergebnis weichen ab)</translation>
+    </message>
+    <message>
+        <source>%1 is a %2, which does not fit here (%3)</source>
+        <translation>%1 ist ein %2 und passt hier nicht (%3)</translation>
+    </message>
+    <message>
+        <source>component is of the wrong class</source>
+        <translation>die Komponente hat die falsche Klasse</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>Seite</translation>
+    </message>
+</context>
+<context>
+    <name>TPageWriter</name>
+    <message>
+        <source>Page error: cannot write the page: %1</source>
+        <translation>Seitenfehler: die Seite kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>TPalette</name>
     <message>
         <source>Filter</source>
@@ -770,6 +1372,44 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     <message>
         <source>Click on the form to add a %1, drag to give its size; Shift keeps it for more</source>
         <translation>Klicken Sie auf das Formular, um ein %1 hinzuzufügen, ziehen Sie für seine Größe; mit Umschalt bleibt es für weitere gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>TPicture</name>
+    <message>
+        <source>Picture resource not found: %1</source>
+        <translation>Bildressource nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture format in resource %1</source>
+        <translation>Unbekanntes Bildformat in Ressource %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture format in %1</source>
+        <translation>Unbekanntes Bildformat in %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureStore</name>
+    <message>
+        <source>no picture &quot;%1&quot; belongs to the page</source>
+        <translation>zur Seite gehört kein Bild „%1“</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>another file named %1 is already in %2</source>
+        <translation>in %2 liegt schon eine andere Datei namens %1</translation>
+    </message>
+    <message>
+        <source>%1 is no file</source>
+        <translation>%1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a photograph of a page may be</source>
+        <translation>%1 ist größer, als das Foto einer Seite sein darf</translation>
     </message>
 </context>
 <context>
@@ -882,6 +1522,13 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     </message>
 </context>
 <context>
+    <name>TSettingsMain</name>
+    <message>
+        <source>%1: not enough memory</source>
+        <translation>%1: nicht genug Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
     <name>TSettingsSheet</name>
     <message>
         <source>Chosen: %1</source>
@@ -953,6 +1600,22 @@ Lizenz: LicenseRef-proprietary. Eine Lizenz wurde noch nicht erteilt; alle Recht
     <message>
         <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
         <translation>Fehler: Kalibrierung gestartet, aber OnGetCalibString ist nicht zugewiesen.</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Nicht genug Zeitgeber verfügbar</translation>
+    </message>
+    <message>
+        <source>OnGetCalibString Not Assigned</source>
+        <translation>OnGetCalibString nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Channel %1	%2</source>
+        <translation>Kanal %1	%2</translation>
     </message>
 </context>
 <context>

@@ -190,7 +190,7 @@ void TSetupSupporter::UpdateTimer() {
   KillTimer(FWindowHandle, TimerId);
   if (FCalibrating || FShowHelpPending) {
     if (SetTimer(FWindowHandle, TimerId, TimerPeriodMs, nullptr) == 0)
-      throw EOutOfResources("Not enough timers available");
+      throw EOutOfResources(Translate("TSetupSupporter", "Not enough timers available"));
   }
 }
 
@@ -216,14 +216,14 @@ void TSetupSupporter::StopCalibration() {
       TControl* button = group.RunButton.Get();
       if (!button) continue;
       button->OnClick = OnStartButtonClick;
-      button->SetCaption("Start");
+      button->SetCaption(Translate("TSetupSupporter", "Start"));
     }
   }
   SetCalibrating(false);
 }
 
 void TSetupSupporter::ShowChannel(std::uint8_t Channel, const std::string& Text) {
-  const std::string line = "Channel " + std::to_string(Channel) + "\t" + Text;
+  const std::string line = WithValues(Translate("TSetupSupporter", "Channel %1\t%2"), {std::to_string(Channel), Text});
   for (const TCalibGroup& group : FCalibGroups) {
     TMemo* memo = group.TextControl.Get();
     if (!memo || Channel >= memo->Lines()->Count()) continue;
@@ -245,7 +245,7 @@ void TSetupSupporter::CalibrationPass() {
     SetCalibrating(false);
     Application->MessageBox(
         Translate("TSetupSupporter", "Error: calibration begun, but OnGetCalibString isn't assigned."),
-        "OnGetCalibString Not Assigned", WarningBoxFlags | MB_OK);
+        Translate("TSetupSupporter", "OnGetCalibString Not Assigned"), WarningBoxFlags | MB_OK);
     StopCalibration();
     return;
   }

@@ -211,8 +211,10 @@ void RefuseOwnPicture(const std::filesystem::path& Target, const std::vector<std
     const std::filesystem::path picture = Target.parent_path() / name;
     std::error_code error;
     if (picture.lexically_normal() == Target.lexically_normal() || std::filesystem::equivalent(picture, Target, error))
-      throw std::runtime_error("The page cannot be saved as " + Quoted(Target) + ": that file is the page's picture " +
-                               Quoted(name) + ". Choose another name.");
+      throw std::runtime_error(WithValues(
+          Translate("TDesignDocument",
+                    "The page cannot be saved as %1: that file is the page's picture %2. Choose another name."),
+          {Quoted(Target), Quoted(name)}));
   }
 }
 }  // namespace
@@ -224,9 +226,11 @@ std::string TDesignDocument::TextToSave(const std::filesystem::path& Target) con
   std::string compact = CompactPageText(FSnapshot);
   if (compact.size() <= TPageFile::MaxPageBytes) return compact;
   throw std::runtime_error(
-      "The page cannot be saved as " + Quoted(Target) + ": it would take " + std::to_string(compact.size()) +
-      " bytes, more than the " + std::to_string(TPageFile::MaxPageBytes >> 20) + " MiB (" +
-      std::to_string(TPageFile::MaxPageBytes) + " bytes) a page file may hold. Nothing was written.");
+      WithValues(Translate("TDesignDocument",
+                           "The page cannot be saved as %1: it would take %2 bytes, more than "
+                           "the %3 MiB (%4 bytes) a page file may hold. Nothing was written."),
+                 {Quoted(Target), std::to_string(compact.size()), std::to_string(TPageFile::MaxPageBytes >> 20),
+                  std::to_string(TPageFile::MaxPageBytes)}));
 }
 
 void TDesignDocument::SaveAs(const std::filesystem::path& Path) {
@@ -289,14 +293,16 @@ std::string TDesignDocument::HandlerOf(TComponent& Component, const std::string&
 void TDesignDocument::SetHandler(TComponent& Component, const std::string& EventProperty, const std::string& Handler) {
   const TPropInfo* p = FindProperty(Component.ClassName(), EventProperty);
   if (!p || p->Kind != TPropKind::Event)
-    throw EComponentError(std::string(Component.ClassName()) + " has no event " + EventProperty);
+    throw EComponentError(
+        WithValues(Translate("TDesignDocument", "%1 has no event %2"), {Component.ClassName(), EventProperty}));
   if (Handler.empty()) {
     p->Set(Component, TMethodValue{});
     return;
   }
   const std::vector<std::string> fitting = HandlersFitting(*p->EventType);
   if (std::find(fitting.begin(), fitting.end(), Handler) == fitting.end())
-    throw EComponentError(FRootClass + " has no handler " + Handler + " that fits " + EventProperty);
+    throw EComponentError(WithValues(Translate("TDesignDocument", "%1 has no handler %2 that fits %3"),
+                                     {FRootClass, Handler, EventProperty}));
   p->Set(Component, p->NamedOnly(Handler));
 }
 
@@ -428,7 +434,7 @@ TComponent* TDesignDocument::Add(const std::string& ClassName, TComponent* Paren
   if (!FRoot) return nullptr;
   const TClassInfo* info = FindClassInfo(ClassName);
   if (!info || !info->Create || InheritsByRegistry(ClassName, "TForm")) {
-    ShowError("A page cannot create a " + ClassName + ".");
+    ShowError(WithValues(Translate("TDesignDocument", "A page cannot create a %1."), {ClassName}));
     return nullptr;
   }
   const std::string stem = StemOfClass(ClassName);
@@ -443,7 +449,8 @@ TComponent* TDesignDocument::Add(const std::string& ClassName, TComponent* Paren
         else if (auto* parentItem = dynamic_cast<TMenuItem*>(Parent))
           parentItem->Add(item);
         else
-          throw EComponentError("A menu item goes on a menu or on another menu item: choose one first.");
+          throw EComponentError(
+              Translate("TDesignDocument", "A menu item goes on a menu or on another menu item: choose one first."));
       } else if (auto* control = dynamic_cast<TControl*>(c)) {
         control->SetParent(HostFor(Parent, FRoot.get()));
         control->SetBounds(At.X, At.Y, control->Width(), control->Height());
@@ -609,16 +616,18 @@ bool TDesignDocument::ChangePicture(const std::string& Path, const std::string& 
     known = FPictures->Find(name) != bytes;
   } catch (const std::exception&) {}
   if (known) {
-    ShowError("The page has another picture named " + name + " already.");
+    ShowError(WithValues(Translate("TDesignDocument", "The page has another picture named %1 already."), {name}));
     return false;
   }
   FPictures->Add(name, bytes);
-  return Edit("Change " + Path, [&] {
+  return Edit(WithValues(Translate("TDesignDocument", "Change %1"), {Path}), [&] {
     for (TComponent* c : FSelection) {
       TPicture* picture = nullptr;
       for (const TPropInfo* p : AllProperties(c->ClassName()))
         if (p->Name == Path && p->Kind == TPropKind::Picture && p->GetPicture) picture = p->GetPicture(*c);
-      if (!picture) throw EComponentError(c->Name() + " shows no picture in " + Path + ".");
+      if (!picture)
+        throw EComponentError(
+            WithValues(Translate("TDesignDocument", "%1 shows no picture in %2."), {c->Name(), Path}));
       picture->LoadFromData(bytes, name);
       picture->WaitLoaded();
     }

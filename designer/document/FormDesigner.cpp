@@ -103,7 +103,8 @@ void TFormDesigner::RootReplaced() {
 void TFormDesigner::DesignSized(int Width, int Height) {
   TForm* root = FDocument.RootForm();
   if (!root) return;
-  FDocument.Edit("Size", [&] { root->SetBounds(root->Left(), root->Top(), Width, Height); });
+  FDocument.Edit(Translate("TDesignDocument", "Size"),
+                 [&] { root->SetBounds(root->Left(), root->Top(), Width, Height); });
 }
 
 std::vector<TControl*> TFormDesigner::ChosenControls() const {

@@ -2,6 +2,7 @@
 
 #include "platform/controls/TControl.h"
 #include "platform/controls/TForm.h"
+#include "platform/core/Translate.h"
 
 namespace {
 // The chosen controls in the order they were chosen, the form left out.
@@ -56,7 +57,7 @@ bool BringSelectionToFront(TDesignDocument& Document) {
   const std::vector<TControl*> controls = ChosenControls(Document);
   if (controls.empty()) return false;
   // In the order chosen: the last chosen ends on top.
-  return Document.Edit("Bring to Front", [&] {
+  return Document.Edit(Translate("TDesignDocument", "Bring to Front"), [&] {
     for (TControl* c : controls) c->BringToFront();
   });
 }
@@ -65,7 +66,7 @@ bool SendSelectionToBack(TDesignDocument& Document) {
   const std::vector<TControl*> controls = ChosenControls(Document);
   if (controls.empty()) return false;
   // Backwards: the first chosen ends at the very back.
-  return Document.Edit("Send to Back", [&] {
+  return Document.Edit(Translate("TDesignDocument", "Send to Back"), [&] {
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) (*it)->SendToBack();
   });
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/core/Translate.h"
 #include "platform/pagedata/PageFile.h"
 #include "platform/pagedata/PageMessages.h"
 #include "platform/system/AtomicFile.h"
@@ -28,14 +29,16 @@ void TPictureStore::Add(const std::string& Name, std::vector<unsigned char> Byte
 const std::vector<unsigned char>& TPictureStore::Find(const std::string& Name) {
   auto it = FBytes.find(Name);
   if (it != FBytes.end()) return it->second;
-  if (!FPage) throw std::runtime_error("no picture \"" + ShownInMessage(Name, 40) + "\" belongs to the page");
+  if (!FPage)
+    throw std::runtime_error(
+        WithValues(Translate("TPictureStore", "no picture \"%1\" belongs to the page"), {ShownInMessage(Name, 40)}));
   return FBytes[Name] = FPage->Find(Name);
 }
 
 namespace {
 std::vector<unsigned char> ReadWhole(const std::filesystem::path& Path) {
   std::ifstream in(Path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + Path.string());
+  if (!in) throw std::runtime_error(WithValues(Translate("TPictureStore", "cannot read %1"), {Path.string()}));
   return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 }  // namespace
@@ -50,7 +53,8 @@ std::vector<std::filesystem::path> TPictureStore::WriteInto(const std::filesyste
       std::error_code error;
       if (std::filesystem::exists(target, error)) {
         if (std::filesystem::is_regular_file(target, error) && ReadWhole(target) == bytes) continue;
-        throw std::runtime_error("another file named " + name + " is already in " + Folder.string());
+        throw std::runtime_error(
+            WithValues(Translate("TPictureStore", "another file named %1 is already in %2"), {name, Folder.string()}));
       }
       std::filesystem::create_directories(target.parent_path(), error);
       WriteFileAtomically(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
@@ -70,8 +74,10 @@ void TPictureStore::RemoveAdded(const std::vector<std::filesystem::path>& Added)
 
 std::vector<unsigned char> TPictureStore::ReadPhotograph(const std::filesystem::path& Path) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(Path, error)) throw std::runtime_error(Path.string() + " is no file");
+  if (!std::filesystem::is_regular_file(Path, error))
+    throw std::runtime_error(WithValues(Translate("TPictureStore", "%1 is no file"), {Path.string()}));
   if (std::filesystem::file_size(Path, error) > TPageFile::MaxPictureBytes)
-    throw std::runtime_error(Path.string() + " is larger than a photograph of a page may be");
+    throw std::runtime_error(
+        WithValues(Translate("TPictureStore", "%1 is larger than a photograph of a page may be"), {Path.string()}));
   return ReadWhole(Path);
 }

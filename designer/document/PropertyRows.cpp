@@ -288,7 +288,8 @@ std::vector<TComponent*> LinkCandidates(TComponent& Root, const TPropInfo& Info)
 
 void SetPropertyValue(TDesignPage& Page, TComponent& Component, const std::string& Path, const TPropValue& Value) {
   std::optional<TPropertyTarget> target = Resolve(Component, Component.ClassName(), Path);
-  if (!target) throw EComponentError(Component.Name() + " has no property " + Path);
+  if (!target)
+    throw EComponentError(WithValues(Translate("TDesignDocument", "%1 has no property %2"), {Component.Name(), Path}));
   const TPropInfo& info = *target->Info;
   const std::string where = Component.Name() + "." + Path;
   if (target->Bit >= 0) {
@@ -302,25 +303,27 @@ void SetPropertyValue(TDesignPage& Page, TComponent& Component, const std::strin
     case TPropKind::Int: {
       const std::int64_t n = std::get<std::int64_t>(Value);
       if (!info.Range.Contains(n))
-        throw EComponentError(where + " must lie between " + std::to_string(info.Range.Min) + " and " +
-                              std::to_string(info.Range.Max));
+        throw EComponentError(WithValues(Translate("TDesignDocument", "%1 must lie between %2 and %3"),
+                                         {where, std::to_string(info.Range.Min), std::to_string(info.Range.Max)}));
       break;
     }
     case TPropKind::Enum: {
       const std::int64_t n = std::get<std::int64_t>(Value);
       if (n < 0 || n >= static_cast<std::int64_t>(info.EnumNames.size()))
-        throw EComponentError(where + ": no such value");
+        throw EComponentError(WithValues(Translate("TDesignDocument", "%1: no such value"), {where}));
       break;
     }
     case TPropKind::Component: {
       TComponent* link = std::get<TComponent*>(Value);
       if (link && !(info.Accepts && info.Accepts(*link)))
-        throw EComponentError(where + " cannot name " + link->Name() + ", a " + link->ClassName());
+        throw EComponentError(WithValues(Translate("TDesignDocument", "%1 cannot name %2, a %3"),
+                                         {where, link->Name(), link->ClassName()}));
       break;
     }
     case TPropKind::Event: Page.SetHandler(Component, info.Name, std::get<TMethodValue>(Value).Handler); return;
     case TPropKind::Object:
-    case TPropKind::Picture: throw EComponentError(where + " is not set from the property grid");
+    case TPropKind::Picture:
+      throw EComponentError(WithValues(Translate("TDesignDocument", "%1 is not set from the property grid"), {where}));
     default: break;
   }
   info.Set(*target->Object, Value);
@@ -328,14 +331,17 @@ void SetPropertyValue(TDesignPage& Page, TComponent& Component, const std::strin
 
 void ResetPropertyValue(TDesignPage& Page, TInitialValues& Initial, TComponent& Component, const std::string& Path) {
   std::optional<TPropertyTarget> target = Resolve(Component, Component.ClassName(), Path);
-  if (!target) throw EComponentError(Component.Name() + " has no property " + Path);
+  if (!target)
+    throw EComponentError(WithValues(Translate("TDesignDocument", "%1 has no property %2"), {Component.Name(), Path}));
   if (target->Info->Kind == TPropKind::Object) {
     for (const TPropInfo* nested : AllProperties(target->Info->ObjectClass))
       if (nested->Kind != TPropKind::Picture) ResetPropertyValue(Page, Initial, Component, Path + "." + nested->Name);
     return;
   }
   std::optional<TPropValue> initial = InitialValue(Initial, Component, Path);
-  if (!initial) throw EComponentError(std::string("a ") + Component.ClassName() + " has no initial value for " + Path);
+  if (!initial)
+    throw EComponentError(
+        WithValues(Translate("TDesignDocument", "a %1 has no initial value for %2"), {Component.ClassName(), Path}));
   if (target->Info->Kind == TPropKind::Component) {
     // A fresh instance links nothing on the page.
     SetPropertyValue(Page, Component, Path, static_cast<TComponent*>(nullptr));
@@ -345,7 +351,7 @@ void ResetPropertyValue(TDesignPage& Page, TInitialValues& Initial, TComponent& 
 }
 
 void RenameComponent(TComponent& Root, TComponent& Component, const std::string& NewName) {
-  if (NewName.empty()) throw EComponentError("A component on the page needs a name");
+  if (NewName.empty()) throw EComponentError(Translate("TDesignDocument", "A component on the page needs a name"));
   const TComponent* other = Root.FindComponent(NewName);
   const bool takenByRoot = &Component != &Root && SameName(Root.Name(), NewName);
   if ((other && other != &Component) || takenByRoot)
@@ -357,8 +363,11 @@ void RenameComponent(TComponent& Root, TComponent& Component, const std::string&
 namespace {
 const TPropInfo& ShownTextProperty(const TComponent& Component, const std::string& Path, const std::string& Language) {
   const TPropInfo* info = FindProperty(Component.ClassName(), Path);
-  if (!info || !info->Shown) throw EComponentError(Component.Name() + "." + Path + " is no shown text");
-  if (!IsPageLanguageTag(Language)) throw EComponentError("\"" + Language + "\" is no language tag");
+  if (!info || !info->Shown)
+    throw EComponentError(
+        WithValues(Translate("TDesignDocument", "%1 is no shown text"), {Component.Name() + "." + Path}));
+  if (!IsPageLanguageTag(Language))
+    throw EComponentError(WithValues(Translate("TDesignDocument", "\"%1\" is no language tag"), {Language}));
   return *info;
 }
 }  // namespace

@@ -106,9 +106,10 @@ void TDesignerWindow::OfferRecovery() {
     RemoveRecovery(page);
     return;
   }
-  const int answer = Application->MessageBox(FDocument.DisplayName() +
-                                                 " has changes that were not saved when the designer last ended.\n"
-                                                 "Restore them? (No discards them.)",
+  const int answer = Application->MessageBox(tr("%1 has changes that were not saved when the designer last ended.\n"
+                                                "Restore them? (No discards them.)")
+                                                 .arg(QString::fromStdString(FDocument.DisplayName()))
+                                                 .toStdString(),
                                              Caption, MB_YESNO | MB_ICONQUESTION);
   if (answer != IDYES) {
     RemoveRecovery(page);
@@ -118,7 +119,7 @@ void TDesignerWindow::OfferRecovery() {
     FDocument.TakeRecovered(*kept);
     FRecovered = page;
   } catch (const std::exception& e) {
-    ShowError("The unsaved changes cannot be restored: " + std::string(e.what()));
+    ShowError(tr("The unsaved changes cannot be restored: %1").arg(QString::fromStdString(e.what())).toStdString());
   }
 }
 

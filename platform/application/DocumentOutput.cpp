@@ -1,6 +1,7 @@
 #include "platform/application/DocumentOutput.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include "platform/application/DocumentHtml.h"
@@ -24,6 +26,7 @@
 #include "platform/application/LocalePaper.h"
 #include "platform/controls/TForm.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Translate.h"
 #include "platform/host/StayOnTopPause.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/toolkit/WidgetHandle.h"
@@ -35,6 +38,17 @@ QPageSize PageSizeOf(TPaperSize Paper) {
   return QPageSize(Paper == TPaperSize::Letter ? QPageSize::Letter : QPageSize::A4);
 }
 
+// A paper in whole millimetres as the toolkit's page size: Letter and A4 by
+// name, any other the named size it is closest to (Legal's 216 x 356), or
+// one of its own.
+QPageSize PageSizeOf(TPaperMm Paper) {
+  if (IsLetterPaper(Paper)) return QPageSize(QPageSize::Letter);
+  if (Paper.Width == kA4Paper.Width && Paper.Height == kA4Paper.Height) return QPageSize(QPageSize::A4);
+  return QPageSize(QSizeF(Paper.Width, Paper.Height), QPageSize::Millimeter);
+}
+
+bool UsUnits() { return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem; }
+
 QWidget* WindowOf(TForm* Form) {
   if (!Form || !Form->Widget() || !Form->Widget()->Widget) return nullptr;
   return Form->Widget()->Widget->window();
@@ -42,10 +56,17 @@ QWidget* WindowOf(TForm* Form) {
 }  // namespace
 
 TPaperSize TDocumentOutput::LocalePaperSize() {
-  if (const TPaperMm paper = LocalePaperMm(); paper.Width > 0)
-    return IsLetterPaper(paper) ? TPaperSize::Letter : TPaperSize::A4;
-  return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? TPaperSize::Letter : TPaperSize::A4;
+  return IsLetterPaper(SheetPaper({}, LocalePaperMm(), UsUnits())) ? TPaperSize::Letter : TPaperSize::A4;
 }
+
+TPaperMm TDocumentOutput::PrinterPaper() {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (printer.isNull() || !printer.defaultPageSize().isValid()) return {};
+  const QSizeF mm = printer.defaultPageSize().size(QPageSize::Millimeter);
+  return {static_cast<int>(std::lround(mm.width())), static_cast<int>(std::lround(mm.height()))};
+}
+
+TPaperMm TDocumentOutput::PrintPaper() { return SheetPaper(PrinterPaper(), LocalePaperMm(), UsUnits()); }
 
 void TDocumentOutput::WritePdf(const TDocumentPage& Page, const std::string& Path) {
   const QPageLayout layout(PageSizeOf(LocalePaperSize()), QPageLayout::Portrait,
@@ -58,23 +79,25 @@ void TDocumentOutput::WritePdfFile(const TDocumentPage& Page, const std::string&
   // Made in memory first: the file gets the whole PDF or keeps what it held.
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly)) throw Exception("Could not start the PDF file " + Path);
+  if (!buffer.open(QIODevice::WriteOnly))
+    throw Exception(WithValues(Translate("TDocumentOutput", "Could not start the PDF file %1"), {Path}));
   {
     QPdfWriter writer(&buffer);
     writer.setTitle(QString::fromStdString(Page.Title));
     writer.setCreator(QStringLiteral("Settings"));
     writer.setResolution(Resolution);
     writer.setPageLayout(Layout);
-    RenderDocument(Page, writer, "the PDF file " + Path);
+    RenderDocument(Page, writer, Path);
   }
-  if (bytes.isEmpty()) throw Exception("Could not make the PDF file " + Path);
+  if (bytes.isEmpty())
+    throw Exception(WithValues(Translate("TDocumentOutput", "Could not make the PDF file %1"), {Path}));
   WriteFileAtomically(Path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 bool TDocumentOutput::Print(const TDocumentPage& Page, TForm* Parent) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QString::fromStdString(Page.Title));
-  printer.setPageSize(PageSizeOf(LocalePaperSize()));
+  printer.setPageSize(PageSizeOf(PrintPaper()));
   printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
   {
     // The help window and the popups stay on top; a modal dialog below them
@@ -87,13 +110,14 @@ bool TDocumentOutput::Print(const TDocumentPage& Page, TForm* Parent) {
     WritePdfFile(Page, printer.outputFileName().toStdString(), printer.pageLayout(), printer.resolution());
     return true;
   }
-  RenderDocument(Page, printer, "printing");
+  RenderDocument(Page, printer, "");
   return true;
 }
 
 bool TDocumentOutput::AskToPrint(const TDocumentPage& Page, QPrinter& Printer, TForm* Parent) {
+  const std::string title = Translate("TDocumentOutput", "Print Settings Sheet");
   if (FPrintDialogHook) {
-    TPrintDialogRequest request{Page.Title, {}};
+    TPrintDialogRequest request{Page.Title, title, {}};
     if (!FPrintDialogHook(request)) return false;
     if (!request.OutputFile.empty()) {
       Printer.setOutputFormat(QPrinter::PdfFormat);
@@ -102,7 +126,7 @@ bool TDocumentOutput::AskToPrint(const TDocumentPage& Page, QPrinter& Printer, T
     return true;
   }
   QPrintDialog dialog(&Printer, WindowOf(Parent));
-  dialog.setWindowTitle(QStringLiteral("Print Settings Sheet"));
+  dialog.setWindowTitle(QString::fromStdString(title));
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -130,7 +154,8 @@ std::string TDocumentOutput::AskSaveFileName(const TFileDialogRequest& Request, 
 
 std::string TDocumentOutput::SavePdf(const TDocumentPage& Page, TForm* Parent, const std::string& Caption,
                                      const std::string& SuggestedName) {
-  const std::string path = AskSaveFileName({Caption, SuggestedName, "PDF files (*.pdf)", "pdf"}, Parent);
+  const std::string path =
+      AskSaveFileName({Caption, SuggestedName, Translate("TDocumentOutput", "PDF files (*.pdf)"), "pdf"}, Parent);
   if (path.empty()) return path;
   WritePdf(Page, path);
   return path;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/application/DocumentPage.h"
+#include "platform/application/LocalePaper.h"
 
 class QPageLayout;
 class QPrinter;
@@ -27,6 +28,7 @@ using TFileDialogHook = std::function<std::string(const TFileDialogRequest&)>;
 // output to that PDF file, so a test sees what was printed.
 struct TPrintDialogRequest {
   std::string DocumentName;
+  std::string Title;  // the dialog's title, in the user's language
   std::string OutputFile;
 };
 using TPrintDialogHook = std::function<bool(TPrintDialogRequest&)>;
@@ -54,8 +56,13 @@ public:
   // The clipboard's HTML ("" when it holds none).
   static std::string ClipboardHtml();
   // The paper of the user's LC_PAPER (Letter or A4); without locale data,
-  // Letter where the locale measures in US units.
+  // Letter where the locale measures in US units. A PDF is written on it.
   static TPaperSize LocalePaperSize();
+  // The default page size of the system's default printer in whole
+  // millimetres; zero sizes without a printer.
+  static TPaperMm PrinterPaper();
+  // The paper a print starts on: the default printer's, else the locale's.
+  static TPaperMm PrintPaper();
 
   void SetFileDialogHook(TFileDialogHook Hook) { FFileDialogHook = std::move(Hook); }
   void SetPrintDialogHook(TPrintDialogHook Hook) { FPrintDialogHook = std::move(Hook); }

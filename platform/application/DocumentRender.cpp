@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Translate.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/toolkit/QtGraphics.h"
 
@@ -303,10 +304,19 @@ void PaintMarks(QPainter& Painter, const TDocumentMap& Map, double Left, double 
   Painter.restore();
 }
 
-void RenderDocument(const TDocumentPage& Page, QPagedPaintDevice& Device, const std::string& What) {
+void RenderDocument(const TDocumentPage& Page, QPagedPaintDevice& Device, const std::string& Path) {
+  // Whole sentences for the catalogue: a language builds them its own way.
+  const auto failure = [&Path](const char* Printing, const char* File) {
+    return Path.empty() ? Translate("TDocumentOutput", Printing)
+                        : WithValues(Translate("TDocumentOutput", File), {Path});
+  };
   QPainter painter;
-  if (!painter.begin(&Device)) throw Exception("Could not start " + What);
+  if (!painter.begin(&Device))
+    throw Exception(failure(TRANSLATE_NOOP("TDocumentOutput", "Could not start printing"),
+                            TRANSLATE_NOOP("TDocumentOutput", "Could not start the PDF file %1")));
   const QRect area = Device.pageLayout().paintRectPixels(Device.logicalDpiX());
   PaintPage(Page, &Device, QRectF(0, 0, area.width(), area.height()), painter);
-  if (!painter.end()) throw Exception("Could not finish " + What);
+  if (!painter.end())
+    throw Exception(failure(TRANSLATE_NOOP("TDocumentOutput", "Could not finish printing"),
+                            TRANSLATE_NOOP("TDocumentOutput", "Could not finish the PDF file %1")));
 }

@@ -11,9 +11,10 @@
 class QPagedPaintDevice;
 class QPainter;
 
-// Paints Page on the one page of Device (no painter open on it yet). Throws
-// Exception naming What when the device cannot be painted.
-void RenderDocument(const TDocumentPage& Page, QPagedPaintDevice& Device, const std::string& What);
+// Paints Page on the one page of Device (no painter open on it yet), the PDF
+// file Path or, with Path empty, the printer. Throws Exception naming the
+// file or the printing when the device cannot be painted.
+void RenderDocument(const TDocumentPage& Page, QPagedPaintDevice& Device, const std::string& Path);
 // Paints Drawing with its top left at the painter's origin, one unit a pixel
 // of the drawing.
 void PaintDrawing(QPainter& Painter, const TDocumentDrawing& Drawing);

@@ -19,4 +19,10 @@ TPaperMm LocalePaperMm() {
   return result;
 }
 
-bool IsLetterPaper(TPaperMm Paper) { return Paper.Width == 216 && Paper.Height == 279; }
+bool IsLetterPaper(TPaperMm Paper) { return Paper.Width == kLetterPaper.Width && Paper.Height == kLetterPaper.Height; }
+
+TPaperMm SheetPaper(TPaperMm PrinterPaper, TPaperMm LocalePaper, bool UsUnits) {
+  if (PrinterPaper.Width > 0 && PrinterPaper.Height > 0) return PrinterPaper;
+  if (LocalePaper.Width > 0 && LocalePaper.Height > 0) return IsLetterPaper(LocalePaper) ? kLetterPaper : kA4Paper;
+  return UsUnits ? kLetterPaper : kA4Paper;
+}

@@ -12,3 +12,12 @@ struct TPaperMm {
 TPaperMm LocalePaperMm();
 // Letter is 216 x 279 mm in the locale data; everything else prints on A4.
 bool IsLetterPaper(TPaperMm Paper);
+
+constexpr TPaperMm kA4Paper{210, 297};
+constexpr TPaperMm kLetterPaper{216, 279};
+
+// The paper a sheet is printed on: the printer's default when there is a
+// printer that names one, else the paper of LC_PAPER (Letter or A4), else
+// Letter where the locale measures in US units and A4 elsewhere. A zero size
+// is one nobody named.
+TPaperMm SheetPaper(TPaperMm PrinterPaper, TPaperMm LocalePaper, bool UsUnits);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/Translate.h"
+
 namespace {
 std::string Lower(std::string_view S) {
   std::string s(S);
@@ -11,7 +13,7 @@ std::string Lower(std::string_view S) {
 }
 
 [[noreturn]] void ThrowDuplicateName(const std::string& Name) {
-  throw EComponentError("A component named " + Name + " already exists");
+  throw EComponentError(WithValues(Translate("TComponent", "A component named %1 already exists"), {Name}));
 }
 }  // namespace
 
@@ -45,7 +47,8 @@ bool TComponent::IsValidIdent(std::string_view S) {
 void TComponent::SetName(const std::string& NewName) {
   if (NewName == FName) return;
   if (!NewName.empty()) {
-    if (!IsValidIdent(NewName)) throw EComponentError("'" + NewName + "' is not a valid component name");
+    if (!IsValidIdent(NewName))
+      throw EComponentError(WithValues(Translate("TComponent", "'%1' is not a valid component name"), {NewName}));
     if (FOwner) {
       TComponent* other = FOwner->FindComponent(NewName);
       if (other && other != this) ThrowDuplicateName(NewName);

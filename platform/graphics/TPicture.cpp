@@ -13,6 +13,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Translate.h"
 
 namespace {
 
@@ -251,14 +252,15 @@ void TPicture::SetGraphic(std::unique_ptr<TGraphic> Value) { Install(std::move(V
 
 void TPicture::LoadFromResource(const std::string& Name, bool InBackground) {
   const std::vector<unsigned char>* data = FindResource(Name);
-  if (!data) throw EInvalidGraphic("Picture resource not found: " + Name);
+  if (!data) throw EInvalidGraphic(WithValues(Translate("TPicture", "Picture resource not found: %1"), {Name}));
   if (data->size() < 2 || (*data)[0] != 0xFF || (*data)[1] != 0xD8)
-    throw EInvalidGraphic("Unknown picture format in resource " + Name);
+    throw EInvalidGraphic(WithValues(Translate("TPicture", "Unknown picture format in resource %1"), {Name}));
   LoadFromData(*data, Name, InBackground);
 }
 
 void TPicture::LoadFromData(const std::vector<unsigned char>& Data, const std::string& Name, bool InBackground) {
-  if (Data.size() < 2 || Data[0] != 0xFF || Data[1] != 0xD8) throw EInvalidGraphic("Unknown picture format in " + Name);
+  if (Data.size() < 2 || Data[0] != 0xFF || Data[1] != 0xD8)
+    throw EInvalidGraphic(WithValues(Translate("TPicture", "Unknown picture format in %1"), {Name}));
   auto jpeg = std::make_unique<TJPEGImage>();
   if (InBackground)
     jpeg->LoadFromDataInBackground(Data);
@@ -268,7 +270,8 @@ void TPicture::LoadFromData(const std::vector<unsigned char>& Data, const std::s
 }
 
 TPoint PictureSize(const std::vector<unsigned char>& Data, const std::string& Name) {
-  if (Data.size() < 2 || Data[0] != 0xFF || Data[1] != 0xD8) throw EInvalidGraphic("Unknown picture format in " + Name);
+  if (Data.size() < 2 || Data[0] != 0xFF || Data[1] != 0xD8)
+    throw EInvalidGraphic(WithValues(Translate("TPicture", "Unknown picture format in %1"), {Name}));
   char message[JMSG_LENGTH_MAX + 64];
   int width = 0, height = 0;
   if (!DecodeJpeg(Data.data(), static_cast<unsigned long>(Data.size()), nullptr, message, sizeof message, &width,

@@ -4,6 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/TComponent.h"
+#include "platform/core/Translate.h"
 
 // A page is outside input; its names and values can be of any size and hold
 // any byte.
@@ -45,15 +46,16 @@ std::string ShownInMessage(std::string_view S, std::size_t Max) {
 std::string QuotedInMessage(std::string_view Text) { return "\"" + ShownInMessage(Text, kMessageQuoteBytes) + "\""; }
 
 [[noreturn]] void FailPage(const std::string& Where, const std::string& Problem) {
-  throw EPageError("Page error: " + ShownInMessage(Where, kMessageWhereBytes) + ": " +
-                   ShownInMessage(Problem, kMessageProblemBytes));
+  throw EPageError(
+      WithValues(Translate("TPageReader", "Page error: %1: %2"),
+                 {ShownInMessage(Where, kMessageWhereBytes), ShownInMessage(Problem, kMessageProblemBytes)}));
 }
 
 std::string ProblemOf(const std::exception& E) {
-  if (dynamic_cast<const std::bad_alloc*>(&E)) return "not enough memory";
+  if (dynamic_cast<const std::bad_alloc*>(&E)) return Translate("TPageReader", "not enough memory");
   return E.what();
 }
 
 std::string ComponentLabel(const TComponent& C) {
-  return C.Name().empty() ? std::string("<unnamed ") + C.ClassName() + ">" : C.Name();
+  return C.Name().empty() ? WithValues(Translate("TPageReader", "<unnamed %1>"), {C.ClassName()}) : C.Name();
 }

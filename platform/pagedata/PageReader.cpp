@@ -20,9 +20,11 @@
 #include "platform/controls/TWinControl.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Translate.h"
 #include "platform/graphics/TPicture.h"
 #include "platform/pagedata/PageLanguages.h"
 #include "platform/pagedata/PageMessages.h"
+#include "platform/pagedata/ParseMessages.h"
 #include "platform/pagedata/Published.h"
 
 // The page file: a component tree in JSON.
@@ -64,15 +66,16 @@ using Json = nlohmann::ordered_json;
 
 std::string Describe(const Json& V) {
   switch (V.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::string: return "the string " + QuotedInMessage(V.get<std::string>());
+    case Json::value_t::null: return Translate("TPageReader", "null");
+    case Json::value_t::boolean: return Translate("TPageReader", "a boolean");
+    case Json::value_t::string:
+      return WithValues(Translate("TPageReader", "the string %1"), {QuotedInMessage(V.get<std::string>())});
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "the integer " + V.dump();
-    case Json::value_t::number_float: return "the number " + V.dump();
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    default: return "a value of another kind";
+    case Json::value_t::number_unsigned: return WithValues(Translate("TPageReader", "the integer %1"), {V.dump()});
+    case Json::value_t::number_float: return WithValues(Translate("TPageReader", "the number %1"), {V.dump()});
+    case Json::value_t::array: return Translate("TPageReader", "an array");
+    case Json::value_t::object: return Translate("TPageReader", "an object");
+    default: return Translate("TPageReader", "a value of another kind");
   }
 }
 
@@ -86,12 +89,13 @@ std::string JoinNames(const std::vector<std::string>& Names) {
 // integer a page can hold.
 std::string RangeText(const TIntRange& Range) {
   if (Range.Min == std::numeric_limits<std::int64_t>::min() && Range.Max == std::numeric_limits<std::int64_t>::max())
-    return "an integer";
-  return "an integer from " + std::to_string(Range.Min) + " to " + std::to_string(Range.Max);
+    return Translate("TPageReader", "an integer");
+  return WithValues(Translate("TPageReader", "an integer from %1 to %2"),
+                    {std::to_string(Range.Min), std::to_string(Range.Max)});
 }
 
 [[noreturn]] void WrongType(const std::string& Where, const std::string& Expected, const Json& Found) {
-  FailPage(Where, "expected " + Expected + ", found " + Describe(Found));
+  FailPage(Where, WithValues(Translate("TPageReader", "expected %1, found %2"), {Expected, Describe(Found)}));
 }
 
 // Line (1-based) of the byte the JSON parser stopped at (1-based index).
@@ -125,7 +129,8 @@ class TEmbeddedPictures : public TPagePictures {
 public:
   const std::vector<unsigned char>& Find(const std::string& Name) override {
     const std::vector<unsigned char>* data = FindResource(Name);
-    if (!data) throw EPageError("no embedded resource " + QuotedInMessage(Name));
+    if (!data)
+      throw EPageError(WithValues(Translate("TPageReader", "no embedded resource %1"), {QuotedInMessage(Name)}));
     return *data;
   }
 };
@@ -140,13 +145,15 @@ public:
     try {
       page = Json::parse(Text);
     } catch (const Json::parse_error& e) {
-      throw EPageError("Page error at line " + std::to_string(LineOfByte(Text, e.byte)) + ": " +
-                       ShownInMessage(ParseProblem(e.what()), kMessageProblemBytes));
+      throw EPageError(WithValues(Translate("TPageReader", "Page error at line %1: %2"),
+                                  {std::to_string(LineOfByte(Text, e.byte)),
+                                   ShownInMessage(ParseProblemText(ParseProblem(e.what())), kMessageProblemBytes)}));
     } catch (const Json::exception& e) {
       // Not a syntax error, yet no page either: a number too large for any value.
-      throw EPageError("Page error: " + ShownInMessage(ParseProblem(e.what()), kMessageProblemBytes));
+      throw EPageError(WithValues(Translate("TPageReader", "Page error: %1"),
+                                  {ShownInMessage(ParseProblemText(ParseProblem(e.what())), kMessageProblemBytes)}));
     } catch (const std::bad_alloc& e) {
-      throw EPageError("Page error: " + ProblemOf(e));
+      throw EPageError(WithValues(Translate("TPageReader", "Page error: %1"), {ProblemOf(e)}));
     }
     FOldRootName = FRoot.Name();
     try {
@@ -161,7 +168,8 @@ public:
       throw;
     } catch (const std::exception& e) {
       Rollback();
-      throw EPageError("Page error: " + ShownInMessage(ProblemOf(e), kMessageProblemBytes));
+      throw EPageError(
+          WithValues(Translate("TPageReader", "Page error: %1"), {ShownInMessage(ProblemOf(e), kMessageProblemBytes)}));
     }
     // The form's own code runs at run time only.
     if (FDesigning) return;
@@ -180,16 +188,19 @@ private:
   };
 
   void CheckKeys(const Json& Node, const std::string& Where) {
-    if (!Node.is_object()) WrongType(Where, "a component object", Node);
+    if (!Node.is_object()) WrongType(Where, Translate("TPageReader", "a component object"), Node);
     for (const auto& item : Node.items()) {
       const std::string& k = item.key();
       if (k != "class" && k != "name" && k != "properties" && k != "children")
-        FailPage(Where, "unknown key " + QuotedInMessage(k) + " (a component has class, name, properties, children)");
+        FailPage(Where, WithValues(Translate("TPageReader",
+                                             "unknown key %1 (a component has class, name, properties, children)"),
+                                   {QuotedInMessage(k)}));
     }
-    if (!Node.contains("class")) FailPage(Where, "missing \"class\"");
-    if (!Node["class"].is_string()) WrongType(Where + ".class", "a class name", Node["class"]);
+    if (!Node.contains("class")) FailPage(Where, Translate("TPageReader", "missing \"class\""));
+    if (!Node["class"].is_string())
+      WrongType(Where + ".class", Translate("TPageReader", "a class name"), Node["class"]);
     if (Node.contains("name") && !Node["name"].is_string())
-      WrongType(Where + ".name", "a component name", Node["name"]);
+      WrongType(Where + ".name", Translate("TPageReader", "a component name"), Node["name"]);
   }
 
   static std::string NodeLabel(const Json& Node, const std::string& Fallback) {
@@ -197,15 +208,17 @@ private:
         !Node["name"].get<std::string>().empty())
       return ShownInMessage(Node["name"].get<std::string>(), kMessageQuoteBytes);
     if (Node.is_object() && Node.contains("class") && Node["class"].is_string())
-      return "<unnamed " + ShownInMessage(Node["class"].get<std::string>(), kMessageQuoteBytes) + ">";
+      return WithValues(Translate("TPageReader", "<unnamed %1>"),
+                        {ShownInMessage(Node["class"].get<std::string>(), kMessageQuoteBytes)});
     return Fallback;
   }
 
   void ReadRoot(const Json& Node) {
-    std::string where = NodeLabel(Node, "page");
+    std::string where = NodeLabel(Node, Translate("TPageReader", "page"));
     CheckKeys(Node, where);
     std::string cls = Node["class"].get<std::string>();
-    if (!FindClassInfo(cls)) FailPage(where, "unknown class " + QuotedInMessage(cls));
+    if (!FindClassInfo(cls))
+      FailPage(where, WithValues(Translate("TPageReader", "unknown class %1"), {QuotedInMessage(cls)}));
     FPageClass = cls;
     if (FDesigning) {
       // The root stands in for the page's class (which may build itself from
@@ -213,13 +226,15 @@ private:
       // the root takes the properties of its own class and keeps the names
       // of the page class's handlers; no field of the page class is filled.
       if (!InheritsByRegistry(cls, FRoot.ClassName()))
-        FailPage(where, "the page describes a " + cls + ", which a " + FRoot.ClassName() + " cannot stand in for");
+        FailPage(where, WithValues(Translate("TPageReader", "the page describes a %1, which a %2 cannot stand in for"),
+                                   {cls, FRoot.ClassName()}));
       FRoot.SetDesigning(true);
       FMethods = CollectFromChain(cls, &TClassInfo::Methods);
       cls = FRoot.ClassName();
     } else {
       if (!FRoot.InheritsFrom(cls))
-        FailPage(where, "the page describes a " + cls + ", which a " + FRoot.ClassName() + " is not");
+        FailPage(where, WithValues(Translate("TPageReader", "the page describes a %1, which a %2 is not"),
+                                   {cls, FRoot.ClassName()}));
       FMethods = CollectFromChain(FRoot.ClassName(), &TClassInfo::Methods);
       FFields = CollectFromChain(FRoot.ClassName(), &TClassInfo::Fields);
     }
@@ -234,21 +249,24 @@ private:
   static constexpr int MaxNesting = 100;
 
   void ReadChildren(TComponent& Parent, const Json& Children, const std::string& ParentWhere, int Depth) {
-    if (!Children.is_array()) WrongType(ParentWhere + ".children", "an array of components", Children);
+    if (!Children.is_array())
+      WrongType(ParentWhere + ".children", Translate("TPageReader", "an array of components"), Children);
     if (Depth > MaxNesting && !Children.empty())
-      FailPage(ParentWhere, "components nested deeper than " + std::to_string(MaxNesting) + " levels");
+      FailPage(ParentWhere, WithValues(Translate("TPageReader", "components nested deeper than %1 levels"),
+                                       {std::to_string(MaxNesting)}));
     for (const Json& node : Children) {
       std::string where = NodeLabel(node, ParentWhere + ".children");
       CheckKeys(node, where);
       std::string cls = node["class"].get<std::string>();
       const TClassInfo* info = FindClassInfo(cls);
-      if (!info) FailPage(where, "unknown class " + QuotedInMessage(cls));
-      if (!info->Create) FailPage(where, "class " + cls + " cannot be created by a page");
+      if (!info) FailPage(where, WithValues(Translate("TPageReader", "unknown class %1"), {QuotedInMessage(cls)}));
+      if (!info->Create)
+        FailPage(where, WithValues(Translate("TPageReader", "class %1 cannot be created by a page"), {cls}));
       TComponent* c = nullptr;
       try {
         c = info->Create(&FRoot);
       } catch (const std::exception& e) {
-        FailPage(where, "creating a " + cls + " failed: " + ProblemOf(e));
+        FailPage(where, WithValues(Translate("TPageReader", "creating a %1 failed: %2"), {cls, ProblemOf(e)}));
       }
       FCreated.push_back(c);
       c->SetLoadingState();
@@ -263,7 +281,8 @@ private:
     // Refused here rather than by the component, whose message would carry the
     // name whole (cut at a NUL, however long it is).
     if (!Name.empty() && !TComponent::IsValidIdent(Name))
-      FailPage(Where, "'" + ShownInMessage(Name, kMessageQuoteBytes) + "' is not a valid component name");
+      FailPage(Where, WithValues(Translate("TPageReader", "'%1' is not a valid component name"),
+                                 {ShownInMessage(Name, kMessageQuoteBytes)}));
     try {
       C.SetName(Name);
     } catch (const std::exception& e) {
@@ -274,8 +293,8 @@ private:
   // Puts a new component under its structural parent.
   void Place(TComponent& C, TComponent& Parent, const std::string& Where) {
     auto refuse = [&] {
-      FailPage(Where, std::string("a ") + C.ClassName() + " cannot be placed under the " + Parent.ClassName() + " " +
-                          ComponentLabel(Parent));
+      FailPage(Where, WithValues(Translate("TPageReader", "a %1 cannot be placed under the %2 %3"),
+                                 {C.ClassName(), Parent.ClassName(), ComponentLabel(Parent)}));
     };
     try {
       if (auto* item = dynamic_cast<TMenuItem*>(&C)) {
@@ -309,7 +328,8 @@ private:
 
   void ApplyProperties(TObject& Target, const std::string& ClassName, const Json& Props, const std::string& Where,
                        bool OnRoot) {
-    if (!Props.is_object()) WrongType(Where + ".properties", "an object of properties", Props);
+    if (!Props.is_object())
+      WrongType(Where + ".properties", Translate("TPageReader", "an object of properties"), Props);
     std::vector<const TPropInfo*> all = AllProperties(ClassName);
     std::vector<TTranslatedKey> translated;
     for (const auto& item : Props.items()) {
@@ -318,7 +338,9 @@ private:
       const std::string name = key.substr(0, at);
       const std::string where = Where + "." + ShownInMessage(key, kMessageQuoteBytes);
       auto found = std::find_if(all.begin(), all.end(), [&](const TPropInfo* p) { return p->Name == name; });
-      if (found == all.end()) FailPage(where, ClassName + " has no property " + QuotedInMessage(name));
+      if (found == all.end())
+        FailPage(where,
+                 WithValues(Translate("TPageReader", "%1 has no property %2"), {ClassName, QuotedInMessage(name)}));
       if (at != std::string::npos)
         translated.push_back(CheckTranslatedKey(Target, **found, key.substr(at + 1), item.value(), where, translated));
     }
@@ -333,14 +355,16 @@ private:
                                            const Json& Value, const std::string& Where,
                                            const std::vector<TTranslatedKey>& Before) {
     if (!P.Shown || !dynamic_cast<TComponent*>(&Target))
-      FailPage(Where, P.Name + " is no shown text, so it has no translations");
+      FailPage(Where, WithValues(Translate("TPageReader", "%1 is no shown text, so it has no translations"), {P.Name}));
     if (!IsPageLanguageTag(Language))
-      FailPage(Where, QuotedInMessage(Language) +
-                          " is no language tag (a language of 2 or 3 lowercase letters, then - or _ and a region of "
-                          "2 capital letters or 3 digits: de, de-AT, es_419)");
+      FailPage(Where, WithValues(Translate("TPageReader",
+                                           "%1 is no language tag (a language of 2 or 3 lowercase letters, then - "
+                                           "or _ and a region of 2 capital letters or 3 digits: de, de-AT, es_419)"),
+                                 {QuotedInMessage(Language)}));
     for (const TTranslatedKey& k : Before)
       if (k.Prop == &P && NormalLanguageTag(k.Language) == NormalLanguageTag(Language))
-        FailPage(Where, P.Name + " is given twice in the language " + NormalLanguageTag(Language));
+        FailPage(Where, WithValues(Translate("TPageReader", "%1 is given twice in the language %2"),
+                                   {P.Name, NormalLanguageTag(Language)}));
     return {&P, Language, &Value, Where};
   }
 
@@ -383,8 +407,8 @@ private:
                              const std::string& Where) {
     const std::size_t own = std::get<std::vector<std::string>>(P.Get(Target)).size();
     if (Items.size() != own)
-      FailPage(Where, "expected " + std::to_string(own) + " items, one for each of " + P.Name + ", found " +
-                          std::to_string(Items.size()));
+      FailPage(Where, WithValues(Translate("TPageReader", "expected %1 items, one for each of %2, found %3"),
+                                 {std::to_string(own), P.Name, std::to_string(Items.size())}));
   }
 
   static std::string TranslationWhere(const TComponent& C, const TPropInfo& P, const std::string& Language) {
@@ -394,13 +418,13 @@ private:
   // A String or Strings property's value.
   static TPropValue TextOf(const TPropInfo& P, const Json& V, const std::string& Where) {
     if (P.Kind == TPropKind::String) {
-      if (!V.is_string()) WrongType(Where, "a string", V);
+      if (!V.is_string()) WrongType(Where, Translate("TPageReader", "a string"), V);
       return V.get<std::string>();
     }
-    if (!V.is_array()) WrongType(Where, "an array of strings", V);
+    if (!V.is_array()) WrongType(Where, Translate("TPageReader", "an array of strings"), V);
     std::vector<std::string> lines;
     for (const Json& e : V) {
-      if (!e.is_string()) WrongType(Where, "an array of strings", V);
+      if (!e.is_string()) WrongType(Where, Translate("TPageReader", "an array of strings"), V);
       lines.push_back(e.get<std::string>());
     }
     return lines;
@@ -417,7 +441,7 @@ private:
   }
 
   static std::int64_t EnumOrdinal(const TPropInfo& P, const Json& V, const std::string& Where) {
-    std::string expected = "one of " + JoinNames(P.EnumNames);
+    std::string expected = WithValues(Translate("TPageReader", "one of %1"), {JoinNames(P.EnumNames)});
     if (!V.is_string()) WrongType(Where, expected, V);
     auto it = std::find(P.EnumNames.begin(), P.EnumNames.end(), V.get<std::string>());
     if (it == P.EnumNames.end()) WrongType(Where, expected, V);
@@ -428,7 +452,7 @@ private:
     TPropValue value;
     switch (P.Kind) {
       case TPropKind::Bool:
-        if (!V.is_boolean()) WrongType(Where, "true or false", V);
+        if (!V.is_boolean()) WrongType(Where, Translate("TPageReader", "true or false"), V);
         value = V.get<bool>();
         break;
       case TPropKind::Int: {
@@ -444,50 +468,51 @@ private:
           const TColorName* found = nullptr;
           for (const auto& c : ColorNames)
             if (n == c.Name) found = &c;
-          if (!found) WrongType(Where, "a colour name or number", V);
+          if (!found) WrongType(Where, Translate("TPageReader", "a colour name or number"), V);
           value = static_cast<std::int64_t>(found->Value);
         } else {
-          std::int64_t n = IntegerOf(V, Where, "a colour name or number");
+          std::int64_t n = IntegerOf(V, Where, Translate("TPageReader", "a colour name or number"));
           if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::uint32_t>::max())
-            WrongType(Where, "a colour name or 32-bit number", V);
+            WrongType(Where, Translate("TPageReader", "a colour name or 32-bit number"), V);
           value = static_cast<std::int64_t>(static_cast<TColor>(static_cast<std::uint32_t>(n)));
         }
         break;
       }
       case TPropKind::Float:
-        if (!V.is_number()) WrongType(Where, "a number", V);
+        if (!V.is_number()) WrongType(Where, Translate("TPageReader", "a number"), V);
         value = V.get<double>();
         break;
       case TPropKind::String:
       case TPropKind::Strings: value = TextOf(P, V, Where); break;
       case TPropKind::Enum: value = EnumOrdinal(P, V, Where); break;
       case TPropKind::Set: {
-        if (!V.is_array()) WrongType(Where, "an array of " + JoinNames(P.EnumNames), V);
+        if (!V.is_array())
+          WrongType(Where, WithValues(Translate("TPageReader", "an array of %1"), {JoinNames(P.EnumNames)}), V);
         std::int64_t mask = 0;
         for (const Json& e : V) {
           const std::int64_t bit = EnumOrdinal(P, e, Where);
-          if (bit >= 63) FailPage(Where, "a set has at most 63 members");
+          if (bit >= 63) FailPage(Where, Translate("TPageReader", "a set has at most 63 members"));
           mask |= std::int64_t{1} << bit;
         }
         value = mask;
         break;
       }
       case TPropKind::Component:
-        if (!V.is_string() && !V.is_null()) WrongType(Where, "a component name", V);
+        if (!V.is_string() && !V.is_null()) WrongType(Where, Translate("TPageReader", "a component name"), V);
         FDeferred.push_back({&Target, OnRoot, &P, V, Where, {}, false});
         return;
       case TPropKind::Event:
-        if (!V.is_string()) WrongType(Where, "a handler name", V);
+        if (!V.is_string()) WrongType(Where, Translate("TPageReader", "a handler name"), V);
         FDeferred.push_back({&Target, OnRoot, &P, V, Where, {}, false});
         return;
       case TPropKind::Object: {
         TPersistent* object = P.GetObject ? P.GetObject(Target) : nullptr;
-        if (!object) FailPage(Where, "the object does not exist");
+        if (!object) FailPage(Where, Translate("TPageReader", "the object does not exist"));
         ApplyProperties(*object, P.ObjectClass, V, Where, OnRoot);
         return;
       }
       case TPropKind::Picture: {
-        if (!V.is_string()) WrongType(Where, "a resource name", V);
+        if (!V.is_string()) WrongType(Where, Translate("TPageReader", "a resource name"), V);
         std::string name = V.get<std::string>();
         const std::vector<unsigned char>* data = nullptr;
         try {
@@ -496,7 +521,7 @@ private:
           FailPage(Where, ProblemOf(e));
         }
         TPicture* picture = P.GetPicture ? P.GetPicture(Target) : nullptr;
-        if (!picture) FailPage(Where, "the picture does not exist");
+        if (!picture) FailPage(Where, Translate("TPageReader", "the picture does not exist"));
         TakePictureBudget(*data, name, Where);
         // The pixels are decoded while the rest of the page is read; their
         // errors are reported at the end of reading, for this property.
@@ -527,9 +552,10 @@ private:
     }
     const std::uint64_t pixels = std::uint64_t(std::max(0, size.X)) * std::uint64_t(std::max(0, size.Y));
     if (pixels > kPagePicturePixels - FPicturePixels)
-      FailPage(Where, "picture " + QuotedInMessage(Name) + " (" + std::to_string(size.X) + " x " +
-                          std::to_string(size.Y) + ") would take the page's pictures past " +
-                          std::to_string(kPagePicturePixels >> 20) + " Mpixel");
+      FailPage(Where, WithValues(Translate("TPageReader",
+                                           "picture %1 (%2 x %3) would take the page's pictures past %4 Mpixel"),
+                                 {QuotedInMessage(Name), std::to_string(size.X), std::to_string(size.Y),
+                                  std::to_string(kPagePicturePixels >> 20)}));
     FPicturePixels += pixels;
   }
 
@@ -539,8 +565,8 @@ private:
       auto it = FFields.find(c->Name());
       if (it == FFields.end()) continue;
       if (!it->second(FRoot, c))
-        FailPage(c->Name(), std::string("a ") + c->ClassName() + " does not fit the published field " +
-                                QuotedInMessage(c->Name()) + " of " + FRoot.ClassName());
+        FailPage(c->Name(), WithValues(Translate("TPageReader", "a %1 does not fit the published field %2 of %3"),
+                                       {c->ClassName(), QuotedInMessage(c->Name()), FRoot.ClassName()}));
       FFilledFields.push_back(it->first);
     }
   }
@@ -573,17 +599,20 @@ private:
         if (d.Value.is_string()) {
           std::string name = d.Value.get<std::string>();
           target = FindByName(name);
-          if (!target) FailPage(d.Where, "no component named " + QuotedInMessage(name));
+          if (!target)
+            FailPage(d.Where, WithValues(Translate("TPageReader", "no component named %1"), {QuotedInMessage(name)}));
         }
         value = target;
       } else {
         std::string name = d.Value.get<std::string>();
         auto it = FMethods.find(name);
         if (it == FMethods.end())
-          FailPage(d.Where, PageClassName() + " has no published handler " + QuotedInMessage(name));
+          FailPage(d.Where, WithValues(Translate("TPageReader", "%1 has no published handler %2"),
+                                       {PageClassName(), QuotedInMessage(name)}));
         if (*it->second.EventType != *d.Prop->EventType)
-          FailPage(d.Where, "the handler " + QuotedInMessage(name) + " does not fit a " + d.Prop->EventTypeName +
-                                " (its parameters or result differ)");
+          FailPage(d.Where, WithValues(Translate("TPageReader",
+                                                 "the handler %1 does not fit a %2 (its parameters or result differ)"),
+                                       {QuotedInMessage(name), d.Prop->EventTypeName}));
         value = FDesigning ? d.Prop->NamedOnly(name) : it->second.Bind(FRoot);
       }
       try {
@@ -592,9 +621,9 @@ private:
         d.Applied = true;
       } catch (const std::exception& e) {
         if (d.Prop->Kind == TPropKind::Component)
-          FailPage(d.Where, QuotedInMessage(d.Value.get<std::string>()) + " is a " +
-                                std::get<TComponent*>(value)->ClassName() + ", which does not fit here (" + e.what() +
-                                ")");
+          FailPage(d.Where, WithValues(Translate("TPageReader", "%1 is a %2, which does not fit here (%3)"),
+                                       {QuotedInMessage(d.Value.get<std::string>()),
+                                        std::get<TComponent*>(value)->ClassName(), e.what()}));
         FailPage(d.Where, ProblemOf(e));
       }
     }

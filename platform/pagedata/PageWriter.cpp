@@ -19,6 +19,7 @@
 #include "platform/controls/TWinControl.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Translate.h"
 #include "platform/graphics/TPicture.h"
 #include "platform/pagedata/PageMessages.h"
 #include "platform/pagedata/Published.h"
@@ -113,7 +114,7 @@ public:
     try {
       return page.dump(2) + "\n";
     } catch (const std::exception& e) {
-      throw EPageError(std::string("Page error: cannot write the page: ") + e.what());
+      throw EPageError(WithValues(Translate("TPageWriter", "Page error: cannot write the page: %1"), {e.what()}));
     }
   }
 
@@ -320,7 +321,7 @@ std::string CompactPageText(const std::string& Text) {
   try {
     return Json::parse(Text).dump() + "\n";
   } catch (const std::exception& e) {
-    throw EPageError(std::string("Page error: cannot write the page: ") + e.what());
+    throw EPageError(WithValues(Translate("TPageWriter", "Page error: cannot write the page: %1"), {e.what()}));
   }
 }
 

@@ -23,6 +23,7 @@
 #include "platform/core/Graphics.h"
 #include "platform/core/TComponent.h"
 #include "platform/core/TStrings.h"
+#include "platform/core/Translate.h"
 
 class TPicture;
 
@@ -221,7 +222,7 @@ public:
         [Set](TObject& o, const TPropValue& v) {
           TComponent* c = std::get<TComponent*>(v);
           T* t = dynamic_cast<T*>(c);
-          if (c && !t) throw EComponentError("component is of the wrong class");
+          if (c && !t) throw EComponentError(Translate("TPageReader", "component is of the wrong class"));
           std::invoke(Set, Self(o), t);
         });
     // The same test as the setter's, so a designer offers only what it takes.

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Translate.h"
 
 namespace {
 
@@ -29,10 +30,16 @@ constexpr int MaxLinkHops = 40;
 constexpr std::size_t MaxTemporaryStem = 200;
 constexpr int TemporaryNameTries = 100;
 
-std::string Reason(int Error) { return std::generic_category().message(Error); }
+// In the language of the words around it.
+std::string Reason(int Error) { return SystemErrorText(Error); }
 
 [[noreturn]] void Fail(const std::filesystem::path& Target, const std::string& Why) {
-  throw EFileWriteError("cannot write \"" + Target.string() + "\": " + Why);
+  throw EFileWriteError(WithValues(Translate("TAtomicFile", "cannot write \"%1\": %2"), {Target.string(), Why}));
+}
+
+// Why (a text of the catalogue) with the system's reason for Error as its %1.
+[[noreturn]] void FailFor(const std::filesystem::path& Target, const char* Why, int Error) {
+  Fail(Target, WithValues(Translate("TAtomicFile", Why), {Reason(Error)}));
 }
 
 // A descriptor closed on every way out.
@@ -66,13 +73,15 @@ std::filesystem::path FileToReplace(const std::filesystem::path& Target) {
     struct stat status;
     if (::lstat(path.c_str(), &status) != 0) {
       if (errno == ENOENT && hop == 0) return path;  // a new file
-      if (errno == ENOENT) Fail(Target, "it is a symbolic link to \"" + path.string() + "\", which does not exist");
+      if (errno == ENOENT)
+        Fail(Target, WithValues(Translate("TAtomicFile", "it is a symbolic link to \"%1\", which does not exist"),
+                                {path.string()}));
       Fail(Target, Reason(errno));
     }
     if (!S_ISLNK(status.st_mode)) return path;
     std::error_code error;
     const std::filesystem::path next = std::filesystem::read_symlink(path, error);
-    if (error) Fail(Target, error.message());
+    if (error) Fail(Target, Reason(error.value()));
     path = next.is_absolute() ? next : path.parent_path() / next;
   }
   Fail(Target, Reason(ELOOP));
@@ -91,7 +100,7 @@ int CreateTemporary(int Folder, const std::string& Name, TTemporaryName& Tempora
     }
     if (errno != EEXIST) Fail(Target, Reason(errno));
   }
-  Fail(Target, "no free name for a temporary file in its folder");
+  Fail(Target, Translate("TAtomicFile", "no free name for a temporary file in its folder"));
 }
 
 // The replaced file's group (and owner, when that can be given away) and mode.
@@ -104,10 +113,11 @@ void KeepAttributes(int Fd, const struct stat& Old, const std::filesystem::path&
   const bool ownerDiffers = mayGiveAway && fresh.st_uid != Old.st_uid;
   if (ownerDiffers || fresh.st_gid != Old.st_gid) {
     if (::fchown(Fd, ownerDiffers ? Old.st_uid : static_cast<uid_t>(-1), Old.st_gid) != 0)
-      Fail(Target, "cannot keep its owner and group: " + Reason(errno));
+      FailFor(Target, TRANSLATE_NOOP("TAtomicFile", "cannot keep its owner and group: %1"), errno);
   }
   // After fchown, which clears the set-id bits.
-  if (::fchmod(Fd, Old.st_mode & 07777) != 0) Fail(Target, "cannot keep its permissions: " + Reason(errno));
+  if (::fchmod(Fd, Old.st_mode & 07777) != 0)
+    FailFor(Target, TRANSLATE_NOOP("TAtomicFile", "cannot keep its permissions: %1"), errno);
 }
 
 void WriteAll(int Fd, std::string_view Bytes, const std::filesystem::path& Target) {
@@ -144,7 +154,8 @@ TFileWriteCall SetFileWriteCall(TFileWriteCall Call) {
 void WriteFileAtomically(const std::filesystem::path& Target, std::string_view Bytes) {
   const std::filesystem::path file = FileToReplace(Target);
   const std::string name = file.filename().string();
-  if (name.empty() || name == "." || name == "..") Fail(Target, "it names a folder, not a file");
+  if (name.empty() || name == "." || name == "..")
+    Fail(Target, Translate("TAtomicFile", "it names a folder, not a file"));
   const std::filesystem::path folderPath = file.has_parent_path() ? file.parent_path() : ".";
   TOpenHandle folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Fd < 0) Fail(Target, Reason(errno));
@@ -153,9 +164,10 @@ void WriteFileAtomically(const std::filesystem::path& Target, std::string_view B
   struct stat old;
   const bool exists = ::fstatat(folder.Fd, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
   if (!exists && errno != ENOENT) Fail(Target, Reason(errno));
-  if (exists && S_ISLNK(old.st_mode)) Fail(Target, "it was replaced by a symbolic link while being written");
+  if (exists && S_ISLNK(old.st_mode))
+    Fail(Target, Translate("TAtomicFile", "it was replaced by a symbolic link while being written"));
   if (exists && S_ISDIR(old.st_mode)) Fail(Target, Reason(EISDIR));
-  if (exists && !S_ISREG(old.st_mode)) Fail(Target, "it is not a regular file");
+  if (exists && !S_ISREG(old.st_mode)) Fail(Target, Translate("TAtomicFile", "it is not a regular file"));
 
   TTemporaryName temporary{folder.Fd, {}};
   TOpenHandle handle(CreateTemporary(folder.Fd, name, temporary, Target));
@@ -169,5 +181,6 @@ void WriteFileAtomically(const std::filesystem::path& Target, std::string_view B
   temporary.Kept = true;
   // The new name lasts a crash only once the folder is on disk too. The file
   // is already replaced here: the message says so.
-  if (::fsync(folder.Fd) != 0) Fail(Target, "written, but its folder could not be flushed to disk: " + Reason(errno));
+  if (::fsync(folder.Fd) != 0)
+    FailFor(Target, TRANSLATE_NOOP("TAtomicFile", "written, but its folder could not be flushed to disk: %1"), errno);
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Translate.h"
 #include "platform/system/Display.h"
 #include "platform/system/WindowingSystem.h"
 
@@ -67,7 +68,7 @@ void HoldStartMessage(QtMsgType Type, const QMessageLogContext& Context, const Q
 // During the run: the toolkit says something before it exits on a broken
 // connection; the line here comes first and ends the program.
 void WatchMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
-  if (DisplayLost()) EndWithLine("the connection to the display was lost");
+  if (DisplayLost()) EndWithLine(Translate("TDisplay", "the connection to the display was lost"));
   Watch().Previous(Type, Context, Text);
 }
 
@@ -80,7 +81,7 @@ void StartToolkit(int& Argc, char** Argv) {
   const char* slash = Argc > 0 && Argv[0] ? std::strrchr(Argv[0], '/') : nullptr;
   watch.Program = slash ? slash + 1 : (Argc > 0 && Argv[0] ? Argv[0] : "Settings");
   const TWindowingSession session = ReadWindowingSession(Argc, Argv);
-  watch.NoDisplayReason = "no usable display (" + NoDisplayReason(session) + ")";
+  watch.NoDisplayReason = WithValues(Translate("TDisplay", "no usable display (%1)"), {NoDisplayReason(session)});
   std::vector<THeldMessage> held;
   watch.Held = &held;
   watch.Previous = qInstallMessageHandler(HoldStartMessage);
@@ -101,7 +102,7 @@ void StartToolkit(int& Argc, char** Argv) {
   // An exit from inside the toolkit that says nothing first (a lost
   // connection found by a system library) still ends with the one line.
   std::atexit([] {
-    if (DisplayLost()) EndWithLine("the connection to the display was lost");
+    if (DisplayLost()) EndWithLine(Translate("TDisplay", "the connection to the display was lost"));
   });
 }
 

@@ -1,5 +1,7 @@
 #include "platform/system/WindowingSystem.h"
 
+#include "platform/core/Translate.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -33,20 +35,25 @@ std::string ChooseWindowingSystem(const TWindowingSession& Session) {
 
 std::string FallbackNote(const TWindowingSession& Session, const std::string& Chosen, const std::string& Started) {
   if (Chosen.rfind("xcb;", 0) != 0 || Started.empty() || Started == "xcb") return "";
-  return "XWayland at DISPLAY \"" + Session.XDisplay + "\" does not answer: running natively on " + Started +
-         ", where the compositor places every window";
+  return WithValues(Translate("TDisplay",
+                              "XWayland at DISPLAY \"%1\" does not answer: running natively on %2, where "
+                              "the compositor places every window"),
+                    {Session.XDisplay, Started});
 }
 
 std::string NoDisplayReason(const TWindowingSession& Session) {
-  const std::string x = "the X display \"" + Session.XDisplay + "\"";
+  const std::string& x = Session.XDisplay;
   // libwayland's own default when WAYLAND_DISPLAY is unset.
-  const std::string wayland =
-      "the Wayland display \"" + (Session.WaylandDisplay.empty() ? "wayland-0" : Session.WaylandDisplay) + "\"";
-  if (!Session.UserChoice.empty()) return "the windowing system \"" + Session.UserChoice + "\" cannot be started";
+  const std::string wayland = Session.WaylandDisplay.empty() ? "wayland-0" : Session.WaylandDisplay;
+  if (!Session.UserChoice.empty())
+    return WithValues(Translate("TDisplay", "the windowing system \"%1\" cannot be started"), {Session.UserChoice});
+  if (IsWaylandSession(Session) && x.empty())
+    return WithValues(Translate("TDisplay", "cannot connect to the Wayland display \"%1\""), {wayland});
   if (IsWaylandSession(Session))
-    return Session.XDisplay.empty() ? "cannot connect to " + wayland : "cannot connect to " + x + " nor to " + wayland;
-  if (!Session.XDisplay.empty()) return "cannot connect to " + x;
-  return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return WithValues(Translate("TDisplay", "cannot connect to the X display \"%1\" nor to the Wayland display \"%2\""),
+                      {x, wayland});
+  if (!x.empty()) return WithValues(Translate("TDisplay", "cannot connect to the X display \"%1\""), {x});
+  return Translate("TDisplay", "neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
 }  // namespace Platform

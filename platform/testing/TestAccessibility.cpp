@@ -1,6 +1,8 @@
 #include "platform/testing/TestAccessibility.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 
@@ -62,7 +64,11 @@ TAccessibleNode Build(QAccessibleInterface* Iface, int Depth) {
   node.Value = Iface->text(QAccessible::Value).toStdString();
   node.States = StateNames(Iface->state());
   if (QAccessibleActionInterface* actions = Iface->actionInterface())
-    for (const QString& a : actions->actionNames()) node.Actions.push_back(ActionName(a));
+    for (const QString& a : actions->actionNames()) {
+      node.Actions.push_back(ActionName(a));
+      node.ActionLabels.push_back(actions->localizedActionName(a).toStdString());
+      node.ActionDescriptions.push_back(actions->localizedActionDescription(a).toStdString());
+    }
   if (Depth < 32)
     for (int i = 0; i < Iface->childCount(); ++i)
       if (QAccessibleInterface* c = Iface->child(i)) node.Children.push_back(Build(c, Depth + 1));
@@ -125,6 +131,21 @@ bool DoAction(const TForm* Form, const std::string& Prefix, const std::string& A
       return true;
     }
   return false;
+}
+
+TToolkitActions ToolkitButtonActions(bool Checkable) {
+  QPushButton push;
+  QCheckBox check;
+  QWidget* button = Checkable ? static_cast<QWidget*>(&check) : &push;
+  TToolkitActions out;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+  QAccessibleActionInterface* actions = iface ? iface->actionInterface() : nullptr;
+  if (!actions) return out;
+  const QString name =
+      Checkable ? QAccessibleActionInterface::toggleAction() : QAccessibleActionInterface::pressAction();
+  out.Labels.push_back(actions->localizedActionName(name).toStdString());
+  out.Descriptions.push_back(actions->localizedActionDescription(name).toStdString());
+  return out;
 }
 
 std::string FocusedName(const TForm* Form) {

@@ -13,6 +13,9 @@ struct TAccessibleNode {
   std::string Value;
   std::vector<std::string> States;   // "checked", "pressed", "focused", "disabled", "invisible", ...
   std::vector<std::string> Actions;  // "Press", "Toggle", ...
+  // Each action as assistive technology shows it to the user, in the user's
+  // language: its localized name and its description.
+  std::vector<std::string> ActionLabels, ActionDescriptions;
   std::vector<TAccessibleNode> Children;
 
   bool Has(const std::string& State) const;
@@ -28,6 +31,12 @@ TAccessibleNode Tree(const TForm* Form);
 // Runs an action of the first node under the form whose name starts with
 // Prefix, as assistive technology does; False when there is no such node or action.
 bool DoAction(const TForm* Form, const std::string& Prefix, const std::string& Action);
+// The localized name and description of each action of the toolkit's own
+// push button (Checkable: check box), for comparing ours with.
+struct TToolkitActions {
+  std::vector<std::string> Labels, Descriptions;
+};
+TToolkitActions ToolkitButtonActions(bool Checkable);
 // The accessible object that has the keyboard focus in the form ("" when none).
 std::string FocusedName(const TForm* Form);
 // Change notices from now on, as "NameChanged <name>", "StateChanged <name>"

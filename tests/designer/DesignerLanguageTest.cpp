@@ -1,5 +1,5 @@
-// The designer in the user's language: its menus, commands and property grid
-// German under a German locale, English as written under C with LANGUAGE set.
+// The designer in the user's language: its menus, commands, property grid and
+// messages German under a German locale, English as written under C with LANGUAGE set.
 // Each case runs in a process of its own with those locale variables.
 #include <gtest/gtest.h>
 
@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "designer/document/PropertyRows.h"
 #include "designer/windows/DesignerWindow.h"
 #include "platform/application/Translations.h"
+#include "platform/core/TComponent.h"
 #include "tests/fixtures/ChildTest.h"
 #include "translations/RegisterTranslations.h"
 
@@ -26,6 +28,22 @@ std::vector<std::string> ShownCommands() {
   return shown;
 }
 
+// What the document says when a component is renamed to nothing, and to a
+// name that is no identifier.
+std::vector<std::string> RenameRefusals() {
+  TComponent root(nullptr);
+  TComponent child(&root);
+  std::vector<std::string> said;
+  for (const char* name : {"", "1st"}) {
+    try {
+      RenameComponent(root, child, name);
+    } catch (const std::exception& e) {
+      said.emplace_back(e.what());
+    }
+  }
+  return said;
+}
+
 TEST(DesignerLanguageChild, DISABLED_Shown) {
   const char* expected = std::getenv("DESIGNER_LANGUAGE_CHILD");
   if (!expected) GTEST_SKIP();
@@ -37,6 +55,11 @@ TEST(DesignerLanguageChild, DISABLED_Shown) {
   const std::vector<std::string> english = {"&File", "&Edit", "&View", "&Arrange", "&Help", "&About Settings Designer",
                                             "&Quit"};
   EXPECT_EQ(ShownCommands(), language == "de" ? german : english);
+  const std::vector<std::string> germanRefusals = {"Eine Komponente der Seite braucht einen Namen",
+                                                   "„1st“ ist kein gültiger Komponentenname"};
+  const std::vector<std::string> englishRefusals = {"A component on the page needs a name",
+                                                    "'1st' is not a valid component name"};
+  EXPECT_EQ(RenameRefusals(), language == "de" ? germanRefusals : englishRefusals);
 }
 
 TEST(DesignerLanguage, GermanUnderAGermanLocaleEnglishUnderC) {

@@ -7,12 +7,15 @@
 
 #include <locale.h>
 
+#include <algorithm>
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -27,6 +30,7 @@
 #include "platform/application/Translations.h"
 #include "platform/core/Translate.h"
 #include "platform/pagedata/PageFile.h"
+#include "platform/testing/TestAccessibility.h"
 #include "platform/testing/TestInput.h"
 #include "tests/fixtures/BoardHighlightProbe.h"
 #include "tests/fixtures/BoardPage.h"
@@ -44,7 +48,8 @@ struct TShownWords {
   std::vector<std::string> PopupButtons;
   std::string HelpCaption, HelpLabel, Start, TechCaption, Close, Header;
   std::string Sheet;
-  std::string Copied;  // the sheet as File > Copy Settings puts it on the clipboard
+  std::string Copied;            // the sheet as File > Copy Settings puts it on the clipboard
+  const TForm* Popup = nullptr;  // the "&In 2" popup, open
 };
 
 void ExpectFits(const TButton* Button) {
@@ -77,6 +82,7 @@ TShownWords RunBoardPage() {
   if (entry) entry->Click();
   const TPopupForm* popup = TBoardHighlightProbe(*MainForm->InHighlight).Popup();
   EXPECT_NE(popup, nullptr);
+  shown.Popup = popup;
   if (popup)
     for (const char* name : {"PreviousButton", "NextButton", "DoneButton"}) {
       const auto* button = static_cast<const TButton*>(popup->FindComponent(name));
@@ -131,6 +137,68 @@ std::string ToolkitButtons() {
       .toStdString();
 }
 
+// What the print dialog would be titled, asked through File > Print as the
+// user asks it (the hook stands in for the dialog and cancels).
+std::string PrintDialogTitle() {
+  TSheetCommands* commands = TSheetCommands::Install(*MainForm, "9.8");
+  std::string title;
+  commands->Output().SetPrintDialogHook([&title](TPrintDialogRequest& Request) {
+    title = Request.Title;
+    return false;
+  });
+  if (auto* print = dynamic_cast<TMenuItem*>(MainForm->FindComponent(TSheetCommands::PrintEntryName))) print->Click();
+  commands->Output().SetPrintDialogHook({});
+  return title;
+}
+
+// What saving the sheet as a PDF into a folder that is not there says.
+std::string PdfFailureMessage() {
+  try {
+    TDocumentOutput::WritePdf(TSettingsSheet(*MainForm, {"NOW", "9.8", ""}).Page(), "/nonexistent-folder/sheet.pdf");
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// Every action of the painted controls in the main window and the open popup,
+// as assistive technology offers them: the name it matches stays the
+// toolkit's standard one; the name and description it shows are the
+// toolkit's own for its push buttons and check boxes, in the same language.
+// Returns the labels seen, for the caller to check the language.
+std::vector<std::string> ExpectActionsAsTheToolkitsOwn(const TForm* Popup) {
+  const TestAccessibility::TToolkitActions press = TestAccessibility::ToolkitButtonActions(false);
+  const TestAccessibility::TToolkitActions toggle = TestAccessibility::ToolkitButtonActions(true);
+  std::vector<std::string> labels;
+  std::vector<const TAccessibleNode*> nodes;
+  const TAccessibleNode main = TestAccessibility::Tree(MainForm);
+  const TAccessibleNode popup = TestAccessibility::Tree(Popup);
+  std::function<void(const TAccessibleNode&)> walk = [&](const TAccessibleNode& Node) {
+    if (!Node.Actions.empty()) nodes.push_back(&Node);
+    for (const TAccessibleNode& child : Node.Children) walk(child);
+  };
+  walk(main);
+  walk(popup);
+  for (const TAccessibleNode* node : nodes) {
+    SCOPED_TRACE(node->Role + " " + node->Name);
+    EXPECT_EQ(node->ActionLabels.size(), node->Actions.size());
+    EXPECT_EQ(node->ActionDescriptions.size(), node->Actions.size());
+    for (std::size_t i = 0;
+         i < node->Actions.size() && i < node->ActionLabels.size() && i < node->ActionDescriptions.size(); ++i) {
+      if (node->Actions[i] != "Press" && node->Actions[i] != "Toggle") continue;
+      const TestAccessibility::TToolkitActions& own = node->Actions[i] == "Press" ? press : toggle;
+      EXPECT_EQ(node->ActionLabels[i], own.Labels.at(0)) << node->Actions[i];
+      EXPECT_EQ(node->ActionDescriptions[i], own.Descriptions.at(0)) << node->Actions[i];
+      labels.push_back(node->Actions[i] + "=" + node->ActionLabels[i] + ": " + node->ActionDescriptions[i]);
+    }
+  }
+  return labels;
+}
+
+bool HasLabel(const std::vector<std::string>& Labels, const std::string& Label) {
+  return std::find(Labels.begin(), Labels.end(), Label) != Labels.end();
+}
+
 // --- Child processes --------------------------------------------------------
 
 TEST(LanguageChild, DISABLED_GermanWordsOverEnglishKeys) {
@@ -161,6 +229,10 @@ TEST(LanguageChild, DISABLED_GermanWordsOverEnglishKeys) {
                                                          "[0-2][0-9]:[0-5][0-9] ")))
       << shown.Copied;
   EXPECT_EQ(ToolkitButtons(), "&Ja|&Nein|Abbrechen");
+  EXPECT_EQ(PrintDialogTitle(), "Einstellungsblatt drucken");
+  const std::vector<std::string> actions = ExpectActionsAsTheToolkitsOwn(shown.Popup);
+  EXPECT_TRUE(HasLabel(actions, "Press=Drücken: Aktion auslösen")) << ::testing::PrintToString(actions);
+  EXPECT_TRUE(HasLabel(actions, "Toggle=Umschalten: Schaltet den Zustand um")) << ::testing::PrintToString(actions);
   // A German help text is escaped for RTF like any inserted value.
   const std::string rtf = HelpRtfText({"A{B}", "QX-400A", true, true, true});
   EXPECT_TRUE(Contains(rtf, "{\\cf1\\fs24\\b Gelbe Kreise}")) << rtf;
@@ -173,6 +245,8 @@ TEST(LanguageChild, DISABLED_GermanWordsOverEnglishKeys) {
     EXPECT_EQ(SystemErrorText(ENOENT), "Datei oder Verzeichnis nicht gefunden");
     EXPECT_EQ(MissingPageMessage(),
               "Seitenfehler: \"/nonexistent-folder/page.json\": Datei oder Verzeichnis nicht gefunden");
+    EXPECT_EQ(PdfFailureMessage(),
+              "„/nonexistent-folder/sheet.pdf“ kann nicht geschrieben werden: Datei oder Verzeichnis nicht gefunden");
   }
 }
 
@@ -199,9 +273,14 @@ TEST(LanguageChild, DISABLED_EnglishAsWritten) {
       std::regex_search(shown.Copied, std::regex("\\nMade 20[0-9]{2}-[01][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9] ")))
       << shown.Copied;
   EXPECT_EQ(ToolkitButtons(), "&Yes|&No|Cancel");
+  EXPECT_EQ(PrintDialogTitle(), "Print Settings Sheet");
+  const std::vector<std::string> actions = ExpectActionsAsTheToolkitsOwn(shown.Popup);
+  EXPECT_TRUE(HasLabel(actions, "Press=Press: Triggers the action")) << ::testing::PrintToString(actions);
+  EXPECT_TRUE(HasLabel(actions, "Toggle=Toggle: Toggles the state")) << ::testing::PrintToString(actions);
   // Ours in English, so the system's too, whatever language its catalogue has.
   EXPECT_EQ(SystemErrorText(ENOENT), "No such file or directory");
   EXPECT_EQ(MissingPageMessage(), "Page error: \"/nonexistent-folder/page.json\": No such file or directory");
+  EXPECT_EQ(PdfFailureMessage(), "cannot write \"/nonexistent-folder/sheet.pdf\": No such file or directory");
 }
 
 // The locale variables of one case; the others are emptied, which the C

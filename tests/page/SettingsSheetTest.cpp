@@ -503,6 +503,8 @@ TEST_F(SettingsSheetTest, PdfIsOnePageWithThePhotographTheDrawingsAndTheText) {
 }
 
 // The paper follows the locale: Letter for US measures, A4 elsewhere.
+// The saved PDF and, with no printer configured, the printed sheet (the
+// print dialog's answer sends it to a file) are on the locale's paper.
 TEST(SettingsSheetPaper, FollowsTheLocale) {
   struct TRow {
     const char* Locale;
@@ -511,11 +513,14 @@ TEST(SettingsSheetPaper, FollowsTheLocale) {
   for (const TRow& row : {TRow{"en_US.UTF-8", "(letter)"}, TRow{"de_DE.UTF-8", "(A4)"}, TRow{"en_GB.UTF-8", "(A4)"}}) {
     SCOPED_TRACE(row.Locale);
     const TScratchDir dir;
-    const std::string path = dir.File("sheet.pdf");
-    const TChildResult r = RunChildTest(
-        {"SettingsSheetPaperChild.DISABLED_WritesOnePage", {{"LC_ALL", row.Locale}, {"SHEET_PDF", path}}, 60});
+    const std::string path = dir.File("sheet.pdf"), printed = dir.File("printed.pdf");
+    const TChildResult r = RunChildTest({"SettingsSheetPaperChild.DISABLED_WritesOnePage",
+                                         {{"LC_ALL", row.Locale}, {"SHEET_PDF", path}, {"SHEET_PRINTED", printed}},
+                                         60});
     ASSERT_TRUE(r.Passed) << r.Output;
     EXPECT_NE(CommandOutput("pdfinfo '" + path + "'").find(row.Paper), std::string::npos);
+    if (TDocumentOutput::PrinterPaper().Width > 0) continue;  // the printer's paper decides
+    EXPECT_NE(CommandOutput("pdfinfo '" + printed + "'").find(row.Paper), std::string::npos);
   }
 }
 
@@ -524,6 +529,12 @@ TEST(SettingsSheetPaperChild, DISABLED_WritesOnePage) {
   page.Title = "Paper";
   page.Lines.push_back({"One line", 0, false});
   TDocumentOutput::WritePdf(page, std::getenv("SHEET_PDF"));
+  TDocumentOutput output;
+  output.SetPrintDialogHook([](TPrintDialogRequest& Request) {
+    Request.OutputFile = std::getenv("SHEET_PRINTED");
+    return true;
+  });
+  EXPECT_TRUE(output.Print(page, nullptr));
 }
 
 // The File menu's commands, installed on the board page as the program does

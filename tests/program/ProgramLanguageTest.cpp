@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -15,10 +17,11 @@ struct TAnswer {
 };
 
 // Runs Program with Arguments under the locale variables given (the others
-// unset); a program that does not end is ended after 30 s.
+// unset, and the variables Unset: "-u NAME ..."); a program that does not end
+// is ended after 30 s.
 TAnswer RunInLocale(const std::string& Program, const std::string& Arguments, const std::string& Lang,
-                    const std::string& Language) {
-  const std::string command = "env -u LC_ALL -u LC_MESSAGES LANG='" + Lang + "' LANGUAGE='" + Language +
+                    const std::string& Language, const std::string& Unset = "") {
+  const std::string command = "env -u LC_ALL -u LC_MESSAGES " + Unset + " LANG='" + Lang + "' LANGUAGE='" + Language +
                               "' timeout 30 '" + Program + "' " + Arguments + " 2>&1 </dev/null";
   TAnswer answer;
   FILE* pipe = popen(command.c_str(), "r");
@@ -60,6 +63,73 @@ TEST(ProgramLanguage, CommandLineAnswersInTheUsersLanguage) {
       EXPECT_NE(english.Output.find(c.English), std::string::npos) << "LANGUAGE=" << language << "\n" << english.Output;
     }
   }
+}
+
+// Without any display the one line that says so is in the user's language too.
+TEST(ProgramLanguage, NoDisplayIsSaidInTheUsersLanguage) {
+  const std::string unset = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE";
+  const TAnswer german = RunInLocale(SETTINGS_PROGRAM, "", "de_DE.UTF-8", "", unset);
+  EXPECT_EQ(german.Status, 1);
+  EXPECT_NE(german.Output.find("Settings: kein nutzbares Display (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)\n"),
+            std::string::npos)
+      << german.Output;
+  const TAnswer english = RunInLocale(SETTINGS_PROGRAM, "", "C", "de", unset);
+  EXPECT_EQ(english.Status, 1);
+  EXPECT_NE(english.Output.find("Settings: no usable display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n"),
+            std::string::npos)
+      << english.Output;
+}
+
+// A page the reader refuses: its one line is German under a German locale,
+// the reader's frame, its explanation and the parts from elsewhere (the
+// parser's explanation, the page file's picture rule, the component's name
+// rule) alike; English as written under C.
+TEST(ProgramLanguage, APageErrorIsOneLineInOneLanguage) {
+  char folder[] = "/tmp/page-language-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  struct TPageCase {
+    const char* Page;
+    const char* German;
+    const char* English;
+  };
+  const TPageCase cases[] = {
+      {R"({"class": "TForm", "name": "Sheet", "children": [{"class": "TBoardImage", "name": "Photo",
+          "properties": {"Picture": "../photo.jpg"}}]})",
+       "Seitenfehler: Photo.Picture: Bild \"../photo.jpg\" liegt außerhalb des Ordners der Seite\n",
+       "Page error: Photo.Picture: picture \"../photo.jpg\" lies outside the page's folder\n"},
+      {R"({"class": "TForm", "properties": {"Left": "x"}})",
+       "Seitenfehler: <TForm ohne Namen>.Left: erwartet: eine ganze Zahl von -32768 bis 32767, gefunden: die "
+       "Zeichenkette \"x\"\n",
+       "Page error: <unnamed TForm>.Left: expected an integer from -32768 to 32767, found the string \"x\"\n"},
+      {R"({"class": "TForm", "children": [{"class": "TLabel", "name": "Label1"}, {"class": "TLabel", "name": "Label1"}]})",
+       "Seitenfehler: Label1: Eine Komponente namens Label1 gibt es schon\n",
+       "Page error: Label1: A component named Label1 already exists\n"},
+      {R"({"class": "TForm")",
+       "Seitenfehler in Zeile 1: Syntaxfehler in einem Objekt - unerwartet: Ende der Eingabe; "
+       "erwartet: '}'\n",
+       "Page error at line 1: syntax error while parsing object - unexpected end of input; expected '}'\n"},
+      {R"({"class": "TForm", "properties": {"Left": 1e999}})", "Seitenfehler: Zahlenüberlauf beim Lesen von '1e999'\n",
+       "Page error: number overflow parsing '1e999'\n"},
+      {R"({"properties": {}})", "Seitenfehler: Seite: „class“ fehlt\n", "Page error: page: missing \"class\"\n"},
+      {R"({"class": "TNoSuchForm"})", "Seitenfehler: <TNoSuchForm ohne Namen>: unbekannte Klasse \"TNoSuchForm\"\n",
+       "Page error: <unnamed TNoSuchForm>: unknown class \"TNoSuchForm\"\n"},
+  };
+  int index = 0;
+  for (const TPageCase& c : cases) {
+    const std::string path = std::string(folder) + "/page" + std::to_string(index++) + ".json";
+    std::ofstream(path) << c.Page;
+    SCOPED_TRACE(c.Page);
+    const std::string arguments = "-platform offscreen --page '" + path + "'";
+    const TAnswer german = RunInLocale(SETTINGS_PROGRAM, arguments, "de_DE.UTF-8", "");
+    EXPECT_EQ(german.Status, 1);
+    EXPECT_NE(german.Output.find(c.German), std::string::npos) << german.Output;
+    EXPECT_EQ(german.Output.find("Page error"), std::string::npos) << german.Output;
+    const TAnswer english = RunInLocale(SETTINGS_PROGRAM, arguments, "C", "de");
+    EXPECT_EQ(english.Status, 1);
+    EXPECT_NE(english.Output.find(c.English), std::string::npos) << english.Output;
+    std::remove(path.c_str());
+  }
+  std::remove(folder);
 }
 
 }  // namespace

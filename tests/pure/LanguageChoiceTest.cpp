@@ -117,6 +117,38 @@ TEST(LocalePaper, OnlyTheLetterSizeIsLetter) {
   EXPECT_FALSE(IsLetterPaper({}));
 }
 
+// A printer's own paper first, whatever it is; then LC_PAPER's, which only
+// tells Letter from A4; the measurement units only where neither names one.
+TEST(LocalePaper, ThePrinterThenLcPaperThenTheUnitsChooseTheSheetsPaper) {
+  struct TCase {
+    TPaperMm Printer, Locale;
+    bool UsUnits;
+    TPaperMm Sheet;
+  };
+  const TPaperMm legal{216, 356}, a5{148, 210}, none{};
+  // clang-format off
+  const TCase cases[] = {
+      {kLetterPaper, kA4Paper,     false, kLetterPaper},  // a Letter printer in Germany
+      {kA4Paper,     kLetterPaper, true,  kA4Paper},      // an A4 printer in the US
+      {legal,        kA4Paper,     false, legal},         // any size the printer names
+      {none,         kLetterPaper, false, kLetterPaper},  // en_CA: metric units, Letter paper
+      {none,         kA4Paper,     true,  kA4Paper},      // LC_PAPER before the units
+      {none,         a5,           true,  kA4Paper},      // a locale's other paper prints on A4
+      {none,         none,         true,  kLetterPaper},
+      {none,         none,         false, kA4Paper},
+      {{216, 0},     none,         false, kA4Paper},      // half a size names nothing
+      {none,         {0, 279},     true,  kLetterPaper},
+  };
+  // clang-format on
+  for (const TCase& c : cases) {
+    const TPaperMm sheet = SheetPaper(c.Printer, c.Locale, c.UsUnits);
+    EXPECT_EQ(sheet.Width, c.Sheet.Width) << c.Printer.Width << "x" << c.Printer.Height << " " << c.Locale.Width << "x"
+                                          << c.Locale.Height << " us=" << c.UsUnits;
+    EXPECT_EQ(sheet.Height, c.Sheet.Height) << c.Printer.Width << "x" << c.Printer.Height << " " << c.Locale.Width
+                                            << "x" << c.Locale.Height << " us=" << c.UsUnits;
+  }
+}
+
 // The paper comes from LC_PAPER, not from the measurement units (en_CA:
 // metric units, Letter paper). A locale not installed here is left out.
 TEST(LocalePaper, TheLocalesPaperDataDecides) {
