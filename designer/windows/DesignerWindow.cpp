@@ -334,6 +334,7 @@ bool TDesignerWindow::OpenPage(const std::filesystem::path& Path) {
 bool TDesignerWindow::NewFromPhotograph(const std::filesystem::path& Photograph) {
   try {
     FDocument.NewFromPhotograph(Photograph);
+    FPhotographFolder = std::filesystem::absolute(Photograph).parent_path();
     return true;
   } catch (const std::exception& e) {
     ShowError(e.what());
@@ -437,8 +438,10 @@ void TDesignerWindow::OpenCommand() {
 }
 
 QString TDesignerWindow::StartFolder() const {
-  // The page's own folder, else the folder of the last page, else home.
+  // The page's own folder; a new page's photograph's folder (the card's
+  // files are kept together); else the folder of the last page, else home.
   if (!FDocument.Path().empty()) return QString::fromStdString(FDocument.Path().parent_path().string());
+  if (!FPhotographFolder.empty()) return QString::fromStdString(FPhotographFolder.string());
   const std::vector<std::string> recent = ReadRecentPages();
   if (!recent.empty() && QFileInfo(QString::fromStdString(recent.front())).dir().exists())
     return QFileInfo(QString::fromStdString(recent.front())).absolutePath();

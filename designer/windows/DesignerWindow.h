@@ -132,6 +132,7 @@ private:
   TComponentTree* FTree = nullptr;
   bool FQuitsOnClose = false;
   QTimer* FRecoveryTimer = nullptr;
-  QElapsedTimer FRecoveryPending;    // since the first change the copy lacks
-  std::filesystem::path FRecovered;  // the page whose copy this designer wrote
+  QElapsedTimer FRecoveryPending;           // since the first change the copy lacks
+  std::filesystem::path FRecovered;         // the page whose copy this designer wrote
+  std::filesystem::path FPhotographFolder;  // where the last new page's photograph is
 };

@@ -51,3 +51,18 @@ TEST_F(RecentPagesWindowTest, OpenedAndSavedPagesAreListedAndOpenAgain) {
   window.reset();
   TestInput::ProcessEvents();
 }
+
+// A new page has no folder yet: its dialogs open where its photograph is,
+// not in the folder of the last page opened elsewhere.
+TEST_F(RecentPagesWindowTest, ANewPagesDialogsOpenInItsPhotographsFolder) {
+  const std::filesystem::path cardFolder = Scratch.Path() / "card";
+  std::filesystem::create_directories(cardFolder);
+  std::filesystem::copy_file(BoardPhoto, cardFolder / "card.jpg");
+  auto window = std::make_unique<TDesignerWindow>();
+  ASSERT_TRUE(window->OpenPage(BoardPage));
+  ASSERT_TRUE(window->NewFromPhotograph(cardFolder / "card.jpg"));
+  EXPECT_TRUE(window->Document().Path().empty());
+  EXPECT_EQ(window->StartFolder().toStdString(), cardFolder.string());
+  window.reset();
+  TestInput::ProcessEvents();
+}
