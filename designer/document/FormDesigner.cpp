@@ -132,7 +132,10 @@ void TFormDesigner::SetPopupScreen(std::optional<TPoint> Size) {
 void TFormDesigner::DesignPointer(const TDesignPointer& Pointer) {
   if (!FSurface) return;
   switch (Pointer.Kind) {
+    // The second press of two quick clicks comes as a double click; it is a
+    // click like the first.
     case TDesignPointerKind::Press:
+    case TDesignPointerKind::DoubleClick:
       if (Pointer.Button == mbLeft) Press(Pointer);
       break;
     case TDesignPointerKind::Move:
@@ -141,7 +144,6 @@ void TFormDesigner::DesignPointer(const TDesignPointer& Pointer) {
     case TDesignPointerKind::Release:
       if (Pointer.Button == mbLeft && FDrag != TDrag::None) Release(Pointer.Client);
       break;
-    case TDesignPointerKind::DoubleClick: break;
   }
 }
 

@@ -101,6 +101,18 @@ TEST_F(SurfaceTest, ARubberBandChoosesTheControlsItTouches) {
   EXPECT_EQ(Document->Selection(), (std::vector<TComponent*>{a, b}));
 }
 
+// Two quick clicks at one place are two clicks: the toolkit makes the second
+// press a double click, and it still chooses what is under the pointer (the
+// menu just added by the first, then the form under it).
+TEST_F(SurfaceTest, TheSecondOfTwoQuickClicksStillChooses) {
+  OpenBoardPage();
+  Designer->SetClassToAdd("TMainMenu");
+  TestInput::DoubleClick(OnForm({4, 4}));
+  ASSERT_NE(Find<TComponent>("MainMenu2"), nullptr);
+  EXPECT_EQ(Find<TComponent>("MainMenu3"), nullptr);
+  EXPECT_EQ(Document->Selection(), std::vector<TComponent*>{Document->Root()});
+}
+
 // A class chosen in the palette: the next click adds one there, on the
 // windowed control under the pointer, snapped to the grid.
 TEST_F(SurfaceTest, AClickWithAClassToAddPutsANewComponentThere) {
