@@ -15,13 +15,12 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 
 #include "platform/application/DocumentHtml.h"
 #include "platform/application/DocumentRender.h"
 #include "platform/application/LocalePaper.h"
+#include "platform/application/ModulePrinter.h"
 #include "platform/controls/TForm.h"
 #include "platform/core/Exceptions.h"
 #include "platform/host/StayOnTopPause.h"
@@ -72,10 +71,7 @@ void TDocumentOutput::WritePdfFile(const TDocumentPage& Page, const std::string&
 }
 
 bool TDocumentOutput::Print(const TDocumentPage& Page, TForm* Parent) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromStdString(Page.Title));
-  printer.setPageSize(PageSizeOf(LocalePaperSize()));
-  printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+  TModulePrinter printer(Page.Title, LocalePaperSize() == TPaperSize::Letter, kMarginMm);
   {
     // The help window and the popups stay on top; a modal dialog below them
     // would block the program out of sight.
@@ -83,27 +79,24 @@ bool TDocumentOutput::Print(const TDocumentPage& Page, TForm* Parent) {
     if (!AskToPrint(Page, printer, Parent)) return false;
   }
   // Printing to a file: the file is written the way every file is.
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    WritePdfFile(Page, printer.outputFileName().toStdString(), printer.pageLayout(), printer.resolution());
+  if (const std::string file = printer.OutputFile(); !file.empty()) {
+    QPageLayout layout;
+    printer.GetPageLayout(layout);
+    WritePdfFile(Page, file, layout, printer.Resolution());
     return true;
   }
-  RenderDocument(Page, printer, "printing");
+  RenderDocument(Page, printer.Device(), "printing");
   return true;
 }
 
-bool TDocumentOutput::AskToPrint(const TDocumentPage& Page, QPrinter& Printer, TForm* Parent) {
+bool TDocumentOutput::AskToPrint(const TDocumentPage& Page, TModulePrinter& Printer, TForm* Parent) {
   if (FPrintDialogHook) {
     TPrintDialogRequest request{Page.Title, {}};
     if (!FPrintDialogHook(request)) return false;
-    if (!request.OutputFile.empty()) {
-      Printer.setOutputFormat(QPrinter::PdfFormat);
-      Printer.setOutputFileName(QString::fromStdString(request.OutputFile));
-    }
+    if (!request.OutputFile.empty()) Printer.PrintToFile(request.OutputFile);
     return true;
   }
-  QPrintDialog dialog(&Printer, WindowOf(Parent));
-  dialog.setWindowTitle(QStringLiteral("Print Settings Sheet"));
-  return dialog.exec() == QDialog::Accepted;
+  return Printer.AskUser(WindowOf(Parent), "Print Settings Sheet");
 }
 
 std::string TDocumentOutput::AskSaveFileName(const TFileDialogRequest& Request, TForm* Parent) {

@@ -7,8 +7,8 @@
 #include "platform/application/DocumentPage.h"
 
 class QPageLayout;
-class QPrinter;
 class TForm;
+class TModulePrinter;
 
 enum class TPaperSize { A4, Letter };
 
@@ -65,7 +65,7 @@ private:
                            int Resolution);
   std::string AskSaveFileName(const TFileDialogRequest& Request, TForm* Parent);
   // The print dialog (or the hook) chooses the printer; false when cancelled.
-  bool AskToPrint(const TDocumentPage& Page, QPrinter& Printer, TForm* Parent);
+  bool AskToPrint(const TDocumentPage& Page, TModulePrinter& Printer, TForm* Parent);
   TFileDialogHook FFileDialogHook;
   TPrintDialogHook FPrintDialogHook;
 };
