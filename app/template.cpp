@@ -9,7 +9,7 @@
 TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
-  const std::vector<unsigned char>* page = FindResource(BoardPageResource);
+  const TResourceBytes* page = FindResource(BoardPageResource);
   if (!page) throw EPageError(std::string("Page error: the board page ") + BoardPageResource + " is not embedded");
   ReadPage(*this, std::string(page->begin(), page->end()));
   RequireUsedComponents();  // also for a page whose OnCreate is not FormCreate

@@ -250,11 +250,11 @@ void TPicture::Install(std::unique_ptr<TGraphic> Value, std::string ResourceName
 void TPicture::SetGraphic(std::unique_ptr<TGraphic> Value) { Install(std::move(Value), {}); }
 
 void TPicture::LoadFromResource(const std::string& Name, bool InBackground) {
-  const std::vector<unsigned char>* data = FindResource(Name);
+  const TResourceBytes* data = FindResource(Name);
   if (!data) throw EInvalidGraphic("Picture resource not found: " + Name);
   if (data->size() < 2 || (*data)[0] != 0xFF || (*data)[1] != 0xD8)
     throw EInvalidGraphic("Unknown picture format in resource " + Name);
-  LoadFromData(*data, Name, InBackground);
+  LoadFromData(std::vector<unsigned char>(data->begin(), data->end()), Name, InBackground);
 }
 
 void TPicture::LoadFromData(const std::vector<unsigned char>& Data, const std::string& Name, bool InBackground) {
