@@ -10,8 +10,6 @@ string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," BYTES "${HEX_CONTENT}")
 string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){20})" "\\1\n  " BYTES "${BYTES}")
 file(WRITE "${OUTPUT}.tmp"
 "// Generated from ${NAME} at build time; do not edit.
-#include <vector>
-
 #include \"platform/core/Resources.h\"
 
 namespace {
@@ -20,7 +18,7 @@ const unsigned char Data[] = {
 };
 }  // namespace
 
-void ${FUNCTION}() { RegisterResource(\"${NAME}\", std::vector<unsigned char>(Data, Data + sizeof Data)); }
+void ${FUNCTION}() { RegisterResource(\"${NAME}\", TResourceBytes(Data, sizeof Data)); }
 ")
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.tmp")

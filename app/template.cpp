@@ -10,7 +10,7 @@
 TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
-  const std::vector<unsigned char>* page = FindResource(BoardPageResource);
+  const TResourceBytes* page = FindResource(BoardPageResource);
   if (!page)
     throw EPageError(
         WithValues(Translate("TMainForm", "Page error: the board page %1 is not embedded"), {BoardPageResource}));

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 namespace {
 // CPU time of the calling (main) thread since the process began, loading of
@@ -44,6 +45,15 @@ long ResidentKb() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// With BENCH_SMAPS=<file>: the process's map of resident memory at the moment
+// "rss" is read, for comparing the two programs mapping by mapping.
+void KeepMemoryMap() {
+  const char* target = std::getenv("BENCH_SMAPS");
+  if (!target) return;
+  std::ifstream map("/proc/self/smaps");
+  std::ofstream(target) << map.rdbuf();
+}
+
 class PhotoView : public QWidget {
 public:
   PhotoView() : Photo(":/BoardPhoto.jpg") { setAutoFillBackground(false); }
@@ -63,7 +73,10 @@ protected:
       std::printf("painted\n");
       std::fflush(stdout);
       QTimer::singleShot(500, [] {
-        std::printf("rss %ld\n", ResidentKb());
+        Stage("half a second");
+        const long rss = ResidentKb();
+        KeepMemoryMap();
+        std::printf("rss %ld\n", rss);
         std::fflush(stdout);
         QCoreApplication::quit();
       });

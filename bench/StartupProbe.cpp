@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 #include "app/SettingsMain.h"
 #include "app/template.h"
@@ -48,6 +49,15 @@ void Stage(const char* Name) {
                MainThreadCpuMs(), ResidentKb(), (heap.uordblks + heap.hblkhd) / 1024);
 }
 
+// With BENCH_SMAPS=<file>: the process's map of resident memory at the moment
+// "rss" is read, for comparing the two programs mapping by mapping.
+void KeepMemoryMap() {
+  const char* target = std::getenv("BENCH_SMAPS");
+  if (!target) return;
+  std::ifstream map("/proc/self/smaps");
+  std::ofstream(target) << map.rdbuf();
+}
+
 bool FirstPainted() {
   if (!MainForm || !MainForm->BoardImage1 || !MainForm->BoardImage1->DesignCaptured()) return false;
   if (MainForm->Width() < Screen->Width()) return false;  // not maximised yet
@@ -69,7 +79,9 @@ void ProbeIdle(TObject* Sender, bool& Done) {
       if (Message.Msg != WM_TIMER) return;
       KillTimer(TimerWindow, 1);
       Stage("half a second");
-      std::printf("rss %ld\n", ResidentKb());
+      const long rss = ResidentKb();
+      KeepMemoryMap();
+      std::printf("rss %ld\n", rss);
       std::fflush(stdout);
       Application->Terminate();
     });

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,12 +70,14 @@ public:
     if (Name == "grey.jpg") return FGrey;
     if (Name == "claim.jpg") return FClaim;
     // Else an embedded resource, as for a page built into a program.
-    if (const std::vector<unsigned char>* data = FindResource(Name)) return *data;
+    if (const TResourceBytes* data = FindResource(Name))
+      return FEmbedded[Name] = std::vector<unsigned char>(data->begin(), data->end());
     throw std::runtime_error("no picture of that name");
   }
 
 private:
   std::vector<unsigned char> FGrey, FClaim;
+  std::map<std::string, std::vector<unsigned char>> FEmbedded;
 };
 }  // namespace
 

@@ -913,6 +913,13 @@ Wiederherstellen? (Nein verwirft sie.)</translation>
     </message>
 </context>
 <context>
+    <name>TModulePrinter</name>
+    <message>
+        <source>Printing is not available: the print module %1 cannot be opened</source>
+        <translation>Drucken ist nicht möglich: das Druckmodul %1 lässt sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
     <name>TPCIForm</name>
     <message>
         <source>%1 Cards installed</source>

@@ -7,7 +7,7 @@
 #include "platform/core/Resources.h"
 
 bool SetApplicationIcon(std::string_view ResourceName, const std::string& DesktopEntry) {
-  const std::vector<unsigned char>* data = FindResource(ResourceName);
+  const TResourceBytes* data = FindResource(ResourceName);
   if (!data) return false;
   QPixmap picture;
   // PNG reading is built into the toolkit's GUI library: no image plug-in needed.

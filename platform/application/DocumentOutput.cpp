@@ -16,14 +16,12 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include "platform/application/DocumentHtml.h"
 #include "platform/application/DocumentRender.h"
 #include "platform/application/LocalePaper.h"
+#include "platform/application/ModulePrinter.h"
 #include "platform/controls/TForm.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Translate.h"
@@ -60,10 +58,9 @@ TPaperSize TDocumentOutput::LocalePaperSize() {
 }
 
 TPaperMm TDocumentOutput::PrinterPaper() {
-  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-  if (printer.isNull() || !printer.defaultPageSize().isValid()) return {};
-  const QSizeF mm = printer.defaultPageSize().size(QPageSize::Millimeter);
-  return {static_cast<int>(std::lround(mm.width())), static_cast<int>(std::lround(mm.height()))};
+  double width = 0, height = 0;
+  if (!TModulePrinter::DefaultPaperMm(width, height)) return {};
+  return {static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
 }
 
 TPaperMm TDocumentOutput::PrintPaper() { return SheetPaper(PrinterPaper(), LocalePaperMm(), UsUnits()); }
@@ -95,10 +92,7 @@ void TDocumentOutput::WritePdfFile(const TDocumentPage& Page, const std::string&
 }
 
 bool TDocumentOutput::Print(const TDocumentPage& Page, TForm* Parent) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromStdString(Page.Title));
-  printer.setPageSize(PageSizeOf(PrintPaper()));
-  printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+  TModulePrinter printer(Page.Title, PageSizeOf(PrintPaper()), kMarginMm);
   {
     // The help window and the popups stay on top; a modal dialog below them
     // would block the program out of sight.
@@ -106,28 +100,25 @@ bool TDocumentOutput::Print(const TDocumentPage& Page, TForm* Parent) {
     if (!AskToPrint(Page, printer, Parent)) return false;
   }
   // Printing to a file: the file is written the way every file is.
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    WritePdfFile(Page, printer.outputFileName().toStdString(), printer.pageLayout(), printer.resolution());
+  if (const std::string file = printer.OutputFile(); !file.empty()) {
+    QPageLayout layout;
+    printer.GetPageLayout(layout);
+    WritePdfFile(Page, file, layout, printer.Resolution());
     return true;
   }
-  RenderDocument(Page, printer, "");
+  RenderDocument(Page, printer.Device(), "");
   return true;
 }
 
-bool TDocumentOutput::AskToPrint(const TDocumentPage& Page, QPrinter& Printer, TForm* Parent) {
+bool TDocumentOutput::AskToPrint(const TDocumentPage& Page, TModulePrinter& Printer, TForm* Parent) {
   const std::string title = Translate("TDocumentOutput", "Print Settings Sheet");
   if (FPrintDialogHook) {
     TPrintDialogRequest request{Page.Title, title, {}};
     if (!FPrintDialogHook(request)) return false;
-    if (!request.OutputFile.empty()) {
-      Printer.setOutputFormat(QPrinter::PdfFormat);
-      Printer.setOutputFileName(QString::fromStdString(request.OutputFile));
-    }
+    if (!request.OutputFile.empty()) Printer.PrintToFile(request.OutputFile);
     return true;
   }
-  QPrintDialog dialog(&Printer, WindowOf(Parent));
-  dialog.setWindowTitle(QString::fromStdString(title));
-  return dialog.exec() == QDialog::Accepted;
+  return Printer.AskUser(WindowOf(Parent), title);
 }
 
 std::string TDocumentOutput::AskSaveFileName(const TFileDialogRequest& Request, TForm* Parent) {

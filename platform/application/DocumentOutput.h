@@ -8,8 +8,8 @@
 #include "platform/application/LocalePaper.h"
 
 class QPageLayout;
-class QPrinter;
 class TForm;
+class TModulePrinter;
 
 enum class TPaperSize { A4, Letter };
 
@@ -72,7 +72,7 @@ private:
                            int Resolution);
   std::string AskSaveFileName(const TFileDialogRequest& Request, TForm* Parent);
   // The print dialog (or the hook) chooses the printer; false when cancelled.
-  bool AskToPrint(const TDocumentPage& Page, QPrinter& Printer, TForm* Parent);
+  bool AskToPrint(const TDocumentPage& Page, TModulePrinter& Printer, TForm* Parent);
   TFileDialogHook FFileDialogHook;
   TPrintDialogHook FPrintDialogHook;
 };

@@ -61,7 +61,7 @@ std::string LoadCatalogue() {
   const std::string language = CatalogueLanguage(
       languages, [](const std::string& Language) { return FindResource(CatalogueName(Language)) != nullptr; });
   if (language.empty()) return "";
-  const std::vector<unsigned char>& data = *FindResource(CatalogueName(language));
+  const TResourceBytes& data = *FindResource(CatalogueName(language));
   if (!OwnCatalogue().load(data.data(), static_cast<int>(data.size()))) return "";
   SetCatalogue(&OwnCatalogue());
   SetTranslatedProgram(true);

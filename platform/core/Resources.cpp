@@ -2,20 +2,30 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
-std::map<std::string, std::vector<unsigned char>, std::less<>>& Registry() {
-  static std::map<std::string, std::vector<unsigned char>, std::less<>> registry;
+struct TResource {
+  TResourceBytes Bytes;
+  std::unique_ptr<std::vector<unsigned char>> Owned;  // for data made at run time
+};
+
+std::map<std::string, TResource, std::less<>>& Registry() {
+  static std::map<std::string, TResource, std::less<>> registry;
   return registry;
 }
 }  // namespace
 
+void RegisterResource(std::string Name, TResourceBytes Data) { Registry()[std::move(Name)] = TResource{Data, nullptr}; }
+
 void RegisterResource(std::string Name, std::vector<unsigned char> Data) {
-  Registry()[std::move(Name)] = std::move(Data);
+  auto owned = std::make_unique<std::vector<unsigned char>>(std::move(Data));
+  const TResourceBytes bytes(*owned);
+  Registry()[std::move(Name)] = TResource{bytes, std::move(owned)};
 }
 
-const std::vector<unsigned char>* FindResource(std::string_view Name) {
+const TResourceBytes* FindResource(std::string_view Name) {
   const auto& registry = Registry();
   const auto it = registry.find(Name);
-  return it == registry.end() ? nullptr : &it->second;
+  return it == registry.end() ? nullptr : &it->second.Bytes;
 }

@@ -148,6 +148,7 @@ std::unique_ptr<TGraphic> CloneGraphic(const TGraphic& Source) {
 
 // A decode running on a worker thread: its own pixels and error message.
 struct TJPEGImage::TDecoding {
+  std::vector<unsigned char> Bytes;  // the worker's own, freed once the pixels are taken
   TBitmap Pixels;
   std::string Error;
   std::future<void> Done;
@@ -167,7 +168,6 @@ void TJPEGImage::LoadFromData(const std::vector<unsigned char>& Data) {
   if (!DecodeJpeg(Data.data(), static_cast<unsigned long>(Data.size()), &decoded, message, sizeof message))
     throw EInvalidGraphic(message);
   FBitmap.TakePixels(decoded);
-  FData = Data;
   Changed();
 }
 
@@ -179,16 +179,16 @@ void TJPEGImage::LoadFromDataInBackground(const std::vector<unsigned char>& Data
   if (!DecodeJpeg(Data.data(), static_cast<unsigned long>(Data.size()), nullptr, message, sizeof message, &width,
                   &height))
     throw EInvalidGraphic(message);
-  FData = Data;
   FBitmap.SetSize(0, 0);
   FHeaderWidth = width;
   FHeaderHeight = height;
   auto decoding = std::make_unique<TDecoding>();
   TDecoding* job = decoding.get();
-  const std::vector<unsigned char>* data = &FData;  // unchanged until the decode is settled
-  job->Done = std::async(std::launch::async, [job, data] {
+  job->Bytes = Data;
+  job->Done = std::async(std::launch::async, [job] {
     char error[JMSG_LENGTH_MAX + 64];
-    if (!DecodeJpeg(data->data(), static_cast<unsigned long>(data->size()), &job->Pixels, error, sizeof error))
+    if (!DecodeJpeg(job->Bytes.data(), static_cast<unsigned long>(job->Bytes.size()), &job->Pixels, error,
+                    sizeof error))
       job->Error = error;
   });
   FDecoding = std::move(decoding);
@@ -224,7 +224,6 @@ void TJPEGImage::Assign(const TPersistent& Source) {
   }
   Wait();
   FBitmap.Assign(other->Bitmap());
-  FData = other->FData;
   SetTransparent(other->Transparent());
   Changed();
 }
@@ -251,11 +250,11 @@ void TPicture::Install(std::unique_ptr<TGraphic> Value, std::string ResourceName
 void TPicture::SetGraphic(std::unique_ptr<TGraphic> Value) { Install(std::move(Value), {}); }
 
 void TPicture::LoadFromResource(const std::string& Name, bool InBackground) {
-  const std::vector<unsigned char>* data = FindResource(Name);
+  const TResourceBytes* data = FindResource(Name);
   if (!data) throw EInvalidGraphic(WithValues(Translate("TPicture", "Picture resource not found: %1"), {Name}));
   if (data->size() < 2 || (*data)[0] != 0xFF || (*data)[1] != 0xD8)
     throw EInvalidGraphic(WithValues(Translate("TPicture", "Unknown picture format in resource %1"), {Name}));
-  LoadFromData(*data, Name, InBackground);
+  LoadFromData(std::vector<unsigned char>(data->begin(), data->end()), Name, InBackground);
 }
 
 void TPicture::LoadFromData(const std::vector<unsigned char>& Data, const std::string& Name, bool InBackground) {

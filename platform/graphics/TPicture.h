@@ -7,7 +7,8 @@
 #include "platform/graphics/TGraphic.h"
 
 // A JPEG image, decoded by libjpeg-turbo (baseline and progressive) into a
-// 32-bit bitmap. The encoded bytes are kept so the page writer can store them.
+// 32-bit bitmap. Only the pixels are kept: the page writer names a picture by
+// where it came from (TPicture::ResourceName), never by its bytes.
 class TJPEGImage : public TGraphic {
   T_CLASS(TJPEGImage, TGraphic)
   TJPEGImage();
@@ -24,14 +25,12 @@ class TJPEGImage : public TGraphic {
   int Height() const override;
   bool Empty() const override;
   const TBitmap& Bitmap() const;
-  const std::vector<unsigned char>& Data() const { return FData; }
   void Assign(const TPersistent& Source) override;
   void Draw(TCanvas& Target, const TRect& Dest) const override;
 
 private:
   struct TDecoding;
   mutable TBitmap FBitmap;
-  std::vector<unsigned char> FData;
   int FHeaderWidth = 0, FHeaderHeight = 0;
   mutable std::unique_ptr<TDecoding> FDecoding;
 };

@@ -124,15 +124,19 @@ template <class Map> Map CollectFromChain(std::string_view ClassName, Map TClass
   return all;
 }
 
-// The pictures built into the program.
+// The pictures built into the program, copied out of the executable for one
+// page read (the picture keeps what it needs of them).
 class TEmbeddedPictures : public TPagePictures {
 public:
   const std::vector<unsigned char>& Find(const std::string& Name) override {
-    const std::vector<unsigned char>* data = FindResource(Name);
+    const TResourceBytes* data = FindResource(Name);
     if (!data)
       throw EPageError(WithValues(Translate("TPageReader", "no embedded resource %1"), {QuotedInMessage(Name)}));
-    return *data;
+    return FCopies[Name] = std::vector<unsigned char>(data->begin(), data->end());
   }
+
+private:
+  std::map<std::string, std::vector<unsigned char>> FCopies;
 };
 
 class TPageReader {

@@ -50,6 +50,9 @@ const std::vector<const TPropInfo*>& PropertiesOf(std::string_view ClassName) {
 
 // Registering a class again replaces its earlier entry.
 void RegisterClassInfo(TClassInfo Info) {
+  // Kept for the whole run: the lists lose the room they grew into.
+  Info.Props.shrink_to_fit();
+  Info.Hidden.shrink_to_fit();
   std::string name = Info.Name;
   Registry().insert_or_assign(std::move(name), std::move(Info));
   PropertiesByClass().clear();

@@ -134,11 +134,11 @@ class TBoardPageFiles {
 public:
   TBoardPageFiles() : FFolder("designer-board") {
     RegisterBoardPageOnce();
-    const std::vector<unsigned char>* photo = FindResource("BoardPhoto.jpg");
+    const TResourceBytes* photo = FindResource("BoardPhoto.jpg");
     WriteText(FFolder.Path() / "BoardPhoto.jpg", std::string(photo->begin(), photo->end()));
   }
   std::string EmbeddedPage() const {
-    const std::vector<unsigned char>* page = FindResource(BoardPageResource);
+    const TResourceBytes* page = FindResource(BoardPageResource);
     return std::string(page->begin(), page->end());
   }
   TFakeDesignPage::TRootFactory Factory() const {

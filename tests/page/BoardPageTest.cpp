@@ -427,9 +427,9 @@ TEST_F(BoardPageTest, WrittenBoardPageReadsBackTheSame) {
 // The embedded photograph: a progressive JPEG, 8 bits, three components,
 // 600 x 559, with JFIF and Exif headers.
 TEST_F(BoardPageTest, PhotographIsAProgressiveJpegWithJfifAndExif) {
-  const std::vector<unsigned char>* photo = FindResource("BoardPhoto.jpg");
+  const TResourceBytes* photo = FindResource("BoardPhoto.jpg");
   ASSERT_NE(photo, nullptr);
-  const std::vector<unsigned char>& d = *photo;
+  const TResourceBytes& d = *photo;
   ASSERT_GT(d.size(), 1000u);
   EXPECT_EQ(d[0], 0xFF);
   EXPECT_EQ(d[1], 0xD8);
@@ -463,7 +463,8 @@ TEST_F(BoardPageTest, PhotographIsAProgressiveJpegWithJfifAndExif) {
 // an idle moment afterwards runs nothing of the refused form.
 TEST(BoardPageFaults, PageWithoutAComponentTheFormUsesIsRefused) {
   RegisterBoardPageOnce();
-  const std::vector<unsigned char> original = *FindResource(BoardPageResource);
+  const TResourceBytes& embedded = *FindResource(BoardPageResource);
+  const std::vector<unsigned char> original(embedded.begin(), embedded.end());
   for (const char* name : {"FactoryLabel", "SetSup", "V3Jumper", "V3Radio1", "PosRadios", "PosDips"}) {
     SCOPED_TRACE(name);
     // Renamed, the component is still on the page, but no longer the form's.

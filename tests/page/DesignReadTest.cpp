@@ -4,7 +4,9 @@
 // written without links that leave it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "SetupCtrls/SetupCtrls.h"
 #include "app/template.h"
@@ -14,13 +16,19 @@
 namespace {
 std::string EmbeddedBoardPage() {
   RegisterBoardPageOnce();
-  const std::vector<unsigned char>* page = FindResource("BoardPage.json");
+  const TResourceBytes* page = FindResource("BoardPage.json");
   return page ? std::string(page->begin(), page->end()) : std::string();
 }
 
 class TEmbedded : public TPagePictures {
 public:
-  const std::vector<unsigned char>& Find(const std::string& Name) override { return *FindResource(Name); }
+  const std::vector<unsigned char>& Find(const std::string& Name) override {
+    const TResourceBytes& data = *FindResource(Name);
+    return FCopies[Name] = std::vector<unsigned char>(data.begin(), data.end());
+  }
+
+private:
+  std::map<std::string, std::vector<unsigned char>> FCopies;
 };
 }  // namespace
 

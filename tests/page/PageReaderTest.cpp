@@ -125,7 +125,7 @@ void RegisterProbes() {
   RegisterBoardPageOnce();
   RegisterResource("NotAPicture.jpg", {'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'});
   // A sound header, then the data stops halfway: found only once the pixels are decoded.
-  const std::vector<unsigned char>& photo = *FindResource("BoardPhoto.jpg");
+  const TResourceBytes& photo = *FindResource("BoardPhoto.jpg");
   RegisterResource("HalfAPhoto.jpg",
                    std::vector<unsigned char>(photo.begin(), photo.begin() + static_cast<long>(photo.size() / 2)));
   TClassBuilder<TProbeExtra>("TProbeExtra", "").Int("Depth", &TProbeExtra::Depth, &TProbeExtra::SetDepth).Register();

@@ -35,7 +35,7 @@ class TGermanWords {
 public:
   TGermanWords() {
     RegisterTranslations();
-    const std::vector<unsigned char>* data = FindResource("settings_de.qm");
+    const TResourceBytes* data = FindResource("settings_de.qm");
     Loaded = data && FCatalogue.load(data->data(), static_cast<int>(data->size()));
     SetCatalogue(&FCatalogue);
     SetTranslatedProgram(true);

@@ -42,7 +42,6 @@ TEST(Jpeg, DecodesBaselineAndProgressiveToTheSamePicture) {
     jpeg.LoadFromData(data);
     EXPECT_EQ(jpeg.Width(), 32);
     EXPECT_EQ(jpeg.Height(), 32);
-    EXPECT_EQ(jpeg.Data(), data);
     const TBitmap& b = jpeg.Bitmap();
     EXPECT_PRED2(Near, b.Pixel(4, 4), clRed);
     EXPECT_PRED2(Near, b.Pixel(27, 4), clBlue);
