@@ -29,11 +29,19 @@ namespace {
 bool IsForm(const TWinControl* Control) { return Control->InheritsFrom("TForm"); }
 }  // namespace
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
+TWinControl::TWinControl(TComponent* AOwner) : TWinControl(AOwner, nullptr) {}
+
+TWinControl::TWinControl(TComponent* AOwner, TWidgetMaker MakeWidget) : TControl(AOwner) {
   FAsWinControl = this;
   TWindowSystem* system = TWindowSystem::Current();
   if (!system) throw Exception("Windowed controls need the application: call InitPlatform first");
-  FWidget = system->CreateHostWidget(*this);
+  if (MakeWidget) {
+    FWidget = MakeWidget(*this);
+    SetControlOfWidget(FWidget->Widget, this);
+    SetControlOfWidget(FWidget->Client, this);
+  } else {
+    FWidget = system->CreateHostWidget(*this);
+  }
   FWidget->Widget->hide();
   FHandleId = TWindowRegistry::Instance().RegisterControl(this, [this](TMessage& Message) { WndProc(Message); });
 }
