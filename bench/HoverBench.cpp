@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "SetupCtrls/boardview/PopupForm.h"
 #include "platform/testing/TestInput.h"
@@ -23,10 +24,11 @@ TBoardHighlight* CircleOf(TMainForm* Form, int Index) {
   return circles[Index];
 }
 
-// The board page shown and painted once; the help window kept away.
-TMainForm* ShowPage() {
+// The board page shown and painted once; the help window kept away. Pages
+// that live side by side have no owner (names are unique per owner).
+TMainForm* ShowPage(TComponent* Owner = Application) {
   TestInput::MoveMouse(Away);
-  TMainForm* form = CreateBoardPage(Application);
+  TMainForm* form = CreateBoardPage(Owner);
   form->Show();
   TestInput::WaitUntil([&] {
     for (int i = 0; i < 5; ++i)
@@ -89,9 +91,16 @@ bool Shown(TBoardHighlight* Circle) { return Probe(Circle).Popup() && Probe(Circ
 
 void BM_HoverFirstBuild(benchmark::State& State) {
   const int index = static_cast<int>(State.range(0));
+  // A page per iteration, all made before the first timed hover: making one
+  // right before each (a photograph decoded, rings shaded, windows made)
+  // would leave the caches colder than the floor's, which makes only a panel.
+  // The newest page is the one on top; each goes after its hover.
+  std::vector<TMainForm*> pages;
+  for (benchmark::IterationCount i = 0; i < State.max_iterations; ++i) pages.push_back(ShowPage(nullptr));
   for (auto _ : State) {
     State.PauseTiming();
-    TMainForm* form = ShowPage();
+    TMainForm* form = pages.back();
+    pages.pop_back();
     TBoardHighlight* circle = CircleOf(form, index);
     const TPoint target = TestInput::CenterOf(circle);
     State.ResumeTiming();
@@ -106,6 +115,8 @@ void BM_HoverFirstBuild(benchmark::State& State) {
     TestInput::ProcessEvents();
     State.ResumeTiming();
   }
+  for (TMainForm* form : pages) delete form;
+  TestInput::ProcessEvents();
   const char* names[] = {"InHighlight", "ProgHighlight", "V3Highlight", "CalHighlight", "PosHighlight"};
   State.SetLabel(names[index]);
 }

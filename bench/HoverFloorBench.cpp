@@ -130,6 +130,13 @@ QWidget* MakePanel(const TFloorPopup& Popup) {
         auto* label = new QLabel(QString::fromUtf8(c.Text), panel);
         label->setAlignment(Qt::Alignment(c.Value));
         label->setWordWrap(c.Flag);
+        if (c.FontFamily) {
+          QFont font(QString::fromUtf8(c.FontFamily));
+          font.setPixelSize(c.FontPixels);
+          font.setBold(c.FontBold);
+          font.setItalic(c.FontItalic);
+          label->setFont(font);
+        }
         w = label;
         break;
       }

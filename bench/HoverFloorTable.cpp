@@ -51,12 +51,22 @@ std::string Box(const TControl& Control) {
   return out.str();
 }
 
+// A label's own font, when it is not its panel's: family, pixels, bold, italic.
+std::string OwnFont(const TLabel& Label) {
+  const QFont font = ToQFont(*Label.Font());
+  if (!Label.Parent() || font == ToQFont(*Label.Parent()->Font())) return "";
+  std::ostringstream out;
+  out << ", " << Quoted(font.family().toStdString()) << ", " << font.pixelSize() << ", "
+      << (font.bold() ? "true" : "false") << ", " << (font.italic() ? "true" : "false");
+  return out.str();
+}
+
 void WriteChild(std::ostream& Out, TControl& Control) {
   const std::string kind = Control.ClassName();
   if (kind == "TLabel") {
     auto& label = static_cast<TLabel&>(Control);
     Out << "      {TFloorKind::Label, " << Box(Control) << ", " << Quoted(label.Caption()) << ", " << AlignmentOf(label)
-        << ", " << (label.WordWrap() ? "true" : "false") << ", {}},\n";
+        << ", " << (label.WordWrap() ? "true" : "false") << ", {}" << OwnFont(label) << "},\n";
   } else if (kind == "TRadioButton") {
     auto& radio = static_cast<TRadioButton&>(Control);
     Out << "      {TFloorKind::Radio, " << Box(Control) << ", " << Quoted(radio.Caption()) << ", 0, "

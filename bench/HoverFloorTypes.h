@@ -15,7 +15,8 @@ struct TFloorGroupButton {
 };
 
 // A child of a radio panel. Value: a label's Qt alignment flags, a group's
-// item index; Flag: a label's word wrap, a radio button's check.
+// item index; Flag: a label's word wrap, a radio button's check. A label
+// whose font is not the panel's has its own (FontFamily not null).
 struct TFloorChild {
   TFloorKind Kind;
   int Left, Top, Width, Height;
@@ -23,6 +24,10 @@ struct TFloorChild {
   int Value;
   bool Flag;
   std::vector<TFloorGroupButton> Buttons;
+  const char* FontFamily = nullptr;
+  int FontPixels = 0;
+  bool FontBold = false;
+  bool FontItalic = false;
 };
 
 struct TFloorPopup {

@@ -117,9 +117,10 @@ void TPopupForm::AddStatusBar(int ClientW, int ClientH) {
 TButton* TPopupForm::AddButton(const char* Name, const std::string& Caption, int Left, TAnchors Anchors,
                                const TNotifyEvent& OnClick, int ClientH) {
   auto* button = new TButton(this);
+  // The caption first: a name given to a button without one becomes its caption too.
+  button->SetCaption(Caption);
   button->SetName(Name);
   button->SetParent(this);
-  button->SetCaption(Caption);
   button->SetBounds(Left, ClientH - 44, kButtonWidth, kButtonHeight);
   button->SetAnchors(Anchors);
   button->OnClick = OnClick;

@@ -49,13 +49,21 @@ void TurnPart(const TBitmap& Upright, const TRect& Part, TPictureSize Whole, TOr
   View.SetSize(ViewPart.Width(), ViewPart.Height());
   const int w = std::min(Part.Width(), Upright.Width());
   const int h = std::min(Part.Height(), Upright.Height());
+  if (View.Empty() || w <= 0 || h <= 0) return;
+  std::uint8_t* view = View.ScanLine(0);
+  const int viewW = View.Width(), viewH = View.Height();
+  const size_t line = static_cast<size_t>(View.BytesPerLine());
   for (int y = 0; y < h; ++y) {
     const std::uint8_t* Src = Upright.ScanLine(y);
-    for (int x = 0; x < w; ++x) {
-      const TPoint P = TurnedPoint(Orientation, Whole.Width, Whole.Height, x + Part.Left, y + Part.Top);
-      const int vx = P.X - ViewPart.Left, vy = P.Y - ViewPart.Top;
-      if (vx < 0 || vy < 0 || vx >= View.Width() || vy >= View.Height()) continue;
-      std::memcpy(View.ScanLine(vy) + static_cast<size_t>(vx) * 4, Src + static_cast<size_t>(x) * 4, 4);
+    // Along an upright row the turned point moves one pixel at a time in one direction.
+    const TPoint first = TurnedPoint(Orientation, Whole.Width, Whole.Height, Part.Left, y + Part.Top);
+    const TPoint next = TurnedPoint(Orientation, Whole.Width, Whole.Height, Part.Left + 1, y + Part.Top);
+    const int dx = next.X - first.X, dy = next.Y - first.Y;
+    int vx = first.X - ViewPart.Left, vy = first.Y - ViewPart.Top;
+    for (int x = 0; x < w; ++x, vx += dx, vy += dy) {
+      if (vx < 0 || vy < 0 || vx >= viewW || vy >= viewH) continue;
+      std::memcpy(view + static_cast<size_t>(vy) * line + static_cast<size_t>(vx) * 4, Src + static_cast<size_t>(x) * 4,
+                  4);
     }
   }
 }

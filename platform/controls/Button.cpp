@@ -10,13 +10,17 @@ namespace {
 QPushButton* ButtonOf(const TWinControl* Control) {
   return Control->Widget() ? qobject_cast<QPushButton*>(Control->Widget()->Widget.data()) : nullptr;
 }
-}  // namespace
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+std::unique_ptr<TWidgetHandle> MakeButton(TWinControl& Control) {
   auto* button = new QPushButton;
   button->setFocusPolicy(Qt::StrongFocus);
-  button->setFont(ToQFont(*Font()));
-  SetWidget(std::make_unique<TWidgetHandle>(button));
+  button->setFont(ToQFont(*Control.Font()));
+  return std::make_unique<TWidgetHandle>(button);
+}
+}  // namespace
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, MakeButton) {
+  QPushButton* button = ButtonOf(this);
   SetTabStop(true);
   SetBounds(Left(), Top(), 75, 25);
   QObject::connect(button, &QPushButton::clicked, button, [this] { Platform::Guarded(this, [this] { Click(); }); });

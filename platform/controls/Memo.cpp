@@ -73,17 +73,20 @@ private:
 
 TMemoStrings& MemoLines(TStrings* Lines) { return static_cast<TMemoStrings&>(*Lines); }
 
-}  // namespace
-
-TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner) {
-  FLines = std::make_unique<TMemoStrings>(this);
+std::unique_ptr<TWidgetHandle> MakeEditor(TWinControl& Control) {
   auto* edit = new QTextEdit;
   edit->setAcceptRichText(false);
-  edit->setFont(ToQFont(*Font()));
+  edit->setFont(ToQFont(*Control.Font()));
   edit->setLineWrapMode(QTextEdit::WidgetWidth);
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  SetWidget(std::make_unique<TWidgetHandle>(edit));
+  return std::make_unique<TWidgetHandle>(edit);
+}
+}  // namespace
+
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, MakeEditor) {
+  FLines = std::make_unique<TMemoStrings>(this);
+  auto* edit = static_cast<QTextEdit*>(Widget()->Widget.data());
   SetTabStop(true);
   SetBounds(Left(), Top(), 185, 89);
   FLines->OnChange = TNotifyEvent::Of(this, &TMemo::LinesChanged);

@@ -10,6 +10,7 @@
 
 class TControl;
 class TWinControl;
+class TGraphicControl;
 class TCanvas;
 class TForm;
 class TPopupMenu;
@@ -138,6 +139,11 @@ class TControl : public TComponent {
 
   TWinControl* Parent() const { return FParent; }
   virtual void SetParent(TWinControl* AParent);
+  // This control as a windowed or a graphic one, or nullptr: what a
+  // dynamic_cast answers, without its cost on the paths of every paint and
+  // pointer move.
+  TWinControl* AsWinControl() const { return FAsWinControl; }
+  TGraphicControl* AsGraphicControl() const { return FAsGraphicControl; }
 
   int Left() const { return FLeft; }
   int Top() const { return FTop; }
@@ -306,7 +312,11 @@ protected:
 
 private:
   friend class TWinControl;
+  friend class TGraphicControl;
   static inline unsigned FInvalidations = 0;
+  // Set by the windowed or graphic control while it is one.
+  TWinControl* FAsWinControl = nullptr;
+  TGraphicControl* FAsGraphicControl = nullptr;
   friend class TSizeConstraints;
   static inline std::vector<TControlGoneObserver*> FGoneObservers;
   unsigned FAccessibleId = 0;

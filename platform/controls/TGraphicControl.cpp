@@ -12,8 +12,8 @@ QWidget* ClientWidgetOf(const TWinControl* Host) {
 }
 }  // namespace
 
-TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
-TGraphicControl::~TGraphicControl() = default;
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) { FAsGraphicControl = this; }
+TGraphicControl::~TGraphicControl() { FAsGraphicControl = nullptr; }
 
 void TGraphicControl::PaintControl(TCanvas& Canvas) {
   SetCanvasForPaint(&Canvas);

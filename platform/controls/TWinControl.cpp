@@ -29,10 +29,19 @@ namespace {
 bool IsForm(const TWinControl* Control) { return Control->InheritsFrom("TForm"); }
 }  // namespace
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
+TWinControl::TWinControl(TComponent* AOwner) : TWinControl(AOwner, nullptr) {}
+
+TWinControl::TWinControl(TComponent* AOwner, TWidgetMaker MakeWidget) : TControl(AOwner) {
+  FAsWinControl = this;
   TWindowSystem* system = TWindowSystem::Current();
   if (!system) throw Exception("Windowed controls need the application: call InitPlatform first");
-  FWidget = system->CreateHostWidget(*this);
+  if (MakeWidget) {
+    FWidget = MakeWidget(*this);
+    SetControlOfWidget(FWidget->Widget, this);
+    SetControlOfWidget(FWidget->Client, this);
+  } else {
+    FWidget = system->CreateHostWidget(*this);
+  }
   FWidget->Widget->hide();
   FHandleId = TWindowRegistry::Instance().RegisterControl(this, [this](TMessage& Message) { WndProc(Message); });
 }
@@ -59,6 +68,7 @@ TWinControl::~TWinControl() {
     SetControlOfWidget(FWidget->Client, nullptr);
     FWidget.reset();
   }
+  FAsWinControl = nullptr;
 }
 
 namespace {
@@ -126,9 +136,9 @@ TControl* TWinControl::ControlAtPos(TPoint ClientPos, bool AllowDisabled, bool A
   };
   if (AllowWinControls)
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
-      if (dynamic_cast<TWinControl*>(*it) && hit(*it)) return *it;
+      if ((*it)->AsWinControl() && hit(*it)) return *it;
   for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
-    if (!dynamic_cast<TWinControl*>(*it) && hit(*it)) return *it;
+    if (!(*it)->AsWinControl() && hit(*it)) return *it;
   return nullptr;
 }
 
@@ -341,7 +351,7 @@ void TCustomControl::PaintWindow(TCanvas&) { Paint(); }
 std::vector<TRect> TWinControl::GraphicChildBounds(const TRect& Area) const {
   std::vector<TRect> result;
   for (TControl* c : FControls) {
-    if (!c->ShownOnParent() || !dynamic_cast<TGraphicControl*>(c)) continue;
+    if (!c->AsGraphicControl() || !c->ShownOnParent()) continue;
     const TRect b = Intersect(c->BoundsRect(), Area);
     if (!IsEmpty(b)) result.push_back(b);
   }
@@ -355,7 +365,7 @@ TRect TWinControl::GrowToGraphicChildren(TRect Area, const TRect& Client) const 
   for (bool grown = true; grown;) {
     grown = false;
     for (TControl* c : FControls) {
-      if (!c->ShownOnParent() || !dynamic_cast<TGraphicControl*>(c)) continue;
+      if (!c->AsGraphicControl() || !c->ShownOnParent()) continue;
       const TRect b = Intersect(c->BoundsRect(), Client);
       if (IsEmpty(b) || IsEmpty(Intersect(b, Area))) continue;
       const TRect u = Rect(std::min(Area.Left, b.Left), std::min(Area.Top, b.Top), std::max(Area.Right, b.Right),
@@ -417,7 +427,7 @@ void TWinControl::PaintInto(TBitmap& Buffer, const TRect& Area, TPoint BufferOri
   for (TControl* c : std::vector<TControl*>(FControls)) {
     // A child's paint may take others away: those are not painted.
     if (FControlsRemoved != removed && IndexOfControl(c) < 0) continue;
-    auto* g = dynamic_cast<TGraphicControl*>(c);
+    TGraphicControl* g = c->AsGraphicControl();
     if (!g || !g->ShownOnParent()) continue;
     const TRect b = g->BoundsRect();
     const TRect clip = Intersect(b, area);

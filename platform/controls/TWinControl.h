@@ -104,6 +104,12 @@ class TWinControl : public TControl {
   virtual bool PaintsBackgroundOnly() const { return true; }
 
 protected:
+  // Makes a control's own kind of toolkit widget (a push button, a text
+  // editor) in place of the plain custom-painted surface.
+  using TWidgetMaker = std::unique_ptr<TWidgetHandle> (*)(TWinControl& Control);
+  // A control of a kind with its own widget: the widget is made once, not
+  // after a surface made only to be replaced.
+  TWinControl(TComponent* AOwner, TWidgetMaker MakeWidget);
   // Subclasses that wrap a toolkit widget of their own create it here; the
   // default makes a plain custom-painted surface.
   void SetWidget(std::unique_ptr<TWidgetHandle> Widget);

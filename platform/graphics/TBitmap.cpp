@@ -18,6 +18,13 @@ void TBitmap::SetSize(int Width, int Height) {
   Changed();
 }
 
+void TBitmap::Reshape(int Width, int Height) {
+  const TRect oldBounds = Rect(0, 0, this->Width(), this->Height());
+  TPixels::Reshape(Width, Height);
+  if (FCanvas && FCanvas->ClipRect() == oldBounds) FCanvas->SetClipRect(Rect(0, 0, this->Width(), this->Height()));
+  Changed();
+}
+
 TCanvas* TBitmap::Canvas() {
   if (!FCanvas) FCanvas = std::make_unique<TCanvas>(this);
   return FCanvas.get();

@@ -23,6 +23,9 @@ class TBitmap : public TGraphic, public TPixels {
   void SetSize(int Width, int Height);
   void SetWidth(int Value) { SetSize(Value, Height()); }
   void SetHeight(int Value) { SetSize(Width(), Value); }
+  // Another size whose pixels are left unspecified, reusing the memory when
+  // it is large enough: for a buffer about to be painted whole.
+  void Reshape(int Width, int Height);
   TPixelFormat PixelFormat() const { return FPixelFormat; }
   void SetPixelFormat(TPixelFormat Value) { FPixelFormat = Value; }
   bool Empty() const override { return TPixels::Empty(); }

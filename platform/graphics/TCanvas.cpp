@@ -52,11 +52,22 @@ void PutRun(TPixels& Target, const TRect& Clip, int Y, int X1, int X2, Bgr C) {
   X2 = std::min(X2, Clip.Right);
   if (X1 >= X2) return;
   // Whole pixels at a time (blue, green, red in the low three bytes of a
-  // little-endian word), keeping the fourth byte: the loop vectorises.
+  // little-endian word), keeping the fourth byte.
   static_assert(std::endian::native == std::endian::little);
   const std::uint32_t colour = C.B | static_cast<std::uint32_t>(C.G) << 8 | static_cast<std::uint32_t>(C.R) << 16;
   std::uint8_t* p = Target.ScanLine(Y) + static_cast<size_t>(X1) * 4;
-  for (int x = X1; x < X2; ++x, p += 4) {
+  int n = X2 - X1;
+  // Four pixels at a time in one vector (the compiler's own vectoriser
+  // leaves a loop of unknown length alone at -O2).
+  using TFour = std::uint32_t __attribute__((vector_size(16)));
+  const TFour fourColours = {colour, colour, colour, colour};
+  for (; n >= 4; n -= 4, p += 16) {
+    TFour four;
+    std::memcpy(&four, p, 16);
+    four = (four & 0xFF000000u) | fourColours;
+    std::memcpy(p, &four, 16);
+  }
+  for (; n > 0; --n, p += 4) {
     std::uint32_t pixel;
     std::memcpy(&pixel, p, 4);
     pixel = (pixel & 0xFF000000u) | colour;

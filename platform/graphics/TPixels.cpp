@@ -28,14 +28,31 @@ bool TPixels::Resize(int Width, int Height) {
     std::memcpy(bits.get() + static_cast<size_t>(y) * Width * 4, FBits.get() + static_cast<size_t>(y) * FWidth * 4,
                 static_cast<size_t>(keepW) * 4);
   FBits = std::move(bits);
+  FCapacity = bytes;
   FWidth = Width;
   FHeight = Height;
   return true;
 }
 
+void TPixels::Reshape(int Width, int Height) {
+  Width = std::max(Width, 0);
+  Height = std::max(Height, 0);
+  const size_t bytes = static_cast<size_t>(Width) * static_cast<size_t>(Height) * 4;
+  if (bytes > FCapacity) {
+    FBits.reset();
+    FCapacity = 0;
+    FBits.reset(static_cast<std::uint8_t*>(std::malloc(bytes)));
+    if (!FBits) throw std::bad_alloc();
+    FCapacity = bytes;
+  }
+  FWidth = Width;
+  FHeight = Height;
+}
+
 void TPixels::TakeBits(TPixels& Source) {
   if (&Source == this) return;
   FBits = std::move(Source.FBits);
+  FCapacity = std::exchange(Source.FCapacity, 0);
   FWidth = std::exchange(Source.FWidth, 0);
   FHeight = std::exchange(Source.FHeight, 0);
 }

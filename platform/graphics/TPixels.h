@@ -29,6 +29,10 @@ protected:
   // Keeps the pixels that still fit; new pixels are black. False when the
   // size was already that.
   bool Resize(int Width, int Height);
+  // The new size with no regard for the pixels: the allocation stays when it
+  // holds enough, and the pixels' values are whatever was in it. For a
+  // buffer that is about to be painted whole.
+  void Reshape(int Width, int Height);
   // Takes Source's pixels and size without copying them; Source is left empty.
   void TakeBits(TPixels& Source);
   std::uint8_t* Bits() { return FBits.get(); }
@@ -36,6 +40,7 @@ protected:
 private:
   int FWidth = 0;
   int FHeight = 0;
+  size_t FCapacity = 0;  // bytes of the allocation
   // Zeroed allocation: large blocks come straight from the system already
   // black, with no pass over them.
   struct TFreeBits {

@@ -234,9 +234,11 @@ public:
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* Object) {
-  if (auto* form = dynamic_cast<TFormWindowBase*>(Object)) return new TFormAccessible(form);
-  if (auto* host = dynamic_cast<QWidget*>(Object); host && dynamic_cast<TDrawnWidget*>(host)) {
-    const auto* form = dynamic_cast<TFormWindowBase*>(host->window());
+  if (!Object->isWidgetType()) return nullptr;
+  auto* host = static_cast<QWidget*>(Object);
+  if (auto* form = TFormWindowBase::Of(host)) return new TFormAccessible(form);
+  if (dynamic_cast<TDrawnWidget*>(host)) {
+    const auto* form = TFormWindowBase::Of(host->window());
     const bool client = form && form->Client == host;
     return new THostAccessible(host, client ? QAccessible::Client : QAccessible::Pane);
   }

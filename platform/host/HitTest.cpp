@@ -15,7 +15,7 @@ namespace {
 bool FormVisible(const TForm* Form) {
   const TWidgetHandle* h = Form->Widget();
   if (!h || !h->Widget || !h->Widget->isVisible() || h->Widget->isMinimized()) return false;
-  const auto* window = dynamic_cast<const TFormWindowBase*>(h->Widget.data());
+  const auto* window = TFormWindowBase::Of(h->Widget.data());
   return !window || window->FirstPaintDone;
 }
 
@@ -37,7 +37,7 @@ namespace Platform {
 TControl* ControlAtClientPoint(TControl* Start, TPoint Client, bool AllowDisabled) {
   TControl* c = Start;
   TPoint p = Client;
-  while (auto* w = dynamic_cast<TWinControl*>(c)) {
+  while (TWinControl* w = c ? c->AsWinControl() : nullptr) {
     TControl* child = w->ControlAtPos(p, AllowDisabled, true);
     if (!child) break;
     p = {p.X - child->Left(), p.Y - child->Top()};
@@ -57,7 +57,7 @@ TForm* FormAt(TPoint Screen) {
 TControl* DeepestControlAt(TForm* Form, TPoint Screen, bool AllowDisabled) {
   if (!Form) return nullptr;
   // Controls scrolled out of the client area are not under the pointer.
-  if (const auto* window = dynamic_cast<const TFormWindowBase*>(Form->Widget()->Widget.data()))
+  if (const auto* window = TFormWindowBase::Of(Form->Widget()->Widget.data()))
     if (!window->ViewOnScreen().contains(QPoint(Screen.X, Screen.Y))) return Form;
   return ControlAtClientPoint(Form, Form->ScreenToClient(Screen), AllowDisabled);
 }

@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QVariant>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "platform/controls/TForm.h"
@@ -50,11 +51,55 @@ bool THostWidget::event(QEvent* Event) {
 namespace {
 // The fourth byte of a buffer is data; what goes to the screen is opaque.
 void OpaqueCopy(TBitmap& Buffer) {
+  using TFour = quint32 __attribute__((vector_size(16)));
   for (int y = 0; y < Buffer.Height(); ++y) {
-    auto* row = reinterpret_cast<quint32*>(Buffer.ScanLine(y));
-    for (int x = 0; x < Buffer.Width(); ++x) row[x] |= 0xFF000000u;
+    std::uint8_t* p = Buffer.ScanLine(y);
+    int n = Buffer.Width();
+    for (; n >= 4; n -= 4, p += 16) {
+      TFour four;
+      std::memcpy(&four, p, 16);
+      four |= 0xFF000000u;
+      std::memcpy(p, &four, 16);
+    }
+    for (; n > 0; --n, p += 4) p[3] = 0xFF;
   }
 }
+
+// Pieces up to this many pixels are painted in one buffer kept from paint to
+// paint: no allocation or clearing per piece, and memory the caches still
+// hold. Larger pieces get a buffer of their own for the paint.
+constexpr long long kKeptBufferPixels = 1 << 16;
+
+// The buffer of one band: the kept one when the band fits and no other paint
+// holds it (a paint may start another), else one of its own.
+class TBandBuffer {
+public:
+  TBandBuffer(int Width, int Height) {
+    if (static_cast<long long>(Width) * Height <= kKeptBufferPixels && !FKeptInUse) {
+      Kept().Reshape(Width, Height);
+      FBuffer = &Kept();
+      FKeptInUse = true;
+    } else {
+      FBuffer = &FOwn;
+      FOwn.SetSize(Width, Height);
+    }
+  }
+  ~TBandBuffer() {
+    if (FBuffer != &FOwn) FKeptInUse = false;
+  }
+  TBandBuffer(const TBandBuffer&) = delete;
+  TBandBuffer& operator=(const TBandBuffer&) = delete;
+  TBitmap& Buffer() { return *FBuffer; }
+
+private:
+  static TBitmap& Kept() {
+    static TBitmap kept;
+    return kept;
+  }
+  static inline bool FKeptInUse = false;
+  TBitmap FOwn;
+  TBitmap* FBuffer = nullptr;
+};
 }  // namespace
 
 // Only the part the toolkit asks for is painted (a lit circle, not the whole
@@ -114,7 +159,7 @@ void THostWidget::MovedWhilePainting(const QRect& Before, TBitmap& Picture, cons
 void THostWidget::paintEvent(QPaintEvent* Event) {
   if (!Control()) return;
   // The window's first paint pass: it routes the pointer once the pass is done.
-  if (auto* form = dynamic_cast<TFormWindowBase*>(window())) form->ClientPainted();
+  if (auto* form = TFormWindowBase::Of(window())) form->ClientPainted();
   const QRect dirty = Event->rect().intersected(rect());
   if (dirty.isEmpty()) return;
   QPainter painter(this);
@@ -147,14 +192,16 @@ bool THostWidget::PaintBand(QPainter& Painter, const TRect& Band, const QRect& B
   // way to the screen; its text is drawn onto the widget instead, at full
   // resolution.
   TTextRecorder text;
-  TBitmap buffer;
+  std::optional<TBandBuffer> band;
+  TBitmap none;
   try {
     // Even a band may not fit in memory: that is reported like any failed paint.
-    buffer.SetSize(Band.Width(), Band.Height());
-    Control()->PaintInto(buffer, Band, {Band.Left, Band.Top}, devicePixelRatioF() > 1 ? &text : nullptr);
+    band.emplace(Band.Width(), Band.Height());
+    Control()->PaintInto(band->Buffer(), Band, {Band.Left, Band.Top}, devicePixelRatioF() > 1 ? &text : nullptr);
   } catch (...) {
     Platform::DeferBoundaryException();
   }
+  TBitmap& buffer = band ? band->Buffer() : none;
   if (geometry() != Before) {
     MovedWhilePainting(Before, buffer, Band, Whole && text.Empty() && !buffer.Empty());
     return false;

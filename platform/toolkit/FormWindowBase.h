@@ -16,6 +16,11 @@ class QScrollBar;
 
 class TFormWindowBase : public QWidget {
 public:
+  ~TFormWindowBase() override;
+  // The form window a widget is, or nullptr: a look-up in the live form
+  // windows, cheaper than a dynamic_cast on paths every event takes.
+  static TFormWindowBase* Of(const QWidget* Widget);
+
   // The form this window shows; nullptr once the form goes away.
   TForm* Form = nullptr;
   // Where the form's controls sit: the client host below the menu bar.
@@ -53,5 +58,5 @@ public:
   TKeptPicture Picture;
 
 protected:
-  TFormWindowBase() : QWidget(nullptr, Qt::Window) {}
+  TFormWindowBase();
 };

@@ -15,6 +15,6 @@ bool TPictureWatch::eventFilter(QObject* Watched, QEvent* Event) {
   if (Event->type() != QEvent::Paint) ++FSerial;
   if (!Watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(Watched);
-  auto* window = dynamic_cast<TFormWindowBase*>(widget->window());
+  auto* window = TFormWindowBase::Of(widget->window());
   return window && window->Picture.Filter(*widget, *window, *Event, FSerial);
 }

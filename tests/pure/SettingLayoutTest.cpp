@@ -1,6 +1,7 @@
 // Geometry and conversions of the drawn setting controls, without a window.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,52 @@ TEST(SettingLayout, UprightPartIsWhatTurnsIntoTheViewPart) {
           }
   }
   EXPECT_TRUE(IsEmpty(UprightPart(otLeft, 5, 3, Rect(2, 2, 2, 3))));
+}
+
+// A part turned on its own: every pixel of the view part comes from the
+// upright pixel the point rule names, fourth byte included, for every
+// orientation and every part of a 5 x 3 picture; a view part wider than what
+// turns into it keeps its other pixels.
+TEST(SettingLayout, TurnedPartHoldsThePixelsThePointRuleNames) {
+  TBitmap Whole(5, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) {
+      Whole.SetPixel(x, y, RGB(x * 50, y * 80, 7));
+      Whole.ScanLine(y)[x * 4 + 3] = static_cast<std::uint8_t>(x + 10 * y);
+    }
+  for (TOrientationType O : {otUp, otDown, otLeft, otRight}) {
+    const TPictureSize T = TurnedSize(O, 5, 3);
+    for (int l = 0; l < T.Width; ++l)
+      for (int t = 0; t < T.Height; ++t)
+        for (int r = l + 1; r <= T.Width; ++r)
+          for (int b = t + 1; b <= T.Height; ++b) {
+            const TRect ViewPart = Rect(l, t, r, b);
+            const TRect Part = UprightPart(O, 5, 3, ViewPart);
+            SCOPED_TRACE(testing::Message() << static_cast<int>(O) << ": " << l << "," << t << "," << r << "," << b);
+            TBitmap Upright(Part.Width(), Part.Height()), View;
+            for (int y = 0; y < Part.Height(); ++y)
+              std::memcpy(Upright.ScanLine(y), Whole.ScanLine(y + Part.Top) + Part.Left * 4, Part.Width() * 4);
+            TurnPart(Upright, Part, {5, 3}, O, View, ViewPart);
+            ASSERT_EQ(View.Width(), ViewPart.Width());
+            ASSERT_EQ(View.Height(), ViewPart.Height());
+            for (int y = 0; y < View.Height(); ++y)
+              for (int x = 0; x < View.Width(); ++x) {
+                const TPoint U = UprightPoint(O, 5, 3, x + l, y + t);
+                ASSERT_EQ(View.Pixel(x, y), Whole.Pixel(U.X, U.Y)) << x << "," << y;
+                ASSERT_EQ(View.ScanLine(y)[x * 4 + 3], Whole.ScanLine(U.Y)[U.X * 4 + 3]) << x << "," << y;
+              }
+          }
+  }
+  // One column more than the turned picture has: that column stays as it was.
+  const TPictureSize T = TurnedSize(otLeft, 5, 3);
+  TBitmap View(T.Width + 1, T.Height);
+  for (int y = 0; y < T.Height; ++y) View.SetPixel(T.Width, y, clRed);
+  TurnPart(Whole, Rect(0, 0, 5, 3), {5, 3}, otLeft, View, Rect(0, 0, T.Width + 1, T.Height));
+  for (int y = 0; y < T.Height; ++y) {
+    EXPECT_EQ(View.Pixel(T.Width, y), clRed) << y;
+    const TPoint U = UprightPoint(otLeft, 5, 3, 0, y);
+    EXPECT_EQ(View.Pixel(0, y), Whole.Pixel(U.X, U.Y)) << y;
+  }
 }
 
 TEST(SettingLayout, BinaryTextConversions) {
