@@ -8,8 +8,8 @@ endif()
 if(NOT programs)
   message(FATAL_ERROR "no program found to strip in the staged package")
 endif()
-file(GLOB_RECURSE modules "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/lib/qx400-settings/*.so"
-     "${CPACK_TEMPORARY_DIRECTORY}/*/lib/qx400-settings/*.so")
+file(GLOB_RECURSE modules "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/libexec/qx400-settings/*.so"
+     "${CPACK_TEMPORARY_DIRECTORY}/*/libexec/qx400-settings/*.so")
 list(REMOVE_DUPLICATES modules)
 foreach(program ${programs} ${modules})
   execute_process(COMMAND ${CPACK_STRIP_COMMAND} --remove-section=.comment --remove-section=.note --strip-unneeded

@@ -33,5 +33,5 @@ struct TPrintModuleFunctions {
 inline constexpr const char* PrintModuleEntry = "SettingsPrintModule";
 using TPrintModuleEntry = const TPrintModuleFunctions* (*)();
 // Where the module lies, from the program's folder: in the build tree and in
-// an installed tree alike (bin/ and lib/qx400-settings/ side by side).
-inline constexpr const char* PrintModuleFromProgram = "../lib/qx400-settings/settings-print.so";
+// an installed tree alike (bin/ and libexec/qx400-settings/ side by side).
+inline constexpr const char* PrintModuleFromProgram = "../libexec/qx400-settings/settings-print.so";

@@ -17,7 +17,7 @@ if needed "$program" | grep -q '^libQt6PrintSupport'; then
 else
   pass "$(basename "$program") does not link print support"
 fi
-expected="$(cd "$(dirname "$program")" && pwd)/../lib/qx400-settings/settings-print.so"
+expected="$(cd "$(dirname "$program")" && pwd)/../libexec/qx400-settings/settings-print.so"
 if [ "$(readlink -f "$expected")" = "$(readlink -f "$module")" ]; then
   pass "the module lies where the program looks for it"
 else
