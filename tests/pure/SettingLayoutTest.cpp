@@ -10,6 +10,24 @@
 #include "platform/graphics/TBitmap.h"
 #include "tests/fixtures/GeometryPrinters.h"
 
+namespace {
+// Calls Check(O, ViewPart) for every orientation and every part of a 5 x 3
+// picture turned that way, with the part named in the failure's trace.
+template <class TCheck> void ForEveryTurnedPart(TCheck Check) {
+  for (TOrientationType O : {otUp, otDown, otLeft, otRight}) {
+    const TPictureSize T = TurnedSize(O, 5, 3);
+    for (int l = 0; l < T.Width; ++l)
+      for (int t = 0; t < T.Height; ++t)
+        for (int r = l + 1; r <= T.Width; ++r)
+          for (int b = t + 1; b <= T.Height; ++b) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(O) << ": " << l << "," << t << "," << r << "," << b);
+            Check(O, Rect(l, t, r, b));
+            if (testing::Test::HasFatalFailure()) return;
+          }
+  }
+}
+}  // namespace
+
 TEST(SettingLayout, RoundGoesHalfToEven) {
   struct Case {
     double In;
@@ -134,24 +152,16 @@ TEST(SettingLayout, TurningMapsCornersAsTheTableSays) {
 // pixels that turn into it, for every orientation and every part of a 5 x 3
 // picture.
 TEST(SettingLayout, UprightPartIsWhatTurnsIntoTheViewPart) {
-  for (TOrientationType O : {otUp, otDown, otLeft, otRight}) {
-    const TPictureSize T = TurnedSize(O, 5, 3);
-    for (int l = 0; l < T.Width; ++l)
-      for (int t = 0; t < T.Height; ++t)
-        for (int r = l + 1; r <= T.Width; ++r)
-          for (int b = t + 1; b <= T.Height; ++b) {
-            const TRect View = Rect(l, t, r, b);
-            const TRect Part = UprightPart(O, 5, 3, View);
-            SCOPED_TRACE(testing::Message() << static_cast<int>(O) << ": " << l << "," << t << "," << r << "," << b);
-            ASSERT_EQ(Part.Width() * Part.Height(), View.Width() * View.Height());
-            for (int y = Part.Top; y < Part.Bottom; ++y)
-              for (int x = Part.Left; x < Part.Right; ++x) {
-                const TPoint P = TurnedPoint(O, 5, 3, x, y);
-                ASSERT_TRUE(View.Contains(P)) << x << "," << y;
-                ASSERT_EQ(UprightPoint(O, 5, 3, P.X, P.Y), (TPoint{x, y}));
-              }
-          }
-  }
+  ForEveryTurnedPart([](TOrientationType O, const TRect& View) {
+    const TRect Part = UprightPart(O, 5, 3, View);
+    ASSERT_EQ(Part.Width() * Part.Height(), View.Width() * View.Height());
+    for (int y = Part.Top; y < Part.Bottom; ++y)
+      for (int x = Part.Left; x < Part.Right; ++x) {
+        const TPoint P = TurnedPoint(O, 5, 3, x, y);
+        ASSERT_TRUE(View.Contains(P)) << x << "," << y;
+        ASSERT_EQ(UprightPoint(O, 5, 3, P.X, P.Y), (TPoint{x, y}));
+      }
+  });
   EXPECT_TRUE(IsEmpty(UprightPart(otLeft, 5, 3, Rect(2, 2, 2, 3))));
 }
 
@@ -166,29 +176,21 @@ TEST(SettingLayout, TurnedPartHoldsThePixelsThePointRuleNames) {
       Whole.SetPixel(x, y, RGB(x * 50, y * 80, 7));
       Whole.ScanLine(y)[x * 4 + 3] = static_cast<std::uint8_t>(x + 10 * y);
     }
-  for (TOrientationType O : {otUp, otDown, otLeft, otRight}) {
-    const TPictureSize T = TurnedSize(O, 5, 3);
-    for (int l = 0; l < T.Width; ++l)
-      for (int t = 0; t < T.Height; ++t)
-        for (int r = l + 1; r <= T.Width; ++r)
-          for (int b = t + 1; b <= T.Height; ++b) {
-            const TRect ViewPart = Rect(l, t, r, b);
-            const TRect Part = UprightPart(O, 5, 3, ViewPart);
-            SCOPED_TRACE(testing::Message() << static_cast<int>(O) << ": " << l << "," << t << "," << r << "," << b);
-            TBitmap Upright(Part.Width(), Part.Height()), View;
-            for (int y = 0; y < Part.Height(); ++y)
-              std::memcpy(Upright.ScanLine(y), Whole.ScanLine(y + Part.Top) + Part.Left * 4, Part.Width() * 4);
-            TurnPart(Upright, Part, {5, 3}, O, View, ViewPart);
-            ASSERT_EQ(View.Width(), ViewPart.Width());
-            ASSERT_EQ(View.Height(), ViewPart.Height());
-            for (int y = 0; y < View.Height(); ++y)
-              for (int x = 0; x < View.Width(); ++x) {
-                const TPoint U = UprightPoint(O, 5, 3, x + l, y + t);
-                ASSERT_EQ(View.Pixel(x, y), Whole.Pixel(U.X, U.Y)) << x << "," << y;
-                ASSERT_EQ(View.ScanLine(y)[x * 4 + 3], Whole.ScanLine(U.Y)[U.X * 4 + 3]) << x << "," << y;
-              }
-          }
-  }
+  ForEveryTurnedPart([&Whole](TOrientationType O, const TRect& ViewPart) {
+    const TRect Part = UprightPart(O, 5, 3, ViewPart);
+    TBitmap Upright(Part.Width(), Part.Height()), View;
+    for (int y = 0; y < Part.Height(); ++y)
+      std::memcpy(Upright.ScanLine(y), Whole.ScanLine(y + Part.Top) + Part.Left * 4, Part.Width() * 4);
+    TurnPart(Upright, Part, {5, 3}, O, View, ViewPart);
+    ASSERT_EQ(View.Width(), ViewPart.Width());
+    ASSERT_EQ(View.Height(), ViewPart.Height());
+    for (int y = 0; y < View.Height(); ++y)
+      for (int x = 0; x < View.Width(); ++x) {
+        const TPoint U = UprightPoint(O, 5, 3, x + ViewPart.Left, y + ViewPart.Top);
+        ASSERT_EQ(View.Pixel(x, y), Whole.Pixel(U.X, U.Y)) << x << "," << y;
+        ASSERT_EQ(View.ScanLine(y)[x * 4 + 3], Whole.ScanLine(U.Y)[U.X * 4 + 3]) << x << "," << y;
+      }
+  });
   // One column more than the turned picture has: that column stays as it was.
   const TPictureSize T = TurnedSize(otLeft, 5, 3);
   TBitmap View(T.Width + 1, T.Height);
