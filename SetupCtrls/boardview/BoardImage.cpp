@@ -120,6 +120,13 @@ void TBoardImage::Paint() {
   FPainting = SavedPainting;
 }
 
+void TBoardImage::BoundsChanged() {
+  TCustomPanel::BoundsChanged();
+  const int Count = ControlCount();
+  for (int I = 0; I < Count && I < ControlCount(); ++I)
+    if (auto* Follower = dynamic_cast<TBoardMoveFollower*>(Controls(I))) Follower->BoardMoved();
+}
+
 bool TBoardImage::CanAutoSize(int& NewWidth, int& NewHeight) {
   if (HasState(csDesigning) && (FPicture->Width() <= 0 || FPicture->Height() <= 0)) return true;
   const TAlign A = Align();

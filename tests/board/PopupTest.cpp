@@ -181,6 +181,62 @@ TEST_F(Popup, ReshownPopupKeepsTheUsersPlaceAndSize) {
   EXPECT_EQ(Box(Child(P, "DoneButton")), Bounds(320 - 64, 260 - 44, 58, 25));
 }
 
+// The main window grows while a popup is open: the board re-centres at its
+// next paint, and a popup that the hover placed (also one shown again by a
+// hover) goes with it by the board's shift. One pinned by a click, or put
+// elsewhere by the user, stays where it is.
+TEST_F(Popup, AnOpenHoverPopupFollowsTheBoardWhenTheMainWindowChangesItsSize) {
+  enum TWay { Hovered, HoveredAgain, Clicked, MovedByUser };
+  struct TCase {
+    const char* Name;
+    TWay Way;
+    bool Follows;
+  };
+  const TCase Cases[] = {{"hovered", Hovered, true},
+                         {"closed and hovered again", HoveredAgain, true},
+                         {"pinned by a click", Clicked, false},
+                         {"moved by the user", MovedByUser, false}};
+  // Circles along the board's bottom; their popups open well above them.
+  std::vector<TBoardHighlight*> CaseCircles;
+  for (int I = 0; I < 4; ++I) {
+    const std::string Name = "Case" + std::to_string(I);
+    TRadioPanel* Panel = AddPanel(Name + "Panel", 118 + 20 + 140 * I, 122 + 100, 194, 40, "Line.");
+    CaseCircles.push_back(AddCircle(Name, "&" + Name, htSettings, 20 + 140 * I, 450, 65, 65, Panel));
+  }
+  ShowPage();
+  for (int I = 0; I < 4; ++I) {
+    const TCase& T = Cases[I];
+    SCOPED_TRACE(T.Name);
+    TBoardHighlight* C = CaseCircles[I];
+    TestInput::MoveMouse(On(C));
+    TPopupForm* P = Probe(C).Popup();
+    ASSERT_NE(P, nullptr);
+    if (T.Way == HoveredAgain) {
+      TestInput::MoveMouse(OffCircles());
+      ASSERT_FALSE(P->Visible());
+      TestInput::MoveMouse(On(C));
+    } else if (T.Way == Clicked) {
+      TestInput::Click(On(C));
+    } else if (T.Way == MovedByUser) {
+      P->SetBounds(P->Left() - 30, P->Top() + 10, P->Width(), P->Height());
+    }
+    ASSERT_TRUE(P->Visible());
+    ASSERT_EQ(Probe(C).Pinned(), T.Way == Clicked);
+    const TPoint Before{P->Left(), P->Top()};
+    const TPoint BoardBefore{Board->Left(), Board->Top()};
+    Form->SetBounds(Form->Left(), Form->Top(), Form->Width() + 4, Form->Height() + 6);
+    ASSERT_TRUE(
+        TestInput::WaitUntil([&] { return Board->Left() == BoardBefore.X + 2 && Board->Top() == BoardBefore.Y + 3; }));
+    TestInput::ProcessEvents();
+    // The pointer is still on the circle: the popup is still open.
+    EXPECT_TRUE(P->Visible());
+    const TPoint Expected = T.Follows ? TPoint{Before.X + 2, Before.Y + 3} : Before;
+    EXPECT_EQ((TPoint{P->Left(), P->Top()}), Expected);
+    P->Close();
+    TestInput::MoveMouse(OffCircles());
+  }
+}
+
 // A window manager that offers a minimise button on the popup may minimise
 // it; the next time its circle opens it, it comes back and is active.
 TEST_F(Popup, MinimisedPopupComesBackWhenItsCircleIsEntered) {
