@@ -122,9 +122,10 @@ void TBoardImage::Paint() {
 
 void TBoardImage::BoundsChanged() {
   TCustomPanel::BoundsChanged();
-  const int Count = ControlCount();
-  for (int I = 0; I < Count && I < ControlCount(); ++I)
-    if (auto* Follower = dynamic_cast<TBoardMoveFollower*>(Controls(I))) Follower->BoardMoved();
+  // A child may go while it is told: the count read first bounds the walk.
+  const int count = ControlCount();
+  for (int i = 0; i < count && i < ControlCount(); ++i)
+    if (auto* follower = dynamic_cast<TBoardMoveFollower*>(Controls(i))) follower->BoardMoved();
 }
 
 bool TBoardImage::CanAutoSize(int& NewWidth, int& NewHeight) {

@@ -192,47 +192,48 @@ TEST_F(Popup, AnOpenHoverPopupFollowsTheBoardWhenTheMainWindowChangesItsSize) {
     TWay Way;
     bool Follows;
   };
-  const TCase Cases[] = {{"hovered", Hovered, true},
+  const TCase cases[] = {{"hovered", Hovered, true},
                          {"closed and hovered again", HoveredAgain, true},
                          {"pinned by a click", Clicked, false},
                          {"moved by the user", MovedByUser, false}};
   // Circles along the board's bottom; their popups open well above them.
-  std::vector<TBoardHighlight*> CaseCircles;
-  for (int I = 0; I < 4; ++I) {
-    const std::string Name = "Case" + std::to_string(I);
-    TRadioPanel* Panel = AddPanel(Name + "Panel", 118 + 20 + 140 * I, 122 + 100, 194, 40, "Line.");
-    CaseCircles.push_back(AddCircle(Name, "&" + Name, htSettings, 20 + 140 * I, 450, 65, 65, Panel));
+  std::vector<TBoardHighlight*> caseCircles;
+  for (int i = 0; i < 4; ++i) {
+    const std::string name = "Case" + std::to_string(i);
+    TRadioPanel* panel = AddPanel(name + "Panel", 118 + 20 + 140 * i, 122 + 100, 194, 40, "Line.");
+    caseCircles.push_back(AddCircle(name, "&" + name, htSettings, 20 + 140 * i, 450, 65, 65, panel));
   }
   ShowPage();
-  for (int I = 0; I < 4; ++I) {
-    const TCase& T = Cases[I];
-    SCOPED_TRACE(T.Name);
-    TBoardHighlight* C = CaseCircles[I];
-    TestInput::MoveMouse(On(C));
-    TPopupForm* P = Probe(C).Popup();
-    ASSERT_NE(P, nullptr);
-    if (T.Way == HoveredAgain) {
+  for (int i = 0; i < 4; ++i) {
+    const TCase& c = cases[i];
+    SCOPED_TRACE(c.Name);
+    TBoardHighlight* circle = caseCircles[i];
+    TestInput::MoveMouse(On(circle));
+    TPopupForm* popup = Probe(circle).Popup();
+    ASSERT_NE(popup, nullptr);
+    if (c.Way == HoveredAgain) {
       TestInput::MoveMouse(OffCircles());
-      ASSERT_FALSE(P->Visible());
-      TestInput::MoveMouse(On(C));
-    } else if (T.Way == Clicked) {
-      TestInput::Click(On(C));
-    } else if (T.Way == MovedByUser) {
-      P->SetBounds(P->Left() - 30, P->Top() + 10, P->Width(), P->Height());
+      ASSERT_FALSE(popup->Visible());
+      TestInput::MoveMouse(On(circle));
+    } else if (c.Way == Clicked) {
+      TestInput::Click(On(circle));
+    } else if (c.Way == MovedByUser) {
+      // Where the user drags it: the outer corner and the client area both move.
+      popup->SetBounds(popup->Left() - 30, popup->Top() + 10, popup->Width(), popup->Height());
     }
-    ASSERT_TRUE(P->Visible());
-    ASSERT_EQ(Probe(C).Pinned(), T.Way == Clicked);
-    const TPoint Before{P->Left(), P->Top()};
-    const TPoint BoardBefore{Board->Left(), Board->Top()};
+    ASSERT_TRUE(popup->Visible());
+    ASSERT_EQ(Probe(circle).Pinned(), c.Way == Clicked);
+    const TPoint before{popup->Left(), popup->Top()};
+    const TPoint boardBefore{Board->Left(), Board->Top()};
     Form->SetBounds(Form->Left(), Form->Top(), Form->Width() + 4, Form->Height() + 6);
     ASSERT_TRUE(
-        TestInput::WaitUntil([&] { return Board->Left() == BoardBefore.X + 2 && Board->Top() == BoardBefore.Y + 3; }));
+        TestInput::WaitUntil([&] { return Board->Left() == boardBefore.X + 2 && Board->Top() == boardBefore.Y + 3; }));
     TestInput::ProcessEvents();
     // The pointer is still on the circle: the popup is still open.
-    EXPECT_TRUE(P->Visible());
-    const TPoint Expected = T.Follows ? TPoint{Before.X + 2, Before.Y + 3} : Before;
-    EXPECT_EQ((TPoint{P->Left(), P->Top()}), Expected);
-    P->Close();
+    EXPECT_TRUE(popup->Visible());
+    const TPoint expected = c.Follows ? TPoint{before.X + 2, before.Y + 3} : before;
+    EXPECT_EQ((TPoint{popup->Left(), popup->Top()}), expected);
+    popup->Close();
     TestInput::MoveMouse(OffCircles());
   }
 }
