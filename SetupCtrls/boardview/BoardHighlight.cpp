@@ -306,6 +306,10 @@ void TBoardHighlight::ShowPopup() {
                     .OnDone = TNotifyEvent::Of(&FMenuEntry, &THighlightMenuEntry::DoneClick)});
 }
 
+void TBoardHighlight::BoardMoved() {
+  if (FPopup && !FPinned) FPopup->FollowBoard(Parent(), BoardParent());
+}
+
 // What the menu entry asks of the circle.
 
 bool TBoardHighlight::CloseOwnPopup() {

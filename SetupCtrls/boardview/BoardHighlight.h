@@ -24,6 +24,7 @@ class TRadioPanel;
 class TBoardHighlight : public TGraphicControl,
                         public TWalkthroughStart,
                         public TBoardFirstPaint,
+                        public TBoardMoveFollower,
                         private TMenuEntryCircle {
   T_CLASS(TBoardHighlight, TGraphicControl)
   explicit TBoardHighlight(TComponent* AOwner);
@@ -66,6 +67,8 @@ class TBoardHighlight : public TGraphicControl,
   void StartWalkthrough(TMessage& Message) override;
   // The board image's first paint: the circle's menu entry.
   void BoardFirstPainted() override { JoinMenu(); }
+  // The board image has moved: an open popup that is not pinned goes with it.
+  void BoardMoved() override;
 
   // For assistive technology: a button named by the plain title and kind,
   // pressed while its popup is pinned; the action is what its menu entry does.

@@ -120,6 +120,14 @@ void TBoardImage::Paint() {
   FPainting = SavedPainting;
 }
 
+void TBoardImage::BoundsChanged() {
+  TCustomPanel::BoundsChanged();
+  // A child may go while it is told: the count read first bounds the walk.
+  const int count = ControlCount();
+  for (int i = 0; i < count && i < ControlCount(); ++i)
+    if (auto* follower = dynamic_cast<TBoardMoveFollower*>(Controls(i))) follower->BoardMoved();
+}
+
 bool TBoardImage::CanAutoSize(int& NewWidth, int& NewHeight) {
   if (HasState(csDesigning) && (FPicture->Width() <= 0 || FPicture->Height() <= 0)) return true;
   const TAlign A = Align();

@@ -2,7 +2,7 @@
 // The panel that shows the card photograph and holds the highlight circles as
 // its children. At run time it keeps itself centred in its parent window and
 // remembers, at its first paint, where the page placed it; the popups of its
-// circles are placed from that design position.
+// circles are placed from that design position, and its moves reach them.
 #include <memory>
 
 #include "SetupCtrls/setuptypes/SetupTypes.h"
@@ -27,6 +27,16 @@ public:
 
 protected:
   ~TBoardFirstPaint() = default;
+};
+
+// A child control that hears of every move or new size of the board image on
+// its form (its re-centring above all), in child order.
+class TBoardMoveFollower {
+public:
+  virtual void BoardMoved() = 0;
+
+protected:
+  ~TBoardMoveFollower() = default;
 };
 
 class TBoardImage : public TCustomPanel {
@@ -69,6 +79,8 @@ class TBoardImage : public TCustomPanel {
 
 protected:
   void Paint() override;
+  // Tells the children that follow it.
+  void BoundsChanged() override;
   bool CanAutoSize(int& NewWidth, int& NewHeight) override;
   void WndProc(TMessage& Message) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;

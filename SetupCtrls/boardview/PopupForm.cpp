@@ -33,15 +33,16 @@ void TPopupForm::BuildFor(const TCircleInfo& Circle) {
 
   TRadioPanel* panel = Circle.Panel;
   const int memoHeight = panel ? panel->MemoHeight() : kDefaultMemoHeight;
-  TPoint panelPlace{0, 0};
   if (panel) {
-    panelPlace = TakePanel(*panel, memoHeight);
+    FPanelPlace = TakePanel(*panel, memoHeight);
   } else {
     SetWidth(kNoPanelWidth);
     SetHeight(kNoPanelHeight);
   }
   SetFirstLook(Circle);
-  PlaceFrom(Circle, panelPlace);
+  const TPoint corner = CornerFor(Circle.Board, Circle.BoardImage);
+  SetLeft(corner.X);
+  SetTop(corner.Y);
   OnClose = Circle.OnClose;
 
   const int clientW = ClientWidth();
@@ -55,7 +56,7 @@ void TPopupForm::BuildFor(const TCircleInfo& Circle) {
   done->SetCancel(true);  // Esc does what Done does
   AddMemo(panel, memoHeight, clientW, clientH);
 
-  KeepOnScreen();
+  PlaceOnScreen({Left(), Top()});
   Show();
   if (panel)
     FocusControl(panel);
@@ -89,18 +90,18 @@ void TPopupForm::SetFirstLook(const TCircleInfo& Circle) {
   SetPosition(poDesigned);
 }
 
-void TPopupForm::PlaceFrom(const TCircleInfo& Circle, TPoint PanelPlace) {
-  // Where the panel sat on the page, moved as far as the board image has
-  // moved since its first paint; the client position is used as a screen one.
-  const TWinControl* board = Circle.Board;
-  const TPoint boardNow{board ? board->Left() : 0, board ? board->Top() : 0};
+TPoint TPopupForm::CornerFor(const TWinControl* Board, const TBoardImage* Image) const {
+  // The client position is used as a screen one.
+  const TPoint boardNow{Board ? Board->Left() : 0, Board ? Board->Top() : 0};
   // Only a board image remembers where it was first: elsewhere the panel's place counts as it is.
-  TPoint boardFirst = PanelPlace;
-  if (const TBoardImage* image = Circle.BoardImage) boardFirst = {image->DesignLeft(), image->DesignTop()};
-  const TPoint corner = PopupCorner(boardNow, boardFirst, board ? board->Height() : 0,
-                                    Circle.Panel ? std::optional<TPoint>(PanelPlace) : std::nullopt);
-  SetLeft(corner.X);
-  SetTop(corner.Y);
+  TPoint boardFirst = FPanelPlace.value_or(TPoint{0, 0});
+  if (Image) boardFirst = {Image->DesignLeft(), Image->DesignTop()};
+  return PopupCorner(boardNow, boardFirst, Board ? Board->Height() : 0, FPanelPlace);
+}
+
+void TPopupForm::FollowBoard(const TWinControl* Board, const TBoardImage* Image) {
+  if (!Visible() || !StillPlaced()) return;
+  PlaceOnScreen(CornerFor(Board, Image));
 }
 
 void TPopupForm::AddStatusBar(int ClientW, int ClientH) {
@@ -140,11 +141,20 @@ void TPopupForm::AddMemo(TRadioPanel* Panel, int MemoHeight, int ClientW, int Cl
   if (Panel) Panel->ShowLinesIn(memo);
 }
 
-void TPopupForm::KeepOnScreen() {
-  // The whole outer frame on the screen.
-  const TPoint kept = KeptOnScreen(BoundsRect(), {Screen->Width(), Screen->Height()});
-  SetLeft(kept.X);
-  SetTop(kept.Y);
+void TPopupForm::PlaceOnScreen(TPoint Corner) {
+  const TPoint kept = KeptOnScreen(Bounds(Corner.X, Corner.Y, Width(), Height()), {Screen->Width(), Screen->Height()});
+  SetBounds(kept.X, kept.Y, Width(), Height());
+  FPlacedAt = kept;
+  FPlacedClient = ClientToScreen({0, 0});
+}
+
+bool TPopupForm::StillPlaced() const {
+  // The manager's real frame, when it differs from the one assumed, moves the
+  // outer corner (the client area stays) or, along an edge kept flush, the
+  // client area; a move by the user moves both.
+  const TPoint client = ClientToScreen({0, 0});
+  return (Left() == FPlacedAt.X || client.X == FPlacedClient.X) &&
+         (Top() == FPlacedAt.Y || client.Y == FPlacedClient.Y);
 }
 
 void TPopupForm::WMActivate(TMessage& Message) {

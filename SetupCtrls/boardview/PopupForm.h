@@ -3,6 +3,7 @@
 // opens: the circle's radio panel, a memo with the panel's description lines,
 // Previous/Next/Done buttons and a status bar. Closing only hides it.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "SetupCtrls/setuptypes/SetupTypes.h"
@@ -49,6 +50,11 @@ class TPopupForm : public TForm {
   // the memo, in that order), keeps it on the screen, shows it and gives the
   // focus to the panel, or to Done without one.
   void BuildFor(const TCircleInfo& Circle);
+  // The board the popup was placed from has moved or changed its size
+  // (Board, and Image when it is a board image): an open popup that still
+  // sits where its placement put it is placed again by the same rule. One
+  // the user has moved stays.
+  void FollowBoard(const TWinControl* Board, const TBoardImage* Image);
 
 protected:
   // Reports activation to the circle; not passed on to the standard handling.
@@ -61,17 +67,24 @@ private:
   TPoint TakePanel(TRadioPanel& Panel, int MemoHeight);
   // Caption, first size (also the smallest), Tag and position kind.
   void SetFirstLook(const TCircleInfo& Circle);
-  // Where the panel sat on the page, moved as far as the board image has
-  // moved since its first paint; without a panel, below the board image.
-  void PlaceFrom(const TCircleInfo& Circle, TPoint PanelPlace);
+  // Where the panel sat on the page (FPanelPlace), moved as far as the board
+  // image has moved since its first paint; without a panel, below the board
+  // image. Before it is kept on the screen.
+  TPoint CornerFor(const TWinControl* Board, const TBoardImage* Image) const;
   void AddStatusBar(int ClientW, int ClientH);
   TButton* AddButton(const char* Name, const std::string& Caption, int Left, TAnchors Anchors,
                      const TNotifyEvent& OnClick, int ClientH);
   void AddMemo(TRadioPanel* Panel, int MemoHeight, int ClientW, int ClientH);
-  // Keeps the whole outer frame on the screen.
-  void KeepOnScreen();
+  // Puts the outer corner at Corner, kept so that the whole outer frame is on
+  // the screen, and remembers the place.
+  void PlaceOnScreen(TPoint Corner);
+  // Whether the popup is still where PlaceOnScreen put it.
+  bool StillPlaced() const;
 
   TControl* FHighlight = nullptr;
   TActiveChange FOnActiveChange;
   bool FCloseOnLeave = false;
+  std::optional<TPoint> FPanelPlace;  // where the panel sat on the page; none without a panel
+  // The outer corner and the client area's screen origin at the last placement.
+  TPoint FPlacedAt, FPlacedClient;
 };

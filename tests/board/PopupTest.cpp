@@ -181,6 +181,63 @@ TEST_F(Popup, ReshownPopupKeepsTheUsersPlaceAndSize) {
   EXPECT_EQ(Box(Child(P, "DoneButton")), Bounds(320 - 64, 260 - 44, 58, 25));
 }
 
+// The main window grows while a popup is open: the board re-centres at its
+// next paint, and a popup that the hover placed (also one shown again by a
+// hover) goes with it by the board's shift. One pinned by a click, or put
+// elsewhere by the user, stays where it is.
+TEST_F(Popup, AnOpenHoverPopupFollowsTheBoardWhenTheMainWindowChangesItsSize) {
+  enum TWay { Hovered, HoveredAgain, Clicked, MovedByUser };
+  struct TCase {
+    const char* Name;
+    TWay Way;
+    bool Follows;
+  };
+  const TCase cases[] = {{"hovered", Hovered, true},
+                         {"closed and hovered again", HoveredAgain, true},
+                         {"pinned by a click", Clicked, false},
+                         {"moved by the user", MovedByUser, false}};
+  // Circles along the board's bottom; their popups open well above them.
+  std::vector<TBoardHighlight*> caseCircles;
+  for (int i = 0; i < 4; ++i) {
+    const std::string name = "Case" + std::to_string(i);
+    TRadioPanel* panel = AddPanel(name + "Panel", 118 + 20 + 140 * i, 122 + 100, 194, 40, "Line.");
+    caseCircles.push_back(AddCircle(name, "&" + name, htSettings, 20 + 140 * i, 450, 65, 65, panel));
+  }
+  ShowPage();
+  for (int i = 0; i < 4; ++i) {
+    const TCase& c = cases[i];
+    SCOPED_TRACE(c.Name);
+    TBoardHighlight* circle = caseCircles[i];
+    TestInput::MoveMouse(On(circle));
+    TPopupForm* popup = Probe(circle).Popup();
+    ASSERT_NE(popup, nullptr);
+    if (c.Way == HoveredAgain) {
+      TestInput::MoveMouse(OffCircles());
+      ASSERT_FALSE(popup->Visible());
+      TestInput::MoveMouse(On(circle));
+    } else if (c.Way == Clicked) {
+      TestInput::Click(On(circle));
+    } else if (c.Way == MovedByUser) {
+      // Where the user drags it: the outer corner and the client area both move.
+      popup->SetBounds(popup->Left() - 30, popup->Top() + 10, popup->Width(), popup->Height());
+    }
+    ASSERT_TRUE(popup->Visible());
+    ASSERT_EQ(Probe(circle).Pinned(), c.Way == Clicked);
+    const TPoint before{popup->Left(), popup->Top()};
+    const TPoint boardBefore{Board->Left(), Board->Top()};
+    Form->SetBounds(Form->Left(), Form->Top(), Form->Width() + 4, Form->Height() + 6);
+    ASSERT_TRUE(
+        TestInput::WaitUntil([&] { return Board->Left() == boardBefore.X + 2 && Board->Top() == boardBefore.Y + 3; }));
+    TestInput::ProcessEvents();
+    // The pointer is still on the circle: the popup is still open.
+    EXPECT_TRUE(popup->Visible());
+    const TPoint expected = c.Follows ? TPoint{before.X + 2, before.Y + 3} : before;
+    EXPECT_EQ((TPoint{popup->Left(), popup->Top()}), expected);
+    popup->Close();
+    TestInput::MoveMouse(OffCircles());
+  }
+}
+
 // A window manager that offers a minimise button on the popup may minimise
 // it; the next time its circle opens it, it comes back and is active.
 TEST_F(Popup, MinimisedPopupComesBackWhenItsCircleIsEntered) {

@@ -257,6 +257,89 @@ TEST_F(BoardPageOnX, APointerRestingOnACircleAtStartOpensThePopupInItsPlace) {
   EXPECT_EQ(popup->Top(), std::min(608 + dy, Screen->Height() - popup->Height()));
 }
 
+// A main window that changes its size while a hover popup is open: the board
+// re-centres at its next paint, and the popup, placed by the hover and not
+// pinned, goes with it to its place by the circle (on X, not only in the
+// form's fields). The pointer stays on the circle all the while. Pinned, the
+// popup stays where it is when the board moves again.
+TEST_F(BoardPageOnX, AHoverPopupFollowsTheBoardWhenTheMainWindowChangesItsSize) {
+  delete Form;
+  Form = nullptr;
+  TestInput::ProcessEvents();
+  Form = CreateBoardPage(Application);
+  // A window of its own size that the window manager lets the user resize.
+  Form->SetAlign(alNone);
+  Form->SetWindowState(wsNormal);
+  Form->SetBounds(0, 0, Screen->Width() - 40, Screen->Height() - 40);
+  Form->Show();
+  auto settled = [&] {
+    const TRect outer = XDisplay::WindowOuterRect("Setup");
+    return outer.Width() == Form->Width() && outer.Height() == Form->Height() && outer.Left == Form->Left() &&
+           outer.Top == Form->Top() && Form->MainMenu1->Items()->Count() == 5 && BoardCentred();
+  };
+  ASSERT_TRUE(Eventually(settled)) << "main window " << ::testing::PrintToString(Form->BoundsRect()) << ", on X "
+                                   << ::testing::PrintToString(XDisplay::WindowOuterRect("Setup"));
+  ASSERT_EQ(Form->WindowState(), wsNormal);
+
+  TBoardHighlight* circle = Form->InHighlight;
+  const std::string title = "In 2";
+  // Where its panel sat on the page, moved as far as the board image has moved.
+  auto place = [&] {
+    return TPoint{Form->BoardImage1->Left() + 400 - PageBoardLeft, Form->BoardImage1->Top() + 96 - PageBoardTop};
+  };
+  auto outerCorner = [&] {
+    const TRect outer = XDisplay::WindowOuterRect(title);
+    return TPoint{outer.Left, outer.Top};
+  };
+  XDisplay::MovePointer(Centre(circle));
+  ASSERT_TRUE(Eventually([&] {
+    return Probe(circle).Popup() && XDisplay::WindowVisible(title) && XDisplay::WindowFrameExtents(title) != TRect{} &&
+           PopupSettled(title, Probe(circle).Popup());
+  }));
+  TPopupForm* popup = Probe(circle).Popup();
+  // (A manager whose frame for the popup differs from the one it first told
+  // leaves the client area in place and the outer corner a little off.)
+  const TPoint openedAt = outerCorner();
+  EXPECT_LE(std::abs(openedAt.X - place().X) + std::abs(openedAt.Y - place().Y), 4)
+      << "popup on X at " << ::testing::PrintToString(openedAt) << ", its place " << ::testing::PrintToString(place());
+
+  // The window grows by 4 x 6: the board moves 2 right and 3 down.
+  const TPoint boardBefore{Form->BoardImage1->Left(), Form->BoardImage1->Top()};
+  const TRect client = XDisplay::WindowClientRect("Setup");
+  XDisplay::ResizeWindow("Setup", {client.Width() + 4, client.Height() + 6});
+  ASSERT_TRUE(Eventually([&] {
+    return settled() && Form->BoardImage1->Left() == boardBefore.X + 2 && Form->BoardImage1->Top() == boardBefore.Y + 3;
+  })) << "main window "
+      << ::testing::PrintToString(Form->BoundsRect()) << ", board at " << Form->BoardImage1->Left() << ","
+      << Form->BoardImage1->Top();
+  // At its place for the moved board, or moved by the board's shift from
+  // where the manager first put it a little off.
+  const TPoint shifted{openedAt.X + 2, openedAt.Y + 3};
+  auto followed = [&](TPoint At) { return At == place() || At == shifted; };
+  EXPECT_TRUE(Eventually([&] { return followed(outerCorner()); }))
+      << "popup on X at " << ::testing::PrintToString(outerCorner()) << ", its place for the moved board "
+      << ::testing::PrintToString(place()) << ", opened at " << ::testing::PrintToString(openedAt);
+  EXPECT_TRUE(followed({popup->Left(), popup->Top()}))
+      << "popup at " << popup->Left() << "," << popup->Top() << ", its place for the moved board "
+      << ::testing::PrintToString(place());
+  EXPECT_TRUE(popup->Visible());
+  EXPECT_TRUE(Probe(circle).Lit());
+  EXPECT_FALSE(Probe(circle).Pinned());
+
+  // Pinned by a click, it stays where it is when the board moves back.
+  XDisplay::ClickAt(Centre(circle));
+  ASSERT_TRUE(Eventually([&] { return Probe(circle).Pinned(); }));
+  const TPoint pinnedAt = outerCorner();
+  const TRect grown = XDisplay::WindowClientRect("Setup");
+  XDisplay::ResizeWindow("Setup", {grown.Width() - 4, grown.Height() - 6});
+  ASSERT_TRUE(Eventually([&] {
+    return settled() && Form->BoardImage1->Left() == boardBefore.X && Form->BoardImage1->Top() == boardBefore.Y;
+  }));
+  Pump(200);
+  EXPECT_EQ(outerCorner(), pinnedAt);
+  EXPECT_EQ((TPoint{popup->Left(), popup->Top()}), pinnedAt);
+}
+
 // The popup that the placement pushes against the screen's bottom, placed
 // with a wrong frame for its kind (as one learned from another window of the
 // kind would be): once the manager's real frame has arrived, its outer

@@ -156,6 +156,12 @@ TRect WindowOuterRect(const std::string& Title) {
               client.Bottom + frame.Bottom);
 }
 
+void ResizeWindow(const std::string& Title, TPoint ClientSize) {
+  const std::string id = FirstVisibleWindow(Title);
+  if (id.empty()) throw std::runtime_error("no visible window " + Title);
+  Run("xdotool windowsize " + id + " " + std::to_string(ClientSize.X) + " " + std::to_string(ClientSize.Y));
+}
+
 bool WindowMaximised(const std::string& Title) {
   const std::string id = FirstVisibleWindow(Title);
   if (id.empty()) return false;

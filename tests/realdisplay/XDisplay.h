@@ -43,6 +43,9 @@ TRect WindowClientRect(const std::string& Title);
 // The outer rectangle of that window: its client area with the frame the
 // window manager publishes around it.
 TRect WindowOuterRect(const std::string& Title);
+// Asks for a new client size of the visible window with this title, as a
+// program or the user's resize would (the window manager decides).
+void ResizeWindow(const std::string& Title, TPoint ClientSize);
 // Whether the window manager shows the window maximised.
 bool WindowMaximised(const std::string& Title);
 // Title of the active window ("" when none).
