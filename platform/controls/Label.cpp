@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/controls/Label.h"
-#include "platform/graphics/TBitmap.h"
 
 namespace {
 // The caption as shown: "&&" is a literal ampersand, a single "&" marks a mnemonic and is not drawn.
@@ -79,22 +78,13 @@ void TLabel::FontChanged() {
 bool TLabel::CanAutoSize(int& NewWidth, int& NewHeight) {
   // While a page loads, the stored size stands; Loaded sizes the label if AutoSize is still on.
   if (HasState(csLoading)) return false;
-  TBitmap scratch(1, 1);
-  TCanvas& canvas = *scratch.Canvas();
-  canvas.Font.Assign(*Font());
-  std::string text = ShownCaption(Caption());
-  if (text.empty()) text = " ";
-  const int lineHeight = canvas.TextHeight("Ag");
-  const std::vector<std::string> lines = canvas.TextLines(text, NewWidth, FWordWrap);
+  const TMeasuredText& text = Measured(NewWidth, true);
   int width = NewWidth;
-  if (!FWordWrap) {
-    width = 0;
-    for (const std::string& line : lines) width = std::max(width, canvas.TextWidth(line));
-  }
+  if (!FWordWrap) width = text.Widths.empty() ? 0 : *std::max_element(text.Widths.begin(), text.Widths.end());
   const bool keepWidth = Align() == alTop || Align() == alBottom || Align() == alClient;
   const bool keepHeight = Align() == alLeft || Align() == alRight || Align() == alClient;
   if (!keepWidth) NewWidth = width;
-  if (!keepHeight) NewHeight = static_cast<int>(lines.size()) * lineHeight;
+  if (!keepHeight) NewHeight = static_cast<int>(text.Lines.size()) * text.LineHeight;
   return true;
 }
 
@@ -108,7 +98,15 @@ void TLabel::Paint() {
   }
   canvas.Brush.Style = bsClear;
   canvas.Font.Assign(*Font());
-  canvas.TextRect(r, ShownCaption(Caption()), FAlignment, FLayout, FWordWrap);
+  canvas.TextRect(r, Measured(r.Width(), false), FAlignment, FLayout);
+}
+
+const TMeasuredText& TLabel::Measured(int Width, bool Sizing) {
+  std::string text = ShownCaption(Caption());
+  if (text.empty() && Sizing) text = " ";
+  if (!FMeasured.IsFor(text, *Font(), Width, FWordWrap))
+    FMeasured = TCanvas::MeasureText(*Font(), text, Width, FWordWrap);
+  return FMeasured;
 }
 
 std::string TLabel::ShownText() const { return ShownCaption(Caption()); }

@@ -31,6 +31,10 @@ protected:
   void FontChanged() override;
 
 private:
+  // The shown caption measured in the label's font at Width (a blank for an
+  // empty caption when Sizing): sizing and every paint share one measuring.
+  const TMeasuredText& Measured(int Width, bool Sizing);
+  TMeasuredText FMeasured;
   TTextAlign FAlignment = taLeftJustify;
   TTextLayout FLayout = tlTop;
   bool FWordWrap = false;

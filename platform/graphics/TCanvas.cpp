@@ -18,6 +18,7 @@
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -122,29 +123,52 @@ QImage ImageOf(TPixels& Target) {
   return ImageOverBits(Target.ScanLine(0), Target.Width(), Target.Height(), Target.BytesPerLine());
 }
 
-// Saves the fourth bytes of a rectangle and puts them back when it goes.
+// Saves the fourth bytes of a rectangle and puts them back when it goes. Rows
+// are saved whole and put back in whole words (a text's box is thousands of
+// pixels; byte by byte it cost about as much as drawing the letters).
 class FourthBytes {
 public:
   FourthBytes(TPixels& Target, const TRect& R) : FTarget(Target), FRect(R) {
-    for (int y = R.Top; y < R.Bottom; ++y) {
-      const std::uint8_t* p = Target.ScanLine(y);
-      for (int x = R.Left; x < R.Right; ++x) FSaved.push_back(p[static_cast<size_t>(x) * 4 + 3]);
-    }
+    if (IsEmpty(R)) return;
+    const size_t width = static_cast<size_t>(R.Width());
+    // Every word is written below: no clearing first.
+    FSaved.reset(new std::uint32_t[width * static_cast<size_t>(R.Height())]);
+    std::uint32_t* out = FSaved.get();
+    for (int y = R.Top; y < R.Bottom; ++y, out += width)
+      std::memcpy(out, Target.ScanLine(y) + static_cast<size_t>(R.Left) * 4, width * 4);
   }
   ~FourthBytes() {
-    size_t i = 0;
-    for (int y = FRect.Top; y < FRect.Bottom; ++y) {
-      std::uint8_t* p = FTarget.ScanLine(y);
-      for (int x = FRect.Left; x < FRect.Right; ++x) p[static_cast<size_t>(x) * 4 + 3] = FSaved[i++];
-    }
+    if (!FSaved) return;
+    const size_t width = static_cast<size_t>(FRect.Width());
+    const std::uint32_t* saved = FSaved.get();
+    for (int y = FRect.Top; y < FRect.Bottom; ++y, saved += width)
+      PutBack(FTarget.ScanLine(y) + static_cast<size_t>(FRect.Left) * 4, saved, width);
   }
   FourthBytes(const FourthBytes&) = delete;
   FourthBytes& operator=(const FourthBytes&) = delete;
 
 private:
+  // The saved fourth bytes of N pixels put back under their new colours, four
+  // pixels at a time in one vector as PutRun does.
+  static void PutBack(std::uint8_t* P, const std::uint32_t* Saved, size_t N) {
+    using TFour = std::uint32_t __attribute__((vector_size(16)));
+    for (; N >= 4; N -= 4, P += 16, Saved += 4) {
+      TFour four, kept;
+      std::memcpy(&four, P, 16);
+      std::memcpy(&kept, Saved, 16);
+      four = (four & 0x00FFFFFFu) | (kept & 0xFF000000u);
+      std::memcpy(P, &four, 16);
+    }
+    for (; N > 0; --N, P += 4, ++Saved) {
+      std::uint32_t pixel;
+      std::memcpy(&pixel, P, 4);
+      pixel = (pixel & 0x00FFFFFFu) | (*Saved & 0xFF000000u);
+      std::memcpy(P, &pixel, 4);
+    }
+  }
   TPixels& FTarget;
   TRect FRect;
-  std::vector<std::uint8_t> FSaved;
+  std::unique_ptr<std::uint32_t[]> FSaved;
 };
 
 // Draws lines of text into Target within Clip, or hands them to Recorder to
@@ -168,7 +192,9 @@ void DrawLines(TPixels& Target, TTextRecorder* Recorder, const QFont& Font, cons
 // ---------------------------------------------------------------------------
 // Text lines, drawable area and pixel transfers
 
-std::vector<std::string> TCanvas::TextLines(const std::string& Text, int Width, bool WordWrap) const {
+namespace {
+// The text's lines as written: CR LF, LF and CR each end one.
+std::vector<std::string> WrittenLines(const std::string& Text) {
   std::vector<std::string> lines(1);
   for (size_t i = 0; i < Text.size(); ++i) {
     const char c = Text[i];
@@ -179,28 +205,76 @@ std::vector<std::string> TCanvas::TextLines(const std::string& Text, int Width, 
       lines.back() += c;
     }
   }
-  if (!WordWrap) return lines;
-  // Greedy wrap at blanks.
-  std::vector<std::string> wrapped;
-  for (const std::string& line : lines) {
-    std::string current;
-    size_t i = 0;
-    do {
-      size_t end = line.find(' ', i);
-      if (end == std::string::npos) end = line.size();
-      const std::string word = line.substr(i, end - i);
-      const std::string candidate = current.empty() ? word : current + " " + word;
-      if (!current.empty() && TextWidth(candidate) > Width) {
-        wrapped.push_back(current);
+  return lines;
+}
+
+int Advance(const QFontMetrics& Metrics, const std::string& Text) { return Metrics.horizontalAdvance(ToQ(Text)); }
+
+// Greedy wrap of one written line at blanks into Measured; a line's width is
+// kept from the measuring that accepted it (-1 where no measuring was needed).
+void WrapLine(const QFontMetrics& Metrics, const std::string& Line, int Width, TMeasuredText& Measured) {
+  std::string current;
+  int currentWidth = -1;
+  size_t i = 0;
+  do {
+    size_t end = Line.find(' ', i);
+    if (end == std::string::npos) end = Line.size();
+    const std::string word = Line.substr(i, end - i);
+    if (current.empty()) {
+      current = word;
+      currentWidth = -1;
+    } else {
+      std::string candidate = current + " " + word;
+      const int w = Advance(Metrics, candidate);
+      if (w > Width) {
+        Measured.Lines.push_back(std::move(current));
+        Measured.Widths.push_back(currentWidth);
         current = word;
+        currentWidth = -1;
       } else {
-        current = candidate;
+        current = std::move(candidate);
+        currentWidth = w;
       }
-      i = end + 1;
-    } while (i < line.size());
-    wrapped.push_back(current);
+    }
+    i = end + 1;
+  } while (i < Line.size());
+  Measured.Lines.push_back(std::move(current));
+  Measured.Widths.push_back(currentWidth);
+}
+}  // namespace
+
+bool TMeasuredText::IsFor(const std::string& AText, const TFont& AFont, int AWidth, bool AWordWrap) const {
+  return Measured && WordWrap == AWordWrap && (!AWordWrap || Width == AWidth) && FontHeight == AFont.Height() &&
+         FontStyle == AFont.Style() && FontName == AFont.Name() && Text == AText;
+}
+
+TMeasuredText TCanvas::MeasureText(const TFont& Font, const std::string& Text, int Width, bool WordWrap) {
+  const QFontMetrics metrics(ToQFont(Font));
+  TMeasuredText measured;
+  measured.LineHeight = metrics.height();
+  measured.Ascent = metrics.ascent();
+  measured.Text = Text;
+  measured.FontName = Font.Name();
+  measured.FontHeight = Font.Height();
+  measured.FontStyle = Font.Style();
+  measured.Width = Width;
+  measured.WordWrap = WordWrap;
+  measured.Measured = true;
+  std::vector<std::string> written = WrittenLines(Text);
+  if (WordWrap) {
+    for (const std::string& line : written) WrapLine(metrics, line, Width, measured);
+  } else {
+    measured.Lines = std::move(written);
+    measured.Widths.assign(measured.Lines.size(), -1);
   }
-  return wrapped;
+  for (size_t i = 0; i < measured.Lines.size(); ++i)
+    if (measured.Widths[i] < 0) measured.Widths[i] = Advance(metrics, measured.Lines[i]);
+  return measured;
+}
+
+std::vector<std::string> TCanvas::TextLines(const std::string& Text, int Width, bool WordWrap) const {
+  if (!WordWrap) return WrittenLines(Text);
+  return MeasureText(Font, Text, Width, WordWrap).Lines;
 }
 
 TRect TCanvas::DrawableRect() const {
@@ -345,32 +419,37 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
 
 void TCanvas::TextRect(const TRect& R, const std::string& Text, TTextAlign Align, TTextLayout Layout, bool WordWrap) {
   if (!FTarget || FTarget->Empty()) return;
+  const TRect clip = Intersect(Offset(R, FOrigin), DrawableRect());
+  if (IsEmpty(clip) || Text.empty()) {
+    TextRect(R, TMeasuredText{}, Align, Layout);  // the background box alone
+    return;
+  }
+  TextRect(R, MeasureText(Font, Text, R.Width(), WordWrap), Align, Layout);
+}
+
+void TCanvas::TextRect(const TRect& R, const TMeasuredText& Text, TTextAlign Align, TTextLayout Layout) {
+  if (!FTarget || FTarget->Empty()) return;
   const TRect r = Offset(R, FOrigin);
   const TRect clip = Intersect(r, DrawableRect());
   if (Brush.Style != bsClear)
     for (int y = clip.Top; y < clip.Bottom; ++y) PutRun(*FTarget, clip, y, clip.Left, clip.Right, ToBgr(Brush.Color));
-  if (IsEmpty(clip) || Text.empty()) return;
-  const QFont font = ToQFont(Font);
-  const QFontMetrics metrics(font);
-  const std::vector<std::string> lines = TextLines(Text, r.Width(), WordWrap);
-  const int lineHeight = metrics.height();
-  const int total = lineHeight * static_cast<int>(lines.size());
+  if (IsEmpty(clip) || Text.Text.empty()) return;
+  const int total = Text.LineHeight * static_cast<int>(Text.Lines.size());
   int y = r.Top;
   if (Layout == tlCenter) y = r.Top + (r.Height() - total) / 2;
   if (Layout == tlBottom) y = r.Bottom - total;
 
   std::vector<TTextRecorder::TLine> placed;
-  placed.reserve(lines.size());
-  for (const std::string& line : lines) {
-    const QString text = ToQ(line);
-    const int w = metrics.horizontalAdvance(text);
+  placed.reserve(Text.Lines.size());
+  for (size_t i = 0; i < Text.Lines.size(); ++i) {
+    const int w = Text.Widths[i];
     int x = r.Left;
     if (Align == taRightJustify) x = r.Right - w;
     if (Align == taCenter) x = r.Left + (r.Width() - w) / 2;
-    placed.push_back({QPoint(x, y + metrics.ascent()), text});
-    y += lineHeight;
+    placed.push_back({QPoint(x, y + Text.Ascent), ToQ(Text.Lines[i])});
+    y += Text.LineHeight;
   }
-  DrawLines(*FTarget, FTextRecorder, font, ToQColor(Font.Color()), clip, std::move(placed));
+  DrawLines(*FTarget, FTextRecorder, ToQFont(Font), ToQColor(Font.Color()), clip, std::move(placed));
 }
 
 void TCanvas::CopyRect(const TRect& DestRect, const TCanvas& Source, const TRect& SourceRect) {

@@ -16,6 +16,25 @@ enum TTextLayout { tlTop, tlCenter, tlBottom };
 inline constexpr auto TextLayoutNames = std::to_array<std::string_view>({"tlTop", "tlCenter", "tlBottom"});
 static_assert(TextLayoutNames.size() == tlBottom + 1);
 
+// Text broken into the lines TextRect draws, each with its width, as measured
+// once in one font; kept by whoever draws the same text again.
+struct TMeasuredText {
+  std::vector<std::string> Lines;
+  std::vector<int> Widths;  // of each line, in pixels
+  int LineHeight = 0;
+  int Ascent = 0;
+  // What it was measured for: the text, the font's name, height and style,
+  // the width (only with WordWrap) and the wrap.
+  std::string Text;
+  std::string FontName;
+  int FontHeight = 0;
+  TFontStyles FontStyle = 0;
+  int Width = 0;
+  bool WordWrap = false;
+  bool Measured = false;
+  bool IsFor(const std::string& AText, const TFont& AFont, int AWidth, bool AWordWrap) const;
+};
+
 // Draws into a bitmap's pixels. Shapes follow one convention, pixel-exact and without
 // anti-aliasing: (x1, y1, x2, y2) covers columns x1..x2-1 and rows y1..y2-1;
 // the outline is 1 pixel wide in Pen.Color (none when Pen.Style is psClear),
@@ -61,6 +80,8 @@ public:
   // Text laid out in R: alignment, vertical layout and optional word wrap
   // (CR LF or LF start a new line).
   void TextRect(const TRect& R, const std::string& Text, TTextAlign Align, TTextLayout Layout, bool WordWrap);
+  // The same from lines measured before in this Font (no measuring again).
+  void TextRect(const TRect& R, const TMeasuredText& Text, TTextAlign Align, TTextLayout Layout);
   // With a recorder (set by the platform on a high-DPI host's back buffer)
   // TextOut and TextRect still fill their background box but hand their
   // letters to the recorder instead of drawing them into the target.
@@ -69,6 +90,8 @@ public:
   // line; with WordWrap lines are broken at blanks (a word wider than Width
   // stands alone). Measured with Font.
   std::vector<std::string> TextLines(const std::string& Text, int Width, bool WordWrap) const;
+  // Those lines with their widths and the font's line height, for TextRect and sizing.
+  static TMeasuredText MeasureText(const TFont& Font, const std::string& Text, int Width, bool WordWrap);
   void SetTextRecorder(TTextRecorder* Value) { FTextRecorder = Value; }
 
   // Straight pixel copy of Source's SourceRect into DestRect of this canvas

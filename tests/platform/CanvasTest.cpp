@@ -464,6 +464,80 @@ TEST(Canvas, TextRectAlignsLaysOutWrapsAndClips) {
   EXPECT_EQ(clipped.Pixel(5, 5), clBlack);  // a solid brush fills R
 }
 
+TEST(Canvas, TextKeepsEachPixelsOwnFourthByte) {
+  // Odd widths and offsets, so rows do not split into whole groups of pixels.
+  const auto fourth = [](int X, int Y) { return static_cast<std::uint8_t>(X * 7 + Y * 13); };
+  for (const bool useTextOut : {false, true}) {
+    TBitmap b(61, 23);
+    for (int y = 0; y < 23; ++y)
+      for (int x = 0; x < 61; ++x) {
+        b.SetPixel(x, y, kBack);
+        b.ScanLine(y)[x * 4 + 3] = fourth(x, y);
+      }
+    TCanvas& c = *b.Canvas();
+    c.Font.SetColor(clBlack);
+    c.Brush.Style = bsClear;
+    if (useTextOut)
+      c.TextOut(3, 5, "IN2 ON");
+    else
+      c.TextRect(Rect(3, 2, 58, 21), "IN2 ON off", taCenter, tlCenter, true);
+    EXPECT_LT(CountColor(b, kBack, Rect(0, 0, 61, 23)), 61 * 23 - 20) << useTextOut;  // letters drawn
+    for (int y = 0; y < 23; ++y)
+      for (int x = 0; x < 61; ++x) ASSERT_EQ(b.ScanLine(y)[x * 4 + 3], fourth(x, y)) << x << "," << y;
+  }
+}
+
+TEST(Canvas, MeasuredLinesAreTextRectsLinesWithEachLinesOwnWidth) {
+  struct Case {
+    std::string Text;
+    int Width;
+    bool WordWrap;
+    std::vector<std::string> Lines;
+  };
+  const Case cases[] = {
+      {"aa bb cc dd", 25, true, {"aa", "bb", "cc", "dd"}},
+      {"aa bb cc dd", 1000, true, {"aa bb cc dd"}},
+      {"Factory\r\nUse Only!", 200, true, {"Factory", "Use Only!"}},
+      {"one\rtwo\nthree", 1000, false, {"one", "two", "three"}},
+      {"a  b", 1000, true, {"a  b"}},
+      {"Wideword x", 5, true, {"Wideword", "x"}},
+      {"aa bb cc", 1000, false, {"aa bb cc"}},
+      {"", 100, true, {""}},
+  };
+  TBitmap b(1, 1);
+  TCanvas& c = *b.Canvas();
+  for (const TFontStyles style : {TFontStyles(0), TFontStyles(fsBold)}) {
+    c.Font.SetStyle(style);
+    for (const Case& k : cases) {
+      const TMeasuredText m = TCanvas::MeasureText(c.Font, k.Text, k.Width, k.WordWrap);
+      EXPECT_EQ(m.Lines, k.Lines) << k.Text;
+      EXPECT_EQ(c.TextLines(k.Text, k.Width, k.WordWrap), k.Lines) << k.Text;
+      ASSERT_EQ(m.Widths.size(), m.Lines.size()) << k.Text;
+      for (size_t i = 0; i < m.Lines.size(); ++i) EXPECT_EQ(m.Widths[i], c.TextWidth(m.Lines[i])) << m.Lines[i];
+      EXPECT_EQ(m.LineHeight, c.TextHeight("Ag"));
+      EXPECT_TRUE(m.IsFor(k.Text, c.Font, k.Width, k.WordWrap));
+      EXPECT_FALSE(m.IsFor(k.Text + "x", c.Font, k.Width, k.WordWrap));
+      EXPECT_EQ(m.IsFor(k.Text, c.Font, k.Width + 1, k.WordWrap), !k.WordWrap);  // the width matters only wrapped
+      EXPECT_FALSE(m.IsFor(k.Text, c.Font, k.Width, !k.WordWrap));
+    }
+  }
+  // Another name, height or style is another measuring.
+  const TMeasuredText m = TCanvas::MeasureText(c.Font, "IN2", 100, false);
+  TFont other;
+  other.Assign(c.Font);
+  other.SetHeight(c.Font.Height() - 1);
+  EXPECT_FALSE(m.IsFor("IN2", other, 100, false));
+  other.Assign(c.Font);
+  other.SetName("Courier New");
+  EXPECT_FALSE(m.IsFor("IN2", other, 100, false));
+  other.Assign(c.Font);
+  other.SetStyle(fsItalic);
+  EXPECT_FALSE(m.IsFor("IN2", other, 100, false));
+  other.Assign(c.Font);
+  other.SetColor(clRed);
+  EXPECT_TRUE(m.IsFor("IN2", other, 100, false));  // the colour does not move a letter
+}
+
 TEST(Font, HeightAndSizeStayInStepAtNinetySixDpi) {
   TFont f;
   int changes = 0;

@@ -155,6 +155,59 @@ TEST_F(StdCtrlsTest, LabelAutoSizeFollowsTheTextUnlessSwitchedOffOrAligned) {
   EXPECT_EQ(header->Height(), 28);
 }
 
+// A label painted, changed and painted again shows what a label made with the
+// final settings shows: nothing measured for the old text, font or width is drawn.
+TEST_F(StdCtrlsTest, ALabelChangedAfterItsPaintDrawsLikeOneMadeThatWay) {
+  struct Change {
+    const char* What;
+    void (*Apply)(TLabel&);
+  };
+  const Change changes[] = {
+      {"caption", [](TLabel& l) { l.SetCaption("Use Only! Factory"); }},
+      {"caption with a line break", [](TLabel& l) { l.SetCaption("Factory\r\nUse"); }},
+      {"font size", [](TLabel& l) { l.Font()->SetSize(l.Font()->Size() * 2); }},
+      {"font name", [](TLabel& l) { l.Font()->SetName("Courier New"); }},
+      {"font style", [](TLabel& l) { l.Font()->SetStyle(fsBold); }},
+      {"narrower", [](TLabel& l) { l.SetWidth(40); }},
+      {"wider", [](TLabel& l) { l.SetWidth(140); }},
+      {"wrap off", [](TLabel& l) { l.SetWordWrap(false); }},
+      {"alignment", [](TLabel& l) { l.SetAlignment(taRightJustify); }},
+      {"layout", [](TLabel& l) { l.SetLayout(tlBottom); }},
+  };
+  const auto make = [this](int Left) {
+    auto* label = new TLabel(Form.get());
+    label->SetParent(Panel);
+    label->SetAutoSize(false);
+    label->SetBounds(Left, 4, 90, 90);
+    label->SetWordWrap(true);
+    label->SetAlignment(taCenter);
+    label->SetCaption("Factory Use Only! Do not change");
+    return label;
+  };
+  const auto picture = [this](const TLabel& Label) {
+    TBitmap b;
+    Panel->PaintTo(b);
+    std::vector<TColor> pixels;
+    for (int y = Label.Top(); y < Label.Top() + Label.Height(); ++y)
+      for (int x = Label.Left(); x < Label.Left() + Label.Width(); ++x) pixels.push_back(b.Pixel(x, y));
+    return pixels;
+  };
+  for (const Change& change : changes) {
+    TLabel* changed = make(0);
+    const std::vector<TColor> before = picture(*changed);
+    change.Apply(*changed);
+    const std::vector<TColor> after = picture(*changed);
+    TLabel* fresh = make(150);
+    change.Apply(*fresh);
+    fresh->SetBounds(changed->Left(), changed->Top(), changed->Width(), changed->Height());
+    changed->SetVisible(false);
+    EXPECT_NE(after, before) << change.What;  // the change shows
+    EXPECT_EQ(after, picture(*fresh)) << change.What;
+    delete changed;
+    delete fresh;
+  }
+}
+
 TEST_F(StdCtrlsTest, ButtonClickFiresOnClickAndExceptionsGoToTheReport) {
   auto* button = Make<TButton>(Form.get(), 320, 20, 75, 25);
   button->SetCaption("Start");
