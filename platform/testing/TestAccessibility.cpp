@@ -108,9 +108,14 @@ const TAccessibleNode* TAccessibleNode::Find(const std::string& Prefix) const {
 }
 
 std::vector<const TAccessibleNode*> TAccessibleNode::All(const std::string& WantedRole) const {
+  return AllWhere([&WantedRole](const TAccessibleNode& n) { return n.Role == WantedRole; });
+}
+
+std::vector<const TAccessibleNode*> TAccessibleNode::AllWhere(
+    const std::function<bool(const TAccessibleNode&)>& Wanted) const {
   std::vector<const TAccessibleNode*> out;
   std::function<void(const TAccessibleNode&)> walk = [&](const TAccessibleNode& n) {
-    if (n.Role == WantedRole) out.push_back(&n);
+    if (Wanted(n)) out.push_back(&n);
     for (const TAccessibleNode& c : n.Children) walk(c);
   };
   walk(*this);

@@ -1,6 +1,7 @@
 #pragma once
 // What a screen reader sees: the accessibility tree of a form, read through
 // the same interfaces that assistive technology uses, as plain data.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct TAccessibleNode {
   const TAccessibleNode* Find(const std::string& Prefix) const;
   // Every node of the subtree with this role, depth first.
   std::vector<const TAccessibleNode*> All(const std::string& Role) const;
+  // Every node of the subtree for which Wanted says yes, depth first.
+  std::vector<const TAccessibleNode*> AllWhere(const std::function<bool(const TAccessibleNode&)>& Wanted) const;
 };
 
 namespace TestAccessibility {

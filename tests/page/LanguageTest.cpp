@@ -15,7 +15,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -170,15 +169,11 @@ std::vector<std::string> ExpectActionsAsTheToolkitsOwn(const TForm* Popup) {
   const TestAccessibility::TToolkitActions press = TestAccessibility::ToolkitButtonActions(false);
   const TestAccessibility::TToolkitActions toggle = TestAccessibility::ToolkitButtonActions(true);
   std::vector<std::string> labels;
-  std::vector<const TAccessibleNode*> nodes;
   const TAccessibleNode main = TestAccessibility::Tree(MainForm);
   const TAccessibleNode popup = TestAccessibility::Tree(Popup);
-  std::function<void(const TAccessibleNode&)> walk = [&](const TAccessibleNode& Node) {
-    if (!Node.Actions.empty()) nodes.push_back(&Node);
-    for (const TAccessibleNode& child : Node.Children) walk(child);
-  };
-  walk(main);
-  walk(popup);
+  const auto withActions = [](const TAccessibleNode& Node) { return !Node.Actions.empty(); };
+  std::vector<const TAccessibleNode*> nodes = main.AllWhere(withActions);
+  for (const TAccessibleNode* node : popup.AllWhere(withActions)) nodes.push_back(node);
   for (const TAccessibleNode* node : nodes) {
     SCOPED_TRACE(node->Role + " " + node->Name);
     EXPECT_EQ(node->ActionLabels.size(), node->Actions.size());

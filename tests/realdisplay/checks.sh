@@ -98,6 +98,18 @@ stop_process() {
 # How many windows titled $1 are shown (a file dialog's replace question has
 # the dialog's title).
 shown_count() { timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+# An open menu of the program: its mapped window that no window manager
+# frames (override-redirect, class Settings).
+program_menu_open() {
+  local id info
+  for id in $(timeout 5 xwininfo -root -children | awk '/^ +0x/{print $1}'); do
+    info=$(timeout 5 xwininfo -id "$id")
+    [[ $info == *"Override Redirect State: yes"* && $info == *IsViewable* ]] || continue
+    timeout 5 xprop -id "$id" WM_CLASS | grep -q '"Settings"' && return 0
+  done
+  return 1
+}
+
 # The window at the centre of the visible window titled $1 is that window (or
 # its frame, the manager's window around it): nothing of the program's (the
 # stay-on-top help window) hides it.

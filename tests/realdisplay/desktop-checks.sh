@@ -123,18 +123,9 @@ fi
 
 # The "Position In Stack" popup from its menu entry: pinned, wholly on the
 # screen, also where the window shows only part of the board. The entry's key
-# goes to the menu once it shows (the program's mapped unframed window).
-menu_open() {
-  local id info
-  for id in $(timeout 5 xwininfo -root -children | awk '/^ +0x/{print $1}'); do
-    info=$(timeout 5 xwininfo -id "$id")
-    [[ $info == *"Override Redirect State: yes"* && $info == *IsViewable* ]] || continue
-    timeout 5 xprop -id "$id" WM_CLASS | grep -q '"Settings"' && return 0
-  done
-  return 1
-}
+# goes to the menu once it shows.
 wait_for 5 active_is "Setup" || { xdotool mousemove 0 $((screen_h - 1)) click 1; wait_for 5 active_is "Setup"; }
-xdotool key alt+s; wait_for 5 menu_open || fail "Alt+S opened no menu"; xdotool key p
+xdotool key alt+s; wait_for 5 program_menu_open || fail "Alt+S opened no menu"; xdotool key p
 if wait_for 5 visible "Position In Stack"; then check_on_screen "Position In Stack"
 else fail "the \"Position In Stack\" entry opened no popup"; fi
 

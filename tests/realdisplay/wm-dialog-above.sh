@@ -81,23 +81,13 @@ fi
 # Help > About, from the keyboard: a modal dialog that the window manager
 # keeps with the main window (transient for it), above it, with the keyboard.
 about_title="About Settings"
-# The open menu: the program's one mapped window that no window manager frames.
-menu_window() {
-  local id info
-  for id in $(timeout 5 xwininfo -root -children | awk '/^ +0x/{print $1}'); do
-    info=$(timeout 5 xwininfo -id "$id")
-    [[ $info == *"Override Redirect State: yes"* && $info == *IsViewable* ]] || continue
-    timeout 5 xprop -id "$id" WM_CLASS | grep -q '"Settings"' && return 0
-  done
-  return 1
-}
 owned_by_main() {
   timeout 5 xprop -id "$(window_of "$about_title")" WM_TRANSIENT_FOR | grep -qi "# $(printf '0x%x' "$main")\$"
 }
 modal() { timeout 5 xprop -id "$(window_of "$about_title")" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL; }
 main_active
 timeout 5 xdotool key alt+h
-if wait_for 5 menu_window; then
+if wait_for 5 program_menu_open; then
   timeout 5 xdotool key a
 else
   fail "Alt+H opened no menu"
