@@ -106,13 +106,13 @@ dialog_found() { dialog=$(window_of "$dialog_title") && [ -n "$dialog" ]; }
 main_found() { main=$(window_of "Setup") && [ -n "$main" ]; }
 help_found() { help=$(window_of "$help_title") && [ -n "$help" ]; }
 # The program started in a home of its own, where an older sheet lies under
-# the name the test types; its main window has the keyboard.
+# the name the test types, its main window shown. (The help window may come
+# before the main window ever has the keyboard: it takes it when it opens.)
 start_program() {
   printf 'an older sheet' >"$scratch/card.pdf"
   HOME="$scratch" "$program" &
   app_pid=$!
-  wait_for 10 main_found || return 1
-  wait_for 10 active_is "Setup"
+  wait_for 10 main_found
 }
 open_dialog() {
   xdotool key ctrl+s
@@ -155,7 +155,7 @@ if start_program; then
   wait_for 5 active_is "Setup" || fail "the main window did not become active"
   if open_dialog; then replace_twice "" ""; else fail "Ctrl+S opened no save dialog"; fi
 else
-  fail "no active main window \"Setup\""
+  fail "no main window \"Setup\""
 fi
 stop_process "$app_pid"; app_pid=""
 
@@ -165,7 +165,7 @@ stop_process "$app_pid"; app_pid=""
 # keyboard) is tried again, at most three starts.
 late=""
 for try in 1 2 3; do
-  if start_program && ! visible "$help_title"; then
+  if start_program && wait_for 10 active_is "Setup" && ! visible "$help_title"; then
     if open_dialog; then
       late=yes
       break
